@@ -1,0 +1,111 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::QueueKey(Key key, bool down) {
+    queue_.push_back({EventKind::Key, key, down});
+}
+
+void Input::QueuePointer(int id, Vec2 position, bool down) {
+    queue_.push_back({down ? EventKind::PointerDown : EventKind::PointerUp, Key::Unknown, down, id,
+                      position});
+}
+
+void Input::QueuePointerMove(int id, Vec2 position) {
+    queue_.push_back({EventKind::PointerMove, Key::Unknown, false, id, position});
+}
+
+void Input::QueueReleaseAll() { queue_.push_back({EventKind::ReleaseAll}); }
+
+void Input::QueuePad(int padIndex, PadButton button, bool down) {
+    queue_.push_back({EventKind::Pad, Key::Unknown, down, padIndex, {}, button});
+}
+
+void Input::QueuePadRemoved(int padIndex) {
+    queue_.push_back({EventKind::PadRemoved, Key::Unknown, false, padIndex});
+}
+
+const PointerState* Input::Pointer(int id) const {
+    for (const auto& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+PointerState& Input::FindOrAddPointer(int id) {
+    for (auto& p : pointers_)
+        if (p.id == id) return p;
+    pointers_.push_back(PointerState{id});
+    return pointers_.back();
+}
+
+void Input::ApplyKey(Key key, bool down) {
+    size_t i = Index(key);
+    if (down && !held_[i]) pressed_[i] = true;
+    if (!down && held_[i]) released_[i] = true;
+    held_[i] = down;
+}
+
+void Input::ApplyPad(int pad, PadButton b, bool down) {
+    if (!ValidPad(pad)) return;
+    size_t i = PadIndex(b);
+    if (down && !padHeld_[pad][i]) padPressed_[pad][i] = true;
+    if (!down && padHeld_[pad][i]) padReleased_[pad][i] = true;
+    padHeld_[pad][i] = down;
+}
+
+void Input::BeginFrame() {
+    std::fill(std::begin(pressed_), std::end(pressed_), false);
+    std::fill(std::begin(released_), std::end(released_), false);
+    for (int p = 0; p < kMaxPads; ++p) {
+        std::fill(std::begin(padPressed_[p]), std::end(padPressed_[p]), false);
+        std::fill(std::begin(padReleased_[p]), std::end(padReleased_[p]), false);
+    }
+    // Pointers released last frame are forgotten now; the others lose their edge flags.
+    std::erase_if(pointers_, [](const PointerState& p) { return !p.down; });
+    for (auto& p : pointers_) p.pressedThisFrame = p.releasedThisFrame = p.cancelled = false;
+
+    applying_.swap(queue_);
+    for (const Event& e : applying_) {
+        switch (e.kind) {
+            case EventKind::Key: ApplyKey(e.key, e.down); break;
+            case EventKind::PointerDown: {
+                PointerState& p = FindOrAddPointer(e.id);
+                p.position = e.position;
+                if (!p.down) p.pressedThisFrame = true;
+                p.down = true;
+                break;
+            }
+            case EventKind::PointerUp: {
+                PointerState& p = FindOrAddPointer(e.id);
+                p.position = e.position;
+                if (p.down) p.releasedThisFrame = true;
+                p.down = false;
+                break;
+            }
+            case EventKind::PointerMove: FindOrAddPointer(e.id).position = e.position; break;
+            case EventKind::ReleaseAll:
+                for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k)
+                    if (held_[k]) ApplyKey(static_cast<Key>(k), false);
+                for (int pad = 0; pad < kMaxPads; ++pad)
+                    for (size_t b = 0; b < static_cast<size_t>(PadButton::Count); ++b)
+                        if (padHeld_[pad][b]) ApplyPad(pad, static_cast<PadButton>(b), false);
+                for (auto& p : pointers_)
+                    if (p.down) {
+                        p.down = false;
+                        p.releasedThisFrame = p.cancelled = true;
+                    }
+                break;
+            case EventKind::Pad: ApplyPad(e.id, e.pad, e.down); break;
+            case EventKind::PadRemoved:
+                if (ValidPad(e.id))
+                    for (size_t b = 0; b < static_cast<size_t>(PadButton::Count); ++b)
+                        if (padHeld_[e.id][b]) ApplyPad(e.id, static_cast<PadButton>(b), false);
+                break;
+        }
+    }
+    applying_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// Keyboard, pointer (mouse and touch fingers) and game-controller state for the current frame.
+//
+// Backends (the SDL window, tests, autoplay) queue raw events at any time; the frame loop
+// applies them at the start of the frame, so "pressed this frame" means "since the last frame".
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class Key : uint8_t {
+    Unknown,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Space, Enter, Escape, Tab, Backspace,
+    Left, Right, Up, Down,
+    LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+// Controller buttons by position, not label: South is the bottom face button on every pad.
+enum class PadButton : uint8_t { South, East, West, North, LeftShoulder, RightShoulder, Start, Back, Count };
+
+// The mouse is pointer id kMousePointer; touch fingers get their own ids.
+inline constexpr int kMousePointer = -1;
+
+struct PointerState {
+    int id = 0;
+    Vec2 position;  // window pixels, origin top-left
+    bool down = false;
+    bool pressedThisFrame = false;
+    bool releasedThisFrame = false;
+    bool cancelled = false;  // released because the device or window went away
+};
+
+class Input {
+public:
+    // --- queued by backends ---
+    void QueueKey(Key key, bool down);
+    void QueuePointer(int id, Vec2 position, bool down);  // down=false with a position: move/up
+    void QueuePointerMove(int id, Vec2 position);
+    // Releases every held key, pointer and pad button (focus lost, device removed).
+    void QueueReleaseAll();
+    void QueuePad(int padIndex, PadButton button, bool down);
+    void QueuePadRemoved(int padIndex);
+
+    // Applies the queued events; called by the frame loop at the start of each frame.
+    void BeginFrame();
+
+    // --- read by the game ---
+    bool GetKey(Key key) const { return held_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
+    bool GetKeyUp(Key key) const { return released_[Index(key)]; }
+
+    // Pointers known this frame (held ones, and ones released this frame).
+    const std::vector<PointerState>& Pointers() const { return pointers_; }
+    const PointerState* Pointer(int id) const;
+
+    static constexpr int kMaxPads = 4;
+    bool GetPad(int pad, PadButton b) const { return ValidPad(pad) && padHeld_[pad][PadIndex(b)]; }
+    bool GetPadDown(int pad, PadButton b) const {
+        return ValidPad(pad) && padPressed_[pad][PadIndex(b)];
+    }
+    bool GetPadUp(int pad, PadButton b) const {
+        return ValidPad(pad) && padReleased_[pad][PadIndex(b)];
+    }
+
+private:
+    static size_t Index(Key k) { return static_cast<size_t>(k); }
+    static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
+    static bool ValidPad(int pad) { return pad >= 0 && pad < kMaxPads; }
+
+    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadRemoved };
+    struct Event {
+        EventKind kind;
+        Key key = Key::Unknown;
+        bool down = false;
+        int id = 0;
+        Vec2 position;
+        PadButton pad = PadButton::South;
+    };
+    void ApplyKey(Key key, bool down);
+    void ApplyPad(int pad, PadButton b, bool down);
+    PointerState& FindOrAddPointer(int id);
+
+    std::vector<Event> queue_;
+    std::vector<Event> applying_;
+    bool held_[static_cast<size_t>(Key::Count)] = {};
+    bool pressed_[static_cast<size_t>(Key::Count)] = {};
+    bool released_[static_cast<size_t>(Key::Count)] = {};
+    bool padHeld_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
+    bool padPressed_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
+    bool padReleased_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
+    std::vector<PointerState> pointers_;
+};
+
+}  // namespace engine

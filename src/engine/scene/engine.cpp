@@ -1,0 +1,358 @@
+#include "engine/scene/engine.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/tween/tween_manager.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+// More steps than this in one frame means the game cannot keep up; the rest is dropped so a
+// slow frame never snowballs into slower ones.
+constexpr int kMaxPhysicsStepsPerFrame = 64;
+
+}  // namespace
+
+Engine* Engine::Current() { return g_current; }
+
+Engine::Engine(Services& services)
+    : services_(services),
+      input_(std::make_unique<Input>()),
+      tweens_(std::make_unique<TweenManager>([this](ObjectHandle h) { return IsAlive(h); })),
+      routines_(std::make_unique<RoutineScheduler>([this](ObjectHandle h) { return IsAlive(h); })),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      previousCurrent_(g_current) {
+    g_current = this;
+    slots_.reserve(256);
+    components_.reserve(1024);
+}
+
+Engine::~Engine() {
+    for (Slot& slot : slots_)
+        if (slot.object && !slot.object->IsDestroyed() && !slot.object->transform().Parent())
+            MarkDestroyed(*slot.object);
+    FlushDestroyed();
+    routines_->StopAll();
+    tweens_->KillAll();
+    subsystems_.clear();
+    physics_.reset();
+    if (g_current == this) g_current = previousCurrent_;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::NewObject(std::string name, Transform* parent) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    int sceneId = parent ? parent->gameObject().SceneId() : sceneSerial_;
+    slot.object = std::make_unique<GameObject>(*this, std::move(name),
+                                               ObjectHandle{index, slot.generation}, sceneId);
+    ++liveObjects_;
+    GameObject& object = *slot.object;
+    if (parent) object.transform().SetParent(parent, false);
+    return object;
+}
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    return NewObject(std::move(name), parent);
+}
+
+GameObject& Engine::Instantiate(const Template& tmpl, Vec3 position, Transform* parent) {
+    ++buildDepth_;
+    GameObject& root = NewObject(tmpl.name.empty() ? "GameObject" : tmpl.name, parent);
+    root.transform().SetPosition(position);
+    if (tmpl.build) tmpl.build(root);
+    EndBuild();
+    return root;
+}
+
+GameObject& Engine::Instantiate(const Template& tmpl, Transform& parent) {
+    ++buildDepth_;
+    GameObject& root = NewObject(tmpl.name.empty() ? "GameObject" : tmpl.name, &parent);
+    if (tmpl.build) tmpl.build(root);
+    EndBuild();
+    return root;
+}
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // Waking may build further templates, which queue their own components; take the list.
+    std::vector<Component*> toWake;
+    toWake.swap(pendingAwake_);
+    for (Component* c : toWake)
+        if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy()) WakeComponent(*c);
+}
+
+GameObject* Engine::Resolve(ObjectHandle handle) const {
+    if (handle.IsNull() || handle.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[handle.index];
+    if (slot.generation != handle.generation || !slot.object || slot.object->IsDestroyed())
+        return nullptr;
+    return slot.object.get();
+}
+
+GameObject* Engine::FindObject(std::string_view name) const {
+    for (const Slot& slot : slots_)
+        if (slot.object && !slot.object->IsDestroyed() && slot.object->ActiveInHierarchy() &&
+            slot.object->Name() == name)
+            return slot.object.get();
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (const Slot& slot : slots_)
+        if (slot.object && !slot.object->IsDestroyed() && slot.object->ActiveInHierarchy() &&
+            slot.object->CompareTag(tag))
+            return slot.object.get();
+    return nullptr;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().Root().gameObject();
+    std::vector<Transform*> stack{&root.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().sceneId_ = 0;
+        for (Transform* child : t->Children()) stack.push_back(child);
+    }
+}
+
+void Engine::Destroy(GameObject& object, float delaySeconds) {
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({object.Handle(), time_.Now() + delaySeconds});
+        return;
+    }
+    MarkDestroyed(object);
+}
+
+void Engine::Destroy(ObjectHandle handle, float delaySeconds) {
+    if (GameObject* object = Resolve(handle)) Destroy(*object, delaySeconds);
+}
+
+void Engine::MarkDestroyed(GameObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    destroyQueue_.push_back(&object);
+    componentsDirty_ = true;
+    for (Transform* child : object.transform().Children()) MarkDestroyed(child->gameObject());
+}
+
+void Engine::FlushDestroyed() {
+    std::vector<GameObject*> batch;
+    while (!destroyQueue_.empty()) {
+        batch.swap(destroyQueue_);
+        for (GameObject* object : batch) {
+            for (auto& c : object->components_) {
+                if (c->enabledCalled_) {
+                    c->enabledCalled_ = false;
+                    c->OnDisable();
+                }
+                if (c->awoken_) c->OnDestroy();
+            }
+            tweens_->KillByOwner(object->Handle());
+            routines_->StopByOwner(object->Handle());
+        }
+        auto dead = [](Component* c) { return c->gameObject().IsDestroyed(); };
+        std::erase_if(components_, dead);
+        std::erase_if(pendingStart_, dead);
+        std::erase_if(pendingAwake_, dead);
+        for (GameObject* object : batch) object->transform().SetParent(nullptr, false);
+        for (GameObject* object : batch) {
+            Slot& slot = slots_[object->Handle().index];
+            slot.object.reset();
+            if (++slot.generation == 0) slot.generation = 1;
+            freeSlots_.push_back(object->Handle().index);
+            --liveObjects_;
+        }
+        batch.clear();
+    }
+    componentsDirty_ = false;
+}
+
+// ---------------------------------------------------------------- component lifecycle
+
+void Engine::OnComponentAttached(Component& c) {
+    components_.push_back(&c);
+    if (buildDepth_ > 0) {
+        pendingAwake_.push_back(&c);
+        return;
+    }
+    if (c.gameObject().ActiveInHierarchy()) WakeComponent(c);
+}
+
+void Engine::WakeComponent(Component& c) {
+    if (c.awoken_) return;
+    c.awoken_ = true;
+    c.Awake();
+    EnableComponent(c);
+}
+
+void Engine::EnableComponent(Component& c) {
+    GameObject& object = c.gameObject();
+    if (object.IsDestroyed() || !object.ActiveInHierarchy() || !c.enabled_) return;
+    if (!c.awoken_) {
+        if (buildDepth_ == 0) WakeComponent(c);
+        return;
+    }
+    if (c.enabledCalled_) return;
+    c.enabledCalled_ = true;
+    c.OnEnable();
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStart_.push_back(&c);
+    }
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    c.OnDisable();
+}
+
+namespace {
+template <class Fn>
+void ForEachActiveInSubtree(GameObject& object, Fn&& fn) {
+    fn(object);
+    for (Transform* child : object.transform().Children())
+        if (child->gameObject().ActiveSelf()) ForEachActiveInSubtree(child->gameObject(), fn);
+}
+}  // namespace
+
+void Engine::OnActivated(GameObject& object) {
+    ForEachActiveInSubtree(object, [this](GameObject& o) {
+        for (size_t i = 0; i < o.components_.size(); ++i) EnableComponent(*o.components_[i]);
+    });
+}
+
+void Engine::OnDeactivated(GameObject& object) {
+    ForEachActiveInSubtree(object, [this](GameObject& o) {
+        for (size_t i = 0; i < o.components_.size(); ++i) DisableComponent(*o.components_[i]);
+    });
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
+
+bool Engine::HasScene(std::string_view name) const {
+    return scenes_.find(std::string(name)) != scenes_.end();
+}
+
+void Engine::LoadScene(std::string name) {
+    if (!HasScene(name)) {
+        log::Error("scene not registered: " + name);
+        return;
+    }
+    pendingScene_ = std::move(name);
+    sceneLoadPending_ = true;
+}
+
+void Engine::LoadSceneImmediately(std::string name) {
+    LoadScene(std::move(name));
+    ApplySceneLoad();
+}
+
+void Engine::ApplySceneLoad() {
+    if (!sceneLoadPending_) return;
+    sceneLoadPending_ = false;
+    for (Slot& slot : slots_) {
+        GameObject* o = slot.object.get();
+        if (o && !o->IsDestroyed() && o->SceneId() != 0 && !o->transform().Parent())
+            MarkDestroyed(*o);
+    }
+    FlushDestroyed();
+    activeScene_ = pendingScene_;
+    ++sceneSerial_;
+    const SceneBuilder& builder = scenes_.at(activeScene_);
+    ++buildDepth_;
+    builder(*this);
+    EndBuild();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
+    stageHooks_[static_cast<int>(stage)].push_back(std::move(hook));
+}
+
+void Engine::RunStage(FrameStage stage) {
+    auto& hooks = stageHooks_[static_cast<int>(stage)];
+    for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
+}
+
+void Engine::RunStarts() {
+    startingNow_.swap(pendingStart_);
+    for (Component* c : startingNow_) {
+        c->startQueued_ = false;
+        if (c->started_ || !c->IsActiveAndEnabled()) continue;  // re-queued when enabled
+        c->started_ = true;
+        c->Start();
+    }
+    startingNow_.clear();
+}
+
+void Engine::ForEachRunnable(void (Component::*hook)()) {
+    // Index loop: hooks may create components (which wait for their Start) or destroy objects
+    // (which are skipped from then on but stay in memory until the end of the frame).
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) (c->*hook)();
+    }
+}
+
+void Engine::RunFixedSteps() {
+    physicsAccumulator_ += time_.DeltaTime();
+    int steps = 0;
+    // The step length is read every iteration: a FixedUpdate may change the time scale.
+    while (physicsAccumulator_ >= time_.FixedDeltaTime()) {
+        const float step = time_.FixedDeltaTime();
+        physicsAccumulator_ -= step;
+        ForEachRunnable(&Component::FixedUpdate);
+        physics_->Step(step);
+        if (++steps == kMaxPhysicsStepsPerFrame) {
+            physicsAccumulator_ = 0;
+            break;
+        }
+    }
+}
+
+void Engine::Frame(float unscaledDeltaSeconds) {
+    inFrame_ = true;
+    time_.Advance(unscaledDeltaSeconds);
+    input_->BeginFrame();
+    RunStage(FrameStage::Input);
+    RunStarts();
+    RunFixedSteps();
+    RunStage(FrameStage::PreUpdate);
+    ForEachRunnable(&Component::Update);
+    tweens_->Update(time_.DeltaTime(), time_.UnscaledDeltaTime());
+    routines_->Resume(time_.DeltaTime(), time_.UnscaledDeltaTime());
+    ForEachRunnable(&Component::LateUpdate);
+    RunStage(FrameStage::PostUpdate);
+
+    const double now = time_.Now();
+    for (size_t i = 0; i < delayedDestroys_.size(); ++i)
+        if (delayedDestroys_[i].atTime <= now)
+            if (GameObject* o = Resolve(delayedDestroys_[i].handle)) MarkDestroyed(*o);
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return d.atTime <= now; });
+    FlushDestroyed();
+    ApplySceneLoad();
+    inFrame_ = false;
+}
+
+}  // namespace engine

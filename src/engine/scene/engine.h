@@ -1,0 +1,244 @@
+// The runtime: owns every game object, the scenes, the clock and the per-frame subsystems,
+// and runs the frame.
+//
+// Frame order (Frame()), enforced here and nowhere else:
+//   1. the clock advances (unscaled time clamped, scaled = unscaled × time scale)
+//   2. queued input is applied; FrameStage::Input hooks run (ad-network notifications etc.)
+//   3. Start() of every component waiting for its first run
+//      (objects created during a frame first run at the start of the next one)
+//   4. physics: for each fixed step due on the scaled clock, FixedUpdate() on every component,
+//      then the world step, then that step's contact and trigger notifications
+//   5. FrameStage::PreUpdate hooks (interface pointer routing)
+//   6. Update()
+//   7. tweens and delayed calls, then routines
+//   8. LateUpdate()   (the match camera runs here, after everything that moves fighters)
+//   9. FrameStage::PostUpdate hooks (particles, audio bookkeeping)
+//  10. objects whose delayed destruction is due are destroyed; then everything destroyed
+//      during the frame is torn down (OnDestroy, tweens and routines cancelled)
+//  11. a requested scene load replaces the loaded scenes
+// Drawing happens after Frame() returns, by whoever owns the backend.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+class Input;
+class TweenManager;
+class RoutineScheduler;
+class PhysicsWorld;
+struct Services;
+
+// An object template: a plain function that builds a fresh object tree under `root`.
+struct Template {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+enum class FrameStage { Input, PreUpdate, PostUpdate };
+
+// Optional per-engine service, created on first use with a constructor taking Engine&.
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+};
+
+class Engine {
+public:
+    explicit Engine(Services& services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process's game loop: the one most recently constructed and not yet
+    // destroyed. Static game holders (singletons, the event bus users) reach objects through it.
+    static Engine* Current();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return *input_; }
+    TweenManager& tweens() { return *tweens_; }
+    RoutineScheduler& routines() { return *routines_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Services& services() { return services_; }
+
+    // --- objects ---
+    GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // Builds a template at a world position (under a parent when given). Every component of
+    // the new tree is woken only after the whole tree is built.
+    GameObject& Instantiate(const Template& tmpl, Vec3 position, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& tmpl, Transform& parent);  // at the parent's origin
+    // Marks the object and its children for destruction at the end of the frame (or, with a
+    // delay, after that many seconds of scaled time).
+    void Destroy(GameObject& object, float delaySeconds = 0);
+    void Destroy(ObjectHandle handle, float delaySeconds = 0);
+    // The object (a root) and its children survive scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // Null for a handle whose object is gone or marked for destruction.
+    GameObject* Resolve(ObjectHandle handle) const;
+    bool IsAlive(ObjectHandle handle) const { return Resolve(handle) != nullptr; }
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    GameObject* FindObject(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    int ObjectCount() const { return liveObjects_; }
+
+    // --- scenes ---
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Replaces the loaded scenes at the end of the frame; an unknown name logs and loads nothing.
+    void LoadScene(std::string name);
+    const std::string& ActiveSceneName() const { return activeScene_; }
+    // Loads a scene immediately (between frames only: at start-up and in tests).
+    void LoadSceneImmediately(std::string name);
+
+    // --- the frame ---
+    void Frame(float unscaledDeltaSeconds);
+    void AddStageHook(FrameStage stage, std::function<void()> hook);
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    bool InFrame() const { return inFrame_; }
+
+    template <class T>
+    T& GetSubsystem();
+    template <class T>
+    T* FindSubsystem() const;
+
+    // All live components in creation order (for subsystems that draw or route input).
+    const std::vector<Component*>& AllComponents() const { return components_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 1;
+    };
+    struct DelayedDestroy {
+        ObjectHandle handle;
+        double atTime;
+    };
+
+    GameObject& NewObject(std::string name, Transform* parent);
+    void OnComponentAttached(Component& c);
+    void WakeComponent(Component& c);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void OnActivated(GameObject& object);
+    void OnDeactivated(GameObject& object);
+    void MarkDestroyed(GameObject& object);
+    void RunStarts();
+    void RunFixedSteps();
+    void ForEachRunnable(void (Component::*hook)());
+    void FlushDestroyed();
+    void ApplySceneLoad();
+    void RunStage(FrameStage stage);
+    void EndBuild();
+
+    Services& services_;
+    Time time_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    int liveObjects_ = 0;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> startingNow_;
+    std::vector<Component*> pendingAwake_;
+    int buildDepth_ = 0;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    bool componentsDirty_ = false;
+
+    std::unordered_map<std::string, SceneBuilder> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool sceneLoadPending_ = false;
+    int sceneSerial_ = 1;  // 0 is the scene of objects kept across loads
+
+    double physicsAccumulator_ = 0;
+    std::vector<std::function<void()>> stageHooks_[3];
+    std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
+    bool quitRequested_ = false;
+    bool inFrame_ = false;
+    Engine* previousCurrent_ = nullptr;
+};
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : components_) {
+        GameObject& o = c->gameObject();
+        if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* c : components_) {
+        GameObject& o = c->gameObject();
+        if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
+        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
+    return found;
+}
+
+template <class T>
+T& Engine::GetSubsystem() {
+    auto it = subsystems_.find(typeid(T));
+    if (it == subsystems_.end())
+        it = subsystems_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+    return static_cast<T&>(*it->second);
+}
+
+template <class T>
+T* Engine::FindSubsystem() const {
+    auto it = subsystems_.find(typeid(T));
+    return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+// A reference to a component on another object that turns null when that object goes.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* component)  // NOLINT: implicit on purpose, like assigning a pointer
+        : engine_(component ? &component->engine() : nullptr),
+          handle_(component ? component->Handle() : ObjectHandle{}),
+          ptr_(component) {}
+    T* Get() const { return engine_ && engine_->IsAlive(handle_) ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    ObjectHandle Handle() const { return handle_; }
+
+private:
+    Engine* engine_ = nullptr;
+    ObjectHandle handle_;
+    T* ptr_ = nullptr;
+};
+
+}  // namespace engine

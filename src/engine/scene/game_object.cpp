@@ -1,0 +1,51 @@
+#include "engine/scene/game_object.h"
+
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Engine& Component::engine() const { return owner_->engine(); }
+ObjectHandle Component::Handle() const { return owner_->Handle(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !owner_->IsDestroyed() && owner_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Engine& e = engine();
+    if (enabled) e.EnableComponent(*this);
+    else e.DisableComponent(*this);
+}
+
+GameObject::GameObject(Engine& engine, std::string name, ObjectHandle handle, int sceneId)
+    : engine_(engine), name_(std::move(name)), handle_(handle), sceneId_(sceneId), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->Parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    bool isActive = ActiveInHierarchy();
+    if (wasActive == isActive) return;
+    if (isActive) engine_.OnActivated(*this);
+    else engine_.OnDeactivated(*this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    Component& ref = *component;
+    components_.push_back(std::move(component));
+    engine_.OnComponentAttached(ref);
+}
+
+}  // namespace engine

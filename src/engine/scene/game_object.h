@@ -1,0 +1,124 @@
+// A named, tagged node of a scene: a transform plus the components attached to it.
+// Objects are created and destroyed only through the Engine, which owns them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class GameObject {
+public:
+    GameObject(Engine& engine, std::string name, ObjectHandle handle, int sceneId);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    Engine& engine() const { return engine_; }
+    ObjectHandle Handle() const { return handle_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    // Deactivating calls OnDisable on the active subtree; activating wakes and enables it.
+    void SetActive(bool active);
+
+    // Marked for destruction: no hook runs on it any more and handles to it resolve to null.
+    bool IsDestroyed() const { return destroyed_; }
+    int SceneId() const { return sceneId_; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Engine;
+    void AttachComponent(std::unique_ptr<Component> component);
+    template <class T, class Fn>
+    void ForEachInChildren(bool includeInactive, Fn&& fn) const;
+
+    Engine& engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    ObjectHandle handle_;
+    int sceneId_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(std::move(component));
+    return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T, class Fn>
+void GameObject::ForEachInChildren(bool includeInactive, Fn&& fn) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) fn(t);
+    for (Transform* child : transform_.Children())
+        child->gameObject().ForEachInChildren<T>(includeInactive, fn);
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    ForEachInChildren<T>(includeInactive, [&](T* t) {
+        if (!found) found = t;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> all;
+    ForEachInChildren<T>(includeInactive, [&](T* t) { all.push_back(t); });
+    return all;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->Parent())
+        if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+}
+
+}  // namespace engine

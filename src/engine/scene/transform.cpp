@@ -1,0 +1,159 @@
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+Affine2 Affine2::operator*(const Affine2& o) const {
+    return {a * o.a + c * o.b,      b * o.a + d * o.b,      a * o.c + c * o.d,
+            b * o.c + d * o.d,      a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Affine2 Affine2::Inverse() const {
+    float det = Determinant();
+    if (std::fabs(det) < 1e-12f) return {};
+    float inv = 1.0f / det;
+    Affine2 r;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this) return;
+    if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    Vec3 worldPos = Position();
+    float worldRot = Rotation();
+    Vec3 lossy = LossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (!worldPositionStays) return;
+    Vec3 parentLossy = parent_ ? parent_->LossyScale() : Vec3::One();
+    localScale_ = {parentLossy.x != 0 ? lossy.x / parentLossy.x : lossy.x,
+                   parentLossy.y != 0 ? lossy.y / parentLossy.y : lossy.y, localScale_.z};
+    SetRotation(worldRot);
+    SetPosition(worldPos);
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (Transform* child : children_)
+        if (child->gameObject().Name() == name) return child;
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+Affine2 Transform::LocalMatrix() const {
+    float rad = localEuler_.z * kDegToRad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
+            localPosition_.x, localPosition_.y};
+}
+
+Affine2 Transform::LocalToWorld() const {
+    Affine2 m = LocalMatrix();
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    return m;
+}
+
+Vec3 Transform::Position() const {
+    Vec2 xy = parent_ ? parent_->LocalToWorld().Apply(localPosition_.xy()) : localPosition_.xy();
+    float z = localPosition_.z;
+    for (const Transform* p = parent_; p; p = p->parent_) z += p->localPosition_.z;
+    return {xy, z};
+}
+
+void Transform::SetPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition_ = world;
+        return;
+    }
+    Vec2 local = parent_->LocalToWorld().Inverse().Apply(world.xy());
+    localPosition_ = {local, world.z - parent_->Position().z};
+}
+
+float Transform::MirrorSign() const {
+    float sign = 1;
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->localScale_.x * t->localScale_.y < 0) sign = -sign;
+    return sign;
+}
+
+float Transform::Rotation() const {
+    if (!parent_) return localEuler_.z;
+    // A mirrored parent turns its children the other way round.
+    return parent_->Rotation() + parent_->MirrorSign() * localEuler_.z;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    if (!parent_) {
+        localEuler_.z = worldDegrees;
+        return;
+    }
+    localEuler_.z = (worldDegrees - parent_->Rotation()) * parent_->MirrorSign();
+}
+
+Vec3 Transform::EulerAngles() const {
+    return {localEuler_.x, localEuler_.y, NormalizeDegrees(Rotation())};
+}
+
+void Transform::SetEulerAngles(Vec3 e) {
+    localEuler_.x = e.x;
+    localEuler_.y = e.y;
+    SetRotation(e.z);
+}
+
+Vec3 Transform::LossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) {
+        s.x *= p->localScale_.x;
+        s.y *= p->localScale_.y;
+        s.z *= p->localScale_.z;
+    }
+    return s;
+}
+
+Vec2 Transform::TransformDirection(Vec2 local) const {
+    return LocalToWorld().ApplyVector(local).Normalized();
+}
+
+Vec2 Transform::Up() const {
+    float rad = Rotation() * kDegToRad;
+    return {-std::sin(rad), std::cos(rad)};
+}
+
+Vec2 Transform::Right() const {
+    float rad = Rotation() * kDegToRad;
+    return {std::cos(rad), std::sin(rad)};
+}
+
+}  // namespace engine

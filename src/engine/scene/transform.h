@@ -1,0 +1,90 @@
+// A game object's place in the world: parent, children and local position, rotation, scale.
+//
+// The world is 2D with a depth coordinate: rotation is about the z axis (degrees,
+// counter-clockwise), scale is applied in x and y (a negative x mirrors the object and
+// flips the sense of its children's rotations), and z only orders things front to back.
+// World values are derived from the parent chain on every read, so they are never stale.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class GameObject;
+
+// 2D affine matrix [a c tx; b d ty]: maps local (x, y) to parent space.
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine2 operator*(const Affine2& o) const;
+    Affine2 Inverse() const;
+    float Determinant() const { return a * d - b * c; }
+};
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Transform* Parent() const { return parent_; }
+    // Re-parents this transform; with worldPositionStays the world pose is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& Children() const { return children_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // Direct child by object name, or nullptr.
+    Transform* Find(std::string_view name) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    Transform& Root();
+
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    // World rotation about z in degrees (not normalised).
+    float Rotation() const;
+    void SetRotation(float worldDegrees);
+    // World Euler angles: x and y are the local ones, z the world rotation normalised to [0, 360).
+    Vec3 EulerAngles() const;
+    void SetEulerAngles(Vec3 e);
+    // Product of the scales up the chain (x and y may be negative).
+    Vec3 LossyScale() const;
+
+    // Unit vectors of the local y and x axes in world space.
+    Vec2 Up() const;
+    Vec2 Right() const;
+
+    Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+    Vec2 TransformDirection(Vec2 local) const;
+
+    Affine2 LocalMatrix() const;
+    Affine2 LocalToWorld() const;
+
+    // +1, or -1 when an odd number of mirrors lie between the world and this transform's content.
+    float MirrorSign() const;
+
+private:
+    void DetachFromParent();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine
