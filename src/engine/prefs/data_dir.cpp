@@ -1,0 +1,43 @@
+#include "engine/prefs/data_dir.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::string FromSdlPrefPath() {
+    // SDL_GetPrefPath needs no SDL_Init; it also creates the folder.
+    char* sdlPath = SDL_GetPrefPath("HingeHeroes", "hinge-heroes");
+    if (!sdlPath) {
+        log::Error(std::string("data dir: no per-user folder (") + SDL_GetError() + "); using the current folder");
+        return ".";
+    }
+    std::string path(sdlPath);
+    SDL_free(sdlPath);
+    return path;
+}
+
+}  // namespace
+
+std::string ResolveDataDir(const std::string& flagValue) {
+    std::string dir = flagValue;
+    if (dir.empty()) {
+        const char* env = std::getenv("HINGE_HEROES_DATA_DIR");
+        if (env && *env) dir = env;
+    }
+    if (dir.empty()) dir = FromSdlPrefPath();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) log::Error("data dir: cannot create " + dir + ": " + ec.message());
+    return dir;
+}
+
+}  // namespace engine

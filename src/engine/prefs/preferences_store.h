@@ -1,0 +1,77 @@
+// The durable key-value preferences store: int, float and string values under text keys,
+// held in memory and written to <dataDir>/preferences.json on Flush().
+//
+// The file is one JSON object mapping each key to its value (floats always carry a decimal
+// point or exponent, so an int and a float stay distinct across a reload). A flush writes
+// preferences.json.tmp, syncs it, keeps the current file as preferences.json.bak, renames the
+// temporary file over preferences.json and syncs the folder: a crash or a power cut leaves
+// either the old or the new store, never a mix. On load a missing file falls back to the
+// backup; an unreadable one is moved aside to preferences.json.corrupt-<unix time>, logged, and
+// the store starts from the backup if it is good, else from defaults.
+//
+// Errors never escape: a folder that cannot be written logs one error line and the values stay
+// in memory. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class PreferencesStore {
+public:
+    // Loads the store of `dataDir` (the folder is created on the first flush, not here).
+    explicit PreferencesStore(std::string dataDir);
+    // Flushes pending changes, so a normal exit never loses them.
+    ~PreferencesStore();
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    // A key stored with another type reads as the default.
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+
+    // Setting a key replaces its value and type. A NaN or infinite float cannot be saved as
+    // JSON, so it is refused with a warning and the key keeps its old value.
+    void SetInt(const std::string& key, int32_t value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, std::string value);
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the store durably if anything changed since the last successful flush. Returns
+    // true when the file on disk matches memory. A failed flush stays pending and is retried
+    // by the next one.
+    bool Flush();
+    bool HasUnsavedChanges() const { return dirty_; }
+
+    const std::string& DataDir() const { return dataDir_; }
+    // <dataDir>/preferences.json
+    const std::string& FilePath() const { return path_; }
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    void Load();
+    // Parses `text` into values_; false when it is not a JSON object.
+    bool ParseInto(const std::string& text, const std::string& source);
+    std::string Serialize() const;
+    bool WriteFile();
+    void Set(const std::string& key, Value value);
+
+    std::string dataDir_;
+    std::string path_;
+    std::map<std::string, Value> values_;
+    bool dirty_ = false;
+    // The file at path_ is a good store (loaded or written by us), so it may become the backup.
+    // An unreadable file that could not be moved aside must never replace a good backup.
+    bool mainIsGood_ = false;
+    bool writeErrorLogged_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// A process killed in the middle of saving must leave a store that loads and holds exactly one
+// of the states it saved, never a mix or a half-written file.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/prefs/preferences_store.h"
+#include "engine/prefs/temp_dir.h"
+
+namespace engine {
+namespace {
+
+// A large value whose length and contents both depend on k, so a torn or stale write shows.
+std::string StateText(int k) {
+    std::string text = "state-" + std::to_string(k) + ":";
+    const size_t length = 20000 + static_cast<size_t>(k % 97) * 613;
+    while (text.size() < length) text += static_cast<char>('a' + (k + static_cast<int>(text.size())) % 26);
+    return text;
+}
+
+// Child: saves states start, start+1, ... as fast as it can and tells the parent after the first
+// save, so every round kills a process that is busy saving.
+[[noreturn]] void SaveForever(const std::string& dir, int start, int readyFd) {
+    alarm(10);  // never outlive a parent that failed to kill us
+    PreferencesStore store(dir);
+    for (int k = start;; ++k) {
+        store.SetInt("n", k);
+        store.SetString("s", StateText(k));
+        store.SetFloat("f", static_cast<float>(k) * 0.5f);
+        if (!store.Flush()) _exit(3);
+        if (k == start) {
+            char byte = 1;
+            if (write(readyFd, &byte, 1) != 1) _exit(4);
+        }
+    }
+}
+
+TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
+    engine::testing::TempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    std::mt19937 rng(20260115);
+    std::uniform_int_distribution<int> delayMicros(0, 15000);  // test-side timing only
+
+    int last = -1;
+    for (int round = 0; round < 12; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            SaveForever(dir.Path(), last + 1, fds[1]);
+        }
+        close(fds[1]);
+        pollfd ready{fds[0], POLLIN, 0};
+        int polled = poll(&ready, 1, 5000);
+        char byte = 0;
+        bool started = polled == 1 && read(fds[0], &byte, 1) == 1;
+        close(fds[0]);
+        if (started) std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(started) << "child did not complete its first save, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited early, status " << status;
+
+        PreferencesStore store(dir.Path());
+        const int n = store.GetInt("n", -1);
+        ASSERT_GE(n, last + 1) << "round " << round << ": the first save of this round was confirmed";
+        EXPECT_EQ(store.GetString("s"), StateText(n)) << "round " << round;
+        EXPECT_EQ(store.GetFloat("f"), static_cast<float>(n) * 0.5f) << "round " << round;
+        EXPECT_FALSE(store.HasUnsavedChanges()) << "loaded from the main file, not the backup";
+
+        // The backup is a complete, older (or the same) state.
+        std::ifstream in(dir.Sub("preferences.json.bak"));
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json backup = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!backup.is_discarded()) {
+            ASSERT_TRUE(backup["n"].is_number_integer());
+            const int backupN = backup["n"].get<int>();
+            EXPECT_LE(backupN, n);
+            EXPECT_EQ(backup["s"], StateText(backupN));
+        }
+        last = n;
+    }
+
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+            << "a kill must never leave an unreadable store";
+    }
+}
+
+}  // namespace
+}  // namespace engine
