@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -13,12 +12,14 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/data_dir.h"
+#include "engine/prefs/scoped_env.h"
 #include "engine/prefs/temp_dir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::ScopedEnv;
 using engine::testing::TempDir;
 
 std::string ReadText(const std::string& path) {
@@ -281,26 +282,6 @@ TEST_F(PreferencesStoreTest, UnwritableFolderLogsOnceAndKeepsValuesInMemory) {
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(capture.Contains(dataDir)) << "the line says which folder";
 }
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST_F(PreferencesStoreTest, DataDirComesFromFlagThenEnvironmentThenSdl) {
     ScopedEnv xdg("XDG_DATA_HOME", dir_.Sub("xdg").c_str());

@@ -1,0 +1,42 @@
+#include "engine/services/clock.h"
+
+#include <ctime>
+
+namespace engine {
+
+LocalDateTime ToLocalDateTime(TimePoint time, int utcOffsetSeconds) {
+    using namespace std::chrono;
+    const auto local = time_point_cast<seconds>(time) + seconds(utcOffsetSeconds);
+    // floor, not truncation, so instants before 1970 land on the right day
+    const auto day = floor<days>(local);
+    const year_month_day date{day};
+    const hh_mm_ss<seconds> timeOfDay{floor<seconds>(local - day)};
+    return LocalDateTime{static_cast<int>(date.year()),
+                         static_cast<int>(static_cast<unsigned>(date.month())),
+                         static_cast<int>(static_cast<unsigned>(date.day())),
+                         static_cast<int>(timeOfDay.hours().count()),
+                         static_cast<int>(timeOfDay.minutes().count()),
+                         static_cast<int>(timeOfDay.seconds().count())};
+}
+
+TimePoint FromLocalDateTime(const LocalDateTime& local, int utcOffsetSeconds) {
+    using namespace std::chrono;
+    const sys_days day{year{local.year} / month{static_cast<unsigned>(local.month)} /
+                       std::chrono::day{static_cast<unsigned>(local.day)}};
+    const auto instant = day + hours(local.hour) + minutes(local.minute) + seconds(local.second) -
+                         seconds(utcOffsetSeconds);
+    return time_point_cast<system_clock::duration>(instant);
+}
+
+SystemClock::SystemClock() { ::tzset(); }
+
+TimePoint SystemClock::Now() const { return std::chrono::system_clock::now(); }
+
+int SystemClock::UtcOffsetSeconds(TimePoint time) const {
+    const std::time_t t = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    if (!::localtime_r(&t, &local)) return 0;
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+}  // namespace engine
