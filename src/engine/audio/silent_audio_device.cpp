@@ -1,0 +1,116 @@
+#include "engine/audio/silent_audio_device.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+namespace {
+float SafeVolume(float v) { return std::isnan(v) ? 0.0f : Clamp01(v); }
+}  // namespace
+
+SilentAudioChannel::SilentAudioChannel(std::shared_ptr<detail::SilentChannelRegistry> registry)
+    : registry_(std::move(registry)) {
+    registry_->channels.push_back(this);
+}
+
+SilentAudioChannel::~SilentAudioChannel() {
+    auto& list = registry_->channels;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void SilentAudioChannel::SetClip(AudioClipPtr clip) {
+    if (clip == clip_) return;
+    clip_ = std::move(clip);
+    mainPlaying_ = false;
+    delayLeft_.reset();
+}
+
+void SilentAudioChannel::SetVolume(float volume) { volume_ = SafeVolume(volume); }
+
+void SilentAudioChannel::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) Stop();
+}
+
+bool SilentAudioChannel::CanPlay() const { return enabled_ && clip_ && !clip_->Empty(); }
+
+void SilentAudioChannel::StartMain() {
+    mainPlaying_ = true;
+    mainPosition_ = 0.0f;
+    ++stats_.plays;
+}
+
+void SilentAudioChannel::Play() {
+    if (!CanPlay()) return;
+    delayLeft_.reset();
+    StartMain();
+}
+
+void SilentAudioChannel::PlayDelayed(float seconds) {
+    if (!CanPlay()) return;
+    if (!(seconds > 0.0f)) {
+        Play();
+        return;
+    }
+    mainPlaying_ = false;
+    delayLeft_ = seconds;
+}
+
+void SilentAudioChannel::PlayOneShot() {
+    if (!CanPlay()) return;
+    oneShotsLeft_.push_back(clip_->DurationSeconds());
+    ++stats_.oneShots;
+}
+
+void SilentAudioChannel::Stop() {
+    mainPlaying_ = false;
+    delayLeft_.reset();
+    oneShotsLeft_.clear();
+}
+
+bool SilentAudioChannel::IsPlaying() const {
+    return mainPlaying_ || delayLeft_.has_value() || !oneShotsLeft_.empty();
+}
+
+void SilentAudioChannel::Advance(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    float mainSeconds = seconds;
+    if (delayLeft_) {
+        *delayLeft_ -= seconds;
+        if (*delayLeft_ > 0.0f) {
+            mainSeconds = 0.0f;
+        } else {
+            // The time past the delay already counts as played.
+            mainSeconds = -*delayLeft_;
+            delayLeft_.reset();
+            StartMain();
+        }
+    }
+    if (mainPlaying_) {
+        const float duration = clip_->DurationSeconds();
+        mainPosition_ += mainSeconds;
+        if (mainPosition_ >= duration) {
+            if (loop_) mainPosition_ = std::fmod(mainPosition_, duration);
+            else mainPlaying_ = false;
+        }
+    }
+    for (float& left : oneShotsLeft_) left -= seconds;
+    std::erase_if(oneShotsLeft_, [](float left) { return left <= 0.0f; });
+}
+
+SilentAudioDevice::SilentAudioDevice()
+    : registry_(std::make_shared<detail::SilentChannelRegistry>()) {}
+
+std::unique_ptr<AudioChannel> SilentAudioDevice::CreateChannel() {
+    return std::make_unique<SilentAudioChannel>(registry_);
+}
+
+void SilentAudioDevice::Update(float unscaledSeconds) {
+    if (paused_) return;
+    for (SilentAudioChannel* channel : registry_->channels) channel->Advance(unscaledSeconds);
+}
+
+}  // namespace engine
