@@ -23,7 +23,10 @@ std::string FormatIsoUtc(TimePoint time) {
 }
 
 FileAnalytics::FileAnalytics(std::string dataDir, const Clock* clock)
-    : path_((std::filesystem::path(dataDir.empty() ? "." : dataDir) / "analytics.jsonl").string()), clock_(clock) {}
+    : path_((std::filesystem::path(dataDir.empty() ? "." : dataDir) / "analytics.jsonl").string()), clock_(clock) {
+    std::error_code ignored;  // a folder that cannot be made is reported by the first write
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+}
 
 void FileAnalytics::Start() {
     if (started_) return;
@@ -42,8 +45,11 @@ void FileAnalytics::Append(std::string_view name) {
     // Opened per event: events are rare, and nothing is lost if the process dies between them.
     std::FILE* file = std::fopen(path_.c_str(), "a");
     bool ok = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int err = errno;
-    if (file && std::fclose(file) != 0) ok = false;
+    int err = errno;
+    if (file && std::fclose(file) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
     if (!ok && !writeErrorLogged_) {
         log::Error("analytics: cannot write " + path_ + ": " + std::strerror(err));
         writeErrorLogged_ = true;

@@ -6,8 +6,8 @@ namespace engine {
 
 LocalDateTime ToLocalDateTime(TimePoint time, int utcOffsetSeconds) {
     using namespace std::chrono;
-    const auto local = time_point_cast<seconds>(time) + seconds(utcOffsetSeconds);
-    // floor, not truncation, so instants before 1970 land on the right day
+    // floor, not truncation, so instants before 1970 land on the right second and day
+    const auto local = floor<seconds>(time) + seconds(utcOffsetSeconds);
     const auto day = floor<days>(local);
     const year_month_day date{day};
     const hh_mm_ss<seconds> timeOfDay{floor<seconds>(local - day)};

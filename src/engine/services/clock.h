@@ -23,6 +23,7 @@ struct LocalDateTime {
 // The calendar date and time of `time` in a zone `utcOffsetSeconds` east of UTC.
 LocalDateTime ToLocalDateTime(TimePoint time, int utcOffsetSeconds);
 // The inverse: the instant at which a zone `utcOffsetSeconds` east of UTC shows `local`.
+// A day past the month's end rolls over into the next month (Jan 32 is Feb 1).
 TimePoint FromLocalDateTime(const LocalDateTime& local, int utcOffsetSeconds);
 
 class Clock {

@@ -30,6 +30,7 @@ TEST(ClockTest, LocalDateFollowsTheOffsetAcrossDayMonthAndYearEnds) {
         {-1, 0, {1969, 12, 31, 23, 59, 59}},            // before 1970 rounds down, not towards 0
         {1768478400, 14 * 3600, {2026, 1, 16, 2, 0, 0}},
     };
+    EXPECT_EQ(ToLocalDateTime(Epoch(0) - std::chrono::milliseconds(500), 0), (LocalDateTime{1969, 12, 31, 23, 59, 59}));
     for (const LocalCase& c : cases) {
         EXPECT_EQ(ToLocalDateTime(Epoch(c.utcSeconds), c.offset), c.local) << c.utcSeconds << " " << c.offset;
         EXPECT_EQ(FromLocalDateTime(c.local, c.offset), Epoch(c.utcSeconds)) << c.utcSeconds << " " << c.offset;

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "engine/core/log.h"
+#include "engine/prefs/scoped_env.h"
+#include "engine/prefs/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -55,6 +65,54 @@ TEST(LinkOpenerTest, SystemOpenerRefusesWithoutLaunchingAnything) {
     opener.Open("file:///bin/sh");
     EXPECT_TRUE(capture.Contains("refusing to open"));
     EXPECT_FALSE(capture.Contains("opening"));
+}
+
+// Children of this process that have exited but were never reaped.
+int ZombieChildren() {
+    int zombies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so read after the last ')'
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state = 0;
+        long ppid = 0;
+        rest >> state >> ppid;
+        zombies += state == 'Z' && ppid == static_cast<long>(::getpid());
+    }
+    return zombies;
+}
+
+TEST(LinkOpenerTest, SystemOpenerPassesTheLinkAsOneArgumentAndReapsTheChild) {
+    engine::testing::TempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    // A stand-in xdg-open that records its first argument.
+    const std::string script = dir.Sub("xdg-open");
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << dir.Sub("arg.tmp") << "\" && mv \""
+                          << dir.Sub("arg.tmp") << "\" \"" << dir.Sub("arg") << "\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    engine::testing::ScopedEnv path("PATH", (dir.Path() + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "")).c_str());
+
+    // Shell syntax in a link must arrive as text, never run.
+    const std::string link = "https://example.com/?q=$(touch${IFS}" + dir.Sub("pwned") + ");x=`id`&y='1'";
+    SystemLinkOpener opener;
+    opener.Open(link);
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!std::filesystem::exists(dir.Sub("arg")) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::ifstream in(dir.Sub("arg"));
+    std::stringstream received;
+    received << in.rdbuf();
+    EXPECT_EQ(received.str(), link);
+    EXPECT_FALSE(std::filesystem::exists(dir.Sub("pwned")));
+
+    while (ZombieChildren() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(ZombieChildren(), 0);
 }
 
 }  // namespace
