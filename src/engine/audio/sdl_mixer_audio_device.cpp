@@ -24,8 +24,12 @@ constexpr int kBufferFrames = 1024;  // about 23 ms: low latency without underru
 // Enough for a burst of overlapping effects; beyond it the oldest one-shot gives way.
 constexpr std::size_t kMaxOneShotVoices = 32;
 
-float SafeVolume(float v) { return std::isnan(v) ? 0.0f : Clamp01(v); }
-int ToMixVolume(float v) { return static_cast<int>(std::lround(SafeVolume(v) * MIX_MAX_VOLUME)); }
+float SafeVolume(float v) {
+    return std::isnan(v) ? 0.0f : Clamp01(v);
+}
+int ToMixVolume(float v) {
+    return static_cast<int>(std::lround(SafeVolume(v) * MIX_MAX_VOLUME));
+}
 
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -48,7 +52,7 @@ struct Voice {
 // The open mixer: channel numbers, the one-shot pool, the chunk cache and the live channels.
 // Closes the mixer and SDL audio when the device and its last channel are gone.
 class Mixer {
-public:
+  public:
     Mixer() : allocated_(Mix_AllocateChannels(-1)) {}
     ~Mixer() {
         Mix_HaltChannel(-1);
@@ -102,9 +106,8 @@ public:
             pool_.push_back(channel);
         }
         if (channel < 0) {
-            channel = *std::min_element(pool_.begin(), pool_.end(), [this](int a, int b) {
-                return serials_[a] < serials_[b];
-            });
+            channel = *std::min_element(pool_.begin(), pool_.end(),
+                                        [this](int a, int b) { return serials_[a] < serials_[b]; });
         }
         Mix_Volume(channel, ToMixVolume(volume));
         Mix_PlayChannel(channel, chunk, 0);
@@ -127,14 +130,16 @@ public:
     void SetPaused(bool paused) {
         if (paused == paused_) return;
         paused_ = paused;
-        if (paused) Mix_Pause(-1);
-        else Mix_Resume(-1);
+        if (paused)
+            Mix_Pause(-1);
+        else
+            Mix_Resume(-1);
     }
     bool Paused() const { return paused_; }
 
     void Update(float seconds);
 
-private:
+  private:
     struct CachedChunk {
         AudioClipPtr clip;  // keeps the key's address from being reused while cached
         ChunkPtr chunk;
@@ -176,7 +181,7 @@ private:
 };
 
 class SdlMixerChannel final : public AudioChannel {
-public:
+  public:
     explicit SdlMixerChannel(std::shared_ptr<Mixer> mixer)
         : mixer_(std::move(mixer)), main_(mixer_->AcquireMainChannel()) {
         mixer_->Register(this);
@@ -205,7 +210,8 @@ public:
         if (loop) {
             Mix_ExpireChannel(main_, -1);
         } else {
-            // The mixer cannot un-loop a chunk, so end it where the current pass ends.
+            // The mixer cannot un-loop a chunk, so end it where the current pass ends. The
+            // expiry runs on wall-clock time, so a pause in between may cut it short.
             const float duration = clip_->DurationSeconds();
             const float left = duration - std::fmod(mainElapsed_, duration);
             Mix_ExpireChannel(main_, std::max(1, static_cast<int>(std::lround(left * 1000.0f))));
@@ -268,14 +274,17 @@ public:
                 StartMain(true);
             }
         } else if (mainActive_) {
-            if (Mix_Playing(main_)) mainElapsed_ += seconds;
-            else if (loop_ && !startedLooping_) StartMain(false);  // looping was switched on late
-            else mainActive_ = false;
+            if (Mix_Playing(main_))
+                mainElapsed_ += seconds;
+            else if (loop_ && !startedLooping_)
+                StartMain(false);  // looping was switched on late
+            else
+                mainActive_ = false;
         }
         PruneVoices();
     }
 
-private:
+  private:
     bool CanPlay() const { return enabled_ && clip_ && !clip_->Empty(); }
     // A non-looping play that was told to loop counts as sounding until Advance restarts it.
     bool MainSounding() const {
@@ -347,9 +356,15 @@ std::unique_ptr<AudioChannel> SdlMixerAudioDevice::CreateChannel() {
     return std::make_unique<detail::SdlMixerChannel>(mixer_);
 }
 
-void SdlMixerAudioDevice::SetPaused(bool paused) { mixer_->SetPaused(paused); }
-bool SdlMixerAudioDevice::Paused() const { return mixer_->Paused(); }
-void SdlMixerAudioDevice::Update(float unscaledSeconds) { mixer_->Update(unscaledSeconds); }
+void SdlMixerAudioDevice::SetPaused(bool paused) {
+    mixer_->SetPaused(paused);
+}
+bool SdlMixerAudioDevice::Paused() const {
+    return mixer_->Paused();
+}
+void SdlMixerAudioDevice::Update(float unscaledSeconds) {
+    mixer_->Update(unscaledSeconds);
+}
 
 std::string SdlMixerAudioDevice::Description() const {
     int rate = 0, channels = 0;

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-float SafeVolume(float v) { return std::isnan(v) ? 0.0f : Clamp01(v); }
+float SafeVolume(float v) {
+    return std::isnan(v) ? 0.0f : Clamp01(v);
+}
 }  // namespace
 
 SilentAudioChannel::SilentAudioChannel(std::shared_ptr<detail::SilentChannelRegistry> registry)
@@ -28,14 +30,18 @@ void SilentAudioChannel::SetClip(AudioClipPtr clip) {
     delayLeft_.reset();
 }
 
-void SilentAudioChannel::SetVolume(float volume) { volume_ = SafeVolume(volume); }
+void SilentAudioChannel::SetVolume(float volume) {
+    volume_ = SafeVolume(volume);
+}
 
 void SilentAudioChannel::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled) Stop();
 }
 
-bool SilentAudioChannel::CanPlay() const { return enabled_ && clip_ && !clip_->Empty(); }
+bool SilentAudioChannel::CanPlay() const {
+    return enabled_ && clip_ && !clip_->Empty();
+}
 
 void SilentAudioChannel::StartMain() {
     mainPlaying_ = true;
@@ -93,8 +99,10 @@ void SilentAudioChannel::Advance(float seconds) {
         const float duration = clip_->DurationSeconds();
         mainPosition_ += mainSeconds;
         if (mainPosition_ >= duration) {
-            if (loop_) mainPosition_ = std::fmod(mainPosition_, duration);
-            else mainPlaying_ = false;
+            if (loop_)
+                mainPosition_ = std::fmod(mainPosition_, duration);
+            else
+                mainPlaying_ = false;
         }
     }
     for (float& left : oneShotsLeft_) left -= seconds;

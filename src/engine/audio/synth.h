@@ -20,11 +20,11 @@ enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
 // White noise in -1..1 from a 32-bit xorshift: the same seed gives the same sequence.
 class NoiseSource {
-public:
+  public:
     explicit NoiseSource(uint32_t seed = 1);
     float Next();
 
-private:
+  private:
     uint32_t state_;
 };
 
@@ -55,11 +55,11 @@ struct Tone {
     float vibratoSemitones = 0.0f;  // and depth
     float vibratoFade = 0.0f;       // seconds for the wobble to die away (0: constant)
     float gain = 1.0f;
-    float held = 0.0f;              // release time; <= 0: never released (use with sustain 0)
-    float lowPassHz = 0.0f;         // built-in low-pass (0: none), gliding to lowPassEndHz
-    float lowPassEndHz = 0.0f;      // over the note, e.g. a pluck that darkens as it fades
+    float held = 0.0f;          // release time; <= 0: never released (use with sustain 0)
+    float lowPassHz = 0.0f;     // built-in low-pass (0: none), gliding to lowPassEndHz
+    float lowPassEndHz = 0.0f;  // over the note, e.g. a pluck that darkens as it fades
     Envelope envelope;
-    uint32_t seed = 1;              // for Noise
+    uint32_t seed = 1;  // for Noise
 };
 
 // Renders the tone for envelope.Length(held) seconds.

@@ -17,17 +17,19 @@ namespace engine {
 namespace {
 
 class ScopedAudioDriver {
-public:
+  public:
     explicit ScopedAudioDriver(const char* driver) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous_ = old;
         setenv("SDL_AUDIODRIVER", driver, 1);
     }
     ~ScopedAudioDriver() {
-        if (previous_) setenv("SDL_AUDIODRIVER", previous_->c_str(), 1);
-        else unsetenv("SDL_AUDIODRIVER");
+        if (previous_)
+            setenv("SDL_AUDIODRIVER", previous_->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
     }
 
-private:
+  private:
     std::optional<std::string> previous_;
 };
 
@@ -63,7 +65,7 @@ TEST(SdlMixerAudioDevice, OpensOnTheDummyDriverAndPlays) {
     auto device = MakeAudioDevice(false);
     ASSERT_FALSE(device->IsSilent());
     auto channel = device->CreateChannel();
-    channel->SetClip(Beep(0.05f));
+    channel->SetClip(Beep(0.3f));  // long enough that even a busy machine checks it mid-play
 
     channel->Play();
     EXPECT_TRUE(channel->IsPlaying());
@@ -122,7 +124,7 @@ TEST(SdlMixerAudioDevice, OnlyOneDeviceOwnsTheMixerAndChannelsKeepItOpen) {
         EXPECT_TRUE(capture.Contains("already in use"));
     }
     auto channel = device->CreateChannel();
-    channel->SetClip(Beep(0.05f));
+    channel->SetClip(Beep(0.3f));
     device.reset();
     channel->PlayOneShot();
     EXPECT_TRUE(channel->IsPlaying());

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-// Half a second at a low rate keeps the clip tiny; only its duration matters here.
+// A low sample rate keeps clips tiny; only their duration matters here.
 AudioClipPtr MakeClip(float seconds, const char* name = "tone") {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
@@ -20,7 +20,21 @@ AudioClipPtr MakeClip(float seconds, const char* name = "tone") {
     return clip;
 }
 
-enum class Op { Play, PlayDelayed, OneShot, Stop, Disable, Enable, LoopOn, LoopOff, Advance, Pause, Resume, OtherClip, NoClip };
+enum class Op {
+    Play,
+    PlayDelayed,
+    OneShot,
+    Stop,
+    Disable,
+    Enable,
+    LoopOn,
+    LoopOff,
+    Advance,
+    Pause,
+    Resume,
+    OtherClip,
+    NoClip
+};
 struct Step {
     Op op;
     float seconds = 0.0f;
@@ -34,7 +48,9 @@ struct ChannelCase {
 };
 
 // Names the case in test output instead of dumping its bytes.
-void PrintTo(const ChannelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChannelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SilentChannelRules : public testing::TestWithParam<ChannelCase> {};
 
@@ -44,19 +60,45 @@ TEST_P(SilentChannelRules, FollowTheChannelContract) {
     channel->SetClip(MakeClip(0.5f));
     for (const Step& s : GetParam().steps) {
         switch (s.op) {
-            case Op::Play: channel->Play(); break;
-            case Op::PlayDelayed: channel->PlayDelayed(s.seconds); break;
-            case Op::OneShot: channel->PlayOneShot(); break;
-            case Op::Stop: channel->Stop(); break;
-            case Op::Disable: channel->SetEnabled(false); break;
-            case Op::Enable: channel->SetEnabled(true); break;
-            case Op::LoopOn: channel->SetLoop(true); break;
-            case Op::LoopOff: channel->SetLoop(false); break;
-            case Op::Advance: device.Update(s.seconds); break;
-            case Op::Pause: device.SetPaused(true); break;
-            case Op::Resume: device.SetPaused(false); break;
-            case Op::OtherClip: channel->SetClip(MakeClip(0.5f, "other")); break;
-            case Op::NoClip: channel->SetClip(nullptr); break;
+            case Op::Play:
+                channel->Play();
+                break;
+            case Op::PlayDelayed:
+                channel->PlayDelayed(s.seconds);
+                break;
+            case Op::OneShot:
+                channel->PlayOneShot();
+                break;
+            case Op::Stop:
+                channel->Stop();
+                break;
+            case Op::Disable:
+                channel->SetEnabled(false);
+                break;
+            case Op::Enable:
+                channel->SetEnabled(true);
+                break;
+            case Op::LoopOn:
+                channel->SetLoop(true);
+                break;
+            case Op::LoopOff:
+                channel->SetLoop(false);
+                break;
+            case Op::Advance:
+                device.Update(s.seconds);
+                break;
+            case Op::Pause:
+                device.SetPaused(true);
+                break;
+            case Op::Resume:
+                device.SetPaused(false);
+                break;
+            case Op::OtherClip:
+                channel->SetClip(MakeClip(0.5f, "other"));
+                break;
+            case Op::NoClip:
+                channel->SetClip(nullptr);
+                break;
         }
     }
     EXPECT_EQ(channel->IsPlaying(), GetParam().playing);
@@ -65,6 +107,7 @@ TEST_P(SilentChannelRules, FollowTheChannelContract) {
 }
 
 // The clip lasts 0.5 s in every case.
+// clang-format off: one case per line
 INSTANTIATE_TEST_SUITE_P(
     Cases, SilentChannelRules,
     testing::Values(
@@ -90,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChannelCase{"NewClipLetsOneShotsFinish", {{Op::Play}, {Op::OneShot}, {Op::OtherClip}, {Op::Advance, 0.49f}}, true, 1, 1},
         ChannelCase{"NewClipStopsTheMainPlay", {{Op::Play}, {Op::OtherClip}}, false, 1, 0}),
     [](const testing::TestParamInfo<ChannelCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(SilentAudioChannel, OneShotsOverlapEachOtherAndSurviveARestart) {
     SilentAudioChannel channel(std::make_shared<detail::SilentChannelRegistry>());

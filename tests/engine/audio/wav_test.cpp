@@ -18,8 +18,8 @@ TEST(Wav, SdlReadsBackWhatWeEncode) {
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec,
-                             &data, &length),
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                             &spec, &data, &length),
               nullptr)
         << SDL_GetError();
     EXPECT_EQ(spec.freq, 22050);
