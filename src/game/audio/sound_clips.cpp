@@ -18,7 +18,8 @@ using engine::synth::Wave;
 namespace synth = engine::synth;
 
 constexpr int kRate = synth::kSampleRate;
-// Even the shortest effect lasts this long, so a tap is never lost in a mixer buffer.
+// Effects last at least a few frames, so a channel asked to play "only if silent" every frame
+// does not retrigger constantly.
 constexpr float kMinEffectSeconds = 0.06f;
 
 std::size_t At(float seconds) {
@@ -55,7 +56,7 @@ engine::AudioClipPtr Finish(Samples s, float peakDb, const char* name) {
 }
 
 engine::AudioClipPtr MakeButton() {
-    // A short sine drop reads as a soft "tock"; the brief bright transient gives it a click.
+    // A short sine drop reads as a soft "tock"; the short bright transient gives it a click.
     Samples s = synth::Render(
         MakeTone(Wave::Sine, 1400.0f, 650.0f, 0.03f, Percussive(0.001f, 0.06f), 1.0f));
     synth::MixInto(s,
