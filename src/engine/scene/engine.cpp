@@ -6,7 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/routine_scheduler.h"
-#include "engine/tween/tween_manager.h"
+#include "engine/services/services.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -146,7 +147,6 @@ void Engine::MarkDestroyed(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
     destroyQueue_.push_back(&object);
-    componentsDirty_ = true;
     for (Transform* child : object.transform().Children()) MarkDestroyed(child->gameObject());
 }
 
@@ -179,7 +179,6 @@ void Engine::FlushDestroyed() {
         }
         batch.clear();
     }
-    componentsDirty_ = false;
 }
 
 // ---------------------------------------------------------------- component lifecycle
@@ -331,10 +330,21 @@ void Engine::RunFixedSteps() {
     }
 }
 
+void Engine::PumpServices() {
+    // Ad-network notifications reach the game here, on the main thread, before any game code
+    // of the frame runs: their handlers change saved coins and open popups.
+    if (services_.rewardedVideo) {
+        services_.rewardedVideo->Advance(time_.UnscaledDeltaTime());
+        services_.rewardedVideo->Pump();
+    }
+    if (services_.videoAds) services_.videoAds->Pump();
+}
+
 void Engine::Frame(float unscaledDeltaSeconds) {
     inFrame_ = true;
     time_.Advance(unscaledDeltaSeconds);
     input_->BeginFrame();
+    PumpServices();
     RunStage(FrameStage::Input);
     RunStarts();
     RunFixedSteps();

@@ -3,7 +3,7 @@
 //
 // Frame order (Frame()), enforced here and nowhere else:
 //   1. the clock advances (unscaled time clamped, scaled = unscaled × time scale)
-//   2. queued input is applied; FrameStage::Input hooks run (ad-network notifications etc.)
+//   2. queued input is applied; ad-network notifications are delivered; FrameStage::Input hooks
 //   3. Start() of every component waiting for its first run
 //      (objects created during a frame first run at the start of the next one)
 //   4. physics: for each fixed step due on the scaled clock, FixedUpdate() on every component,
@@ -151,6 +151,7 @@ private:
     void FlushDestroyed();
     void ApplySceneLoad();
     void RunStage(FrameStage stage);
+    void PumpServices();
     void EndBuild();
 
     Services& services_;
@@ -170,7 +171,6 @@ private:
     int buildDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    bool componentsDirty_ = false;
 
     std::unordered_map<std::string, SceneBuilder> scenes_;
     std::string activeScene_;

@@ -1,0 +1,123 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 &&
+           h >= 64 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: hinge-heroes [options]\n"
+           "A two-button physics duel on a rooftop.\n"
+           "\n"
+           "  --help                 show this help and exit\n"
+           "  --version              show the version and exit\n"
+           "  --windowed             open in a window (default)\n"
+           "  --fullscreen           open full screen (F11 or Alt+Enter toggles)\n"
+           "  --size WxH             window or headless frame size in pixels (default 1280x720)\n"
+           "  --data-dir DIR         where progress is saved (else $HINGE_HEROES_DATA_DIR,\n"
+           "                         else the per-user data folder)\n"
+           "  --seed N               seed of the random source (default: from the clock)\n"
+           "  --scene NAME           start in the named scene\n"
+           "  --headless             no window and no sound; fixed 1/60 s frames\n"
+           "  --no-draw              with --headless: skip drawing (fastest)\n"
+           "  --autoplay             the computer plays every side\n"
+           "  --mode p1|p2           autoplay: one player against the computer, or two players\n"
+           "  --matches K            autoplay: matches to play before exiting (default 1)\n"
+           "  --frames N             stop after N frames\n"
+           "  --seconds S            stop after S seconds of game time\n"
+           "  --screenshot FILE      write the last frame as PNG\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    // Flags that take a value: the handler returns false when the value is bad.
+    const std::map<std::string, std::function<bool(const std::string&)>> withValue = {
+        {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
+        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"--seed", [&](const std::string& v) {
+             uint64_t s;
+             if (!ParseNumber(v, s)) return false;
+             o.seed = s;
+             return true;
+         }},
+        {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
+        {"--mode", [&](const std::string& v) {
+             if (v == "p1") o.autoplayMode = AutoplayMode::P1;
+             else if (v == "p2") o.autoplayMode = AutoplayMode::P2;
+             else return false;
+             return true;
+         }},
+        {"--matches", [&](const std::string& v) { return ParseNumber(v, o.matches) && o.matches > 0; }},
+        {"--frames", [&](const std::string& v) {
+             long n;
+             if (!ParseNumber(v, n) || n <= 0) return false;
+             o.frames = n;
+             return true;
+         }},
+        {"--seconds", [&](const std::string& v) {
+             double s;
+             if (!ParseNumber(v, s) || !(s > 0) || !std::isfinite(s)) return false;
+             o.seconds = s;
+             return true;
+         }},
+        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+    };
+    const std::map<std::string, std::function<void()>> switches = {
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+        {"--version", [&] { o.version = true; }},
+        {"--windowed", [&] { o.display = DisplayMode::Windowed; }},
+        {"--fullscreen", [&] { o.display = DisplayMode::Fullscreen; }},
+        {"--headless", [&] { o.headless = true; }},
+        {"--no-draw", [&] { o.draw = false; }},
+        {"--autoplay", [&] { o.autoplay = true; }},
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto s = switches.find(arg); s != switches.end()) {
+            s->second();
+            continue;
+        }
+        auto v = withValue.find(arg);
+        if (v == withValue.end()) {
+            r.error = "unknown option '" + arg + "' (see --help)";
+            return r;
+        }
+        if (i + 1 >= args.size()) {
+            r.error = "option " + arg + " needs a value (see --help)";
+            return r;
+        }
+        const std::string& value = args[++i];
+        if (!v->second(value)) {
+            r.error = "bad value '" + value + "' for " + arg + " (see --help)";
+            return r;
+        }
+    }
+    if (!o.draw && !o.headless) r.error = "--no-draw only works with --headless";
+    else if (!o.draw && !o.screenshot.empty()) r.error = "--screenshot needs drawing; drop --no-draw";
+    return r;
+}
+
+}  // namespace app

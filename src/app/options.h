@@ -1,0 +1,41 @@
+// The command line of hinge-heroes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class DisplayMode { Windowed, Fullscreen };
+enum class AutoplayMode { P1, P2 };
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    DisplayMode display = DisplayMode::Windowed;
+    int width = 1280;
+    int height = 720;
+    std::string dataDir;  // empty: environment variable, then the per-user folder
+    std::optional<uint64_t> seed;
+    std::string scene;  // empty: the normal start-up scene
+    bool headless = false;
+    bool draw = true;  // headless only: false skips drawing entirely
+    bool autoplay = false;
+    AutoplayMode autoplayMode = AutoplayMode::P1;
+    int matches = 1;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string screenshot;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // one line; non-empty means the command line was refused
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app

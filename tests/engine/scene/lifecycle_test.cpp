@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/routine/routine_scheduler.h"
+#include "engine/routine/waits.h"
+#include "engine/tween/tween.h"
+#include "support/engine_fixture.h"
+
+using engine::Component;
+using engine::GameObject;
+using testing_support::EngineFixture;
+
+namespace {
+
+// Writes every hook it receives into a shared journal, prefixed with its label.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+
+protected:
+    void Awake() override { Log("Awake"); }
+    void Start() override { Log("Start"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void FixedUpdate() override { Log("FixedUpdate"); }
+    void Update() override { Log("Update"); }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+
+private:
+    void Log(const char* hook) { journal_.push_back(label_ + "." + hook); }
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+// Creates an object of its own on its first Update.
+class Spawner : public Component {
+public:
+    Spawner(std::vector<std::string>& journal) : journal_(journal) {}
+
+protected:
+    void Update() override {
+        if (spawned_) return;
+        spawned_ = true;
+        engine().CreateObject("child").AddComponent<Recorder>(journal_, "B");
+    }
+
+private:
+    std::vector<std::string>& journal_;
+    bool spawned_ = false;
+};
+
+std::vector<std::string> Without(const std::vector<std::string>& all, const std::string& prefix) {
+    std::vector<std::string> kept;
+    for (const auto& s : all)
+        if (s.rfind(prefix, 0) != 0) kept.push_back(s);
+    return kept;
+}
+
+}  // namespace
+
+TEST(Lifecycle, OneFrameRunsHooksInTheDocumentedOrder) {
+    EngineFixture f;
+    std::vector<std::string> journal;
+    GameObject& a = f.engine.CreateObject("a");
+    a.AddComponent<Recorder>(journal, "A");
+    f.engine.tweens().DelayedCall(0.01f, [&] { journal.push_back("tween"); });
+    f.engine.routines().Start(a.Handle(), [](std::vector<std::string>& j) -> engine::Routine {
+        co_await engine::NextFrame{};
+        j.push_back("routine");
+    }(journal));
+
+    // Creation wakes at once; the frame then runs Start, physics, Update, tweens, routines, LateUpdate.
+    f.engine.Frame(0.02f);
+    const std::vector<std::string> expected = {"A.Awake",       "A.OnEnable", "A.Start",
+                                               "A.FixedUpdate", "A.Update",   "tween",
+                                               "routine",       "A.LateUpdate"};
+    EXPECT_EQ(journal, expected);
+
+    journal.clear();
+    f.engine.Destroy(a);
+    EXPECT_TRUE(journal.empty()) << "destruction is deferred to the end of the frame";
+    f.engine.Frame(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST(Lifecycle, ObjectCreatedDuringAFrameFirstRunsInTheNext) {
+    EngineFixture f;
+    std::vector<std::string> journal;
+    f.engine.CreateObject("spawner").AddComponent<Spawner>(journal);
+
+    f.engine.Frame(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"B.Awake", "B.OnEnable"}));
+
+    journal.clear();
+    f.engine.Frame(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"B.Start", "B.Update", "B.LateUpdate"}));
+}
+
+TEST(Lifecycle, TemplateComponentsWakeAfterTheWholeTreeIsBuilt) {
+    EngineFixture f;
+    struct Probe : Component {
+        bool sawChildComponent = false;
+        void Awake() override {
+            Transform* child = transform().Find("hand");
+            sawChildComponent = child && child->gameObject().GetComponent<Recorder>() != nullptr;
+        }
+        using Transform = engine::Transform;
+    };
+    std::vector<std::string> journal;
+    engine::Template tmpl{"fighter", [&](GameObject& root) {
+                              root.AddComponent<Probe>();
+                              GameObject& hand = root.engine().CreateObject("hand", &root.transform());
+                              hand.AddComponent<Recorder>(journal, "H");
+                          }};
+    GameObject& made = f.engine.Instantiate(tmpl, {3, 4, 0});
+    EXPECT_TRUE(made.GetComponent<Probe>()->sawChildComponent);
+    EXPECT_EQ(made.transform().Position(), engine::Vec3(3, 4, 0));
+    EXPECT_EQ(journal, (std::vector<std::string>{"H.Awake", "H.OnEnable"}));
+}
+
+TEST(Lifecycle, DestroyedObjectHandlesAndRefsTurnNull) {
+    EngineFixture f;
+    std::vector<std::string> journal;
+    GameObject& parent = f.engine.CreateObject("parent");
+    GameObject& child = f.engine.CreateObject("child", &parent.transform());
+    auto* rec = &child.AddComponent<Recorder>(journal, "C");
+    engine::Ref<Recorder> ref(rec);
+    const engine::ObjectHandle childHandle = child.Handle();
+
+    f.engine.Destroy(parent);
+    EXPECT_EQ(f.engine.Resolve(childHandle), nullptr) << "marked objects resolve to null at once";
+    EXPECT_FALSE(ref);
+    f.engine.Frame(0.0f);
+
+    // A new object may reuse the slot; the old handle must still not resolve.
+    GameObject& fresh = f.engine.CreateObject("fresh");
+    EXPECT_EQ(f.engine.Resolve(childHandle), nullptr);
+    EXPECT_EQ(f.engine.Resolve(fresh.Handle()), &fresh);
+    EXPECT_EQ(Without(journal, "C.Awake"),
+              (std::vector<std::string>{"C.OnEnable", "C.OnDisable", "C.OnDestroy"}));
+}
+
+TEST(Lifecycle, DelayedDestroyFollowsScaledTime) {
+    EngineFixture f;
+    GameObject& o = f.engine.CreateObject("o");
+    const auto h = o.Handle();
+    f.engine.Destroy(o, 1.0f);
+    f.engine.time().SetTimeScale(0.5f);
+    f.Frames(110);  // 110/60 s real = 0.92 s scaled
+    EXPECT_TRUE(f.engine.IsAlive(h));
+    f.Frames(15);  // past 1 s scaled
+    EXPECT_FALSE(f.engine.IsAlive(h));
+}
+
+TEST(Lifecycle, InactiveObjectsSleepAndWakeOnActivation) {
+    EngineFixture f;
+    std::vector<std::string> journal;
+    GameObject& root = f.engine.CreateObject("root");
+    root.SetActive(false);
+    GameObject& child = f.engine.CreateObject("child", &root.transform());
+    child.AddComponent<Recorder>(journal, "K");
+    f.Frames(2);
+    EXPECT_TRUE(journal.empty()) << "a component under an inactive parent is not even woken";
+
+    root.SetActive(true);
+    f.engine.Frame(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"K.Awake", "K.OnEnable", "K.Start", "K.Update",
+                                                 "K.LateUpdate"}));
+    journal.clear();
+    root.SetActive(false);
+    f.engine.Frame(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"K.OnDisable"}));
+}
+
+TEST(Scenes, LoadReplacesSceneAtEndOfFrameAndKeepsSurvivors) {
+    EngineFixture f;
+    int builtB = 0;
+    f.engine.RegisterScene("A", [](engine::Engine& e) { e.CreateObject("inA"); });
+    f.engine.RegisterScene("B", [&](engine::Engine& e) {
+        ++builtB;
+        e.CreateObject("inB");
+    });
+    f.engine.LoadSceneImmediately("A");
+    GameObject& keeper = f.engine.CreateObject("keeper");
+    f.engine.DontDestroyOnLoad(keeper);
+    EXPECT_EQ(f.engine.ActiveSceneName(), "A");
+
+    f.engine.LoadScene("B");
+    EXPECT_EQ(f.engine.ActiveSceneName(), "A") << "the switch waits for the end of the frame";
+    EXPECT_NE(f.engine.FindObject("inA"), nullptr);
+    f.engine.Frame(0.0f);
+    EXPECT_EQ(f.engine.ActiveSceneName(), "B");
+    EXPECT_EQ(builtB, 1);
+    EXPECT_EQ(f.engine.FindObject("inA"), nullptr);
+    EXPECT_NE(f.engine.FindObject("inB"), nullptr);
+    EXPECT_NE(f.engine.FindObject("keeper"), nullptr);
+
+    f.engine.LoadScene("Nowhere");  // unknown: logged, nothing happens
+    f.engine.Frame(0.0f);
+    EXPECT_EQ(f.engine.ActiveSceneName(), "B");
+}
+
+TEST(Lifecycle, FindObjectOfTypeSkipsInactiveUnlessAsked) {
+    EngineFixture f;
+    std::vector<std::string> journal;
+    GameObject& o = f.engine.CreateObject("o");
+    Recorder& r = o.AddComponent<Recorder>(journal, "R");
+    o.SetActive(false);
+    EXPECT_EQ(f.engine.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(f.engine.FindObjectOfType<Recorder>(true), &r);
+}

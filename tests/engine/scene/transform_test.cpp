@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::EngineFixture;
+
+namespace {
+
+struct PoseCase {
+    const char* name;
+    Vec3 parentPos;
+    float parentRot;
+    Vec3 parentScale;
+    Vec3 childLocal;
+    float childRot;
+    Vec3 expectWorld;
+    float expectRot;
+};
+
+}  // namespace
+
+TEST(Transform, WorldPoseComposesDownTheHierarchy) {
+    const PoseCase cases[] = {
+        {"plain offset", {1, 2, 0}, 0, {1, 1, 1}, {3, 0, 0}, 10, {4, 2, 0}, 10},
+        {"rotated parent", {0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, 0, {0, 1, 0}, 90},
+        {"scaled parent", {0, 0, 0}, 0, {2, 3, 1}, {1, 1, 0}, 0, {2, 3, 0}, 0},
+        {"mirrored parent", {5, 0, 0}, 0, {-1, 1, 1}, {1, 0, 0}, 30, {4, 0, 0}, -30},
+        {"depth adds", {0, 0, 2}, 0, {1, 1, 1}, {0, 0, -1}, 0, {0, 0, 1}, 0},
+    };
+    for (const auto& c : cases) {
+        EngineFixture f;
+        auto& parent = f.engine.CreateObject("p");
+        parent.transform().SetLocalPosition(c.parentPos);
+        parent.transform().SetLocalEulerAngles({0, 0, c.parentRot});
+        parent.transform().SetLocalScale(c.parentScale);
+        auto& child = f.engine.CreateObject("c", &parent.transform());
+        child.transform().SetLocalPosition(c.childLocal);
+        child.transform().SetLocalEulerAngles({0, 0, c.childRot});
+
+        Vec3 w = child.transform().Position();
+        EXPECT_NEAR(w.x, c.expectWorld.x, 1e-4) << c.name;
+        EXPECT_NEAR(w.y, c.expectWorld.y, 1e-4) << c.name;
+        EXPECT_NEAR(w.z, c.expectWorld.z, 1e-4) << c.name;
+        EXPECT_NEAR(child.transform().Rotation(), c.expectRot, 1e-3) << c.name;
+
+        // Writing the world pose back must reproduce the same local values.
+        Vec3 local = child.transform().LocalPosition();
+        child.transform().SetPosition(w);
+        child.transform().SetRotation(child.transform().Rotation());
+        EXPECT_NEAR(child.transform().LocalPosition().x, local.x, 1e-4) << c.name;
+        EXPECT_NEAR(child.transform().LocalPosition().y, local.y, 1e-4) << c.name;
+        EXPECT_NEAR(child.transform().LocalEulerAngles().z, c.childRot, 1e-3) << c.name;
+    }
+}
+
+TEST(Transform, UpAxisTurnsWithTheBodyAndEulerIsNormalised) {
+    EngineFixture f;
+    auto& body = f.engine.CreateObject("body");
+    body.transform().SetLocalEulerAngles({0, 0, 90});
+    Vec2 up = body.transform().Up();
+    EXPECT_NEAR(up.x, -1, 1e-5);
+    EXPECT_NEAR(up.y, 0, 1e-5);
+    body.transform().SetLocalEulerAngles({0, 0, -10});
+    EXPECT_NEAR(body.transform().EulerAngles().z, 350, 1e-3);
+}
+
+TEST(Transform, ReparentingKeepsWorldPoseAndRefusesCycles) {
+    EngineFixture f;
+    auto& a = f.engine.CreateObject("a");
+    a.transform().SetLocalPosition({10, 0, 0});
+    a.transform().SetLocalEulerAngles({0, 0, 45});
+    auto& b = f.engine.CreateObject("b");
+    b.transform().SetLocalPosition({1, 1, 0});
+    b.transform().SetParent(&a.transform());
+    EXPECT_NEAR(b.transform().Position().x, 1, 1e-4);
+    EXPECT_NEAR(b.transform().Position().y, 1, 1e-4);
+    EXPECT_NEAR(b.transform().Rotation(), 0, 1e-3);
+
+    a.transform().SetParent(&b.transform());  // would be a cycle
+    EXPECT_EQ(a.transform().Parent(), nullptr);
+}
