@@ -1,0 +1,233 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/ui_graphic.h"
+
+namespace engine {
+namespace {
+
+template <class Handler>
+bool HasActiveHandler(const GameObject& object) {
+    for (const auto& c : object.Components())
+        if (dynamic_cast<Handler*>(c.get()) && c->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+// The nearest object from `from` up to the canvas root carrying an active handler.
+template <class Handler>
+ObjectHandle NearestWith(GameObject& from) {
+    for (Transform* t = &from.transform(); t; t = t->Parent()) {
+        if (HasActiveHandler<Handler>(t->gameObject())) return t->gameObject().Handle();
+        if (t->gameObject().GetComponent<Canvas>() && !t->Parent()) break;
+    }
+    return {};
+}
+
+bool Usable(const GameObject* o) { return o && !o->IsDestroyed() && o->ActiveInHierarchy(); }
+
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+    engine_.AddStageHook(FrameStage::PreUpdate, [this] { Route(); });
+}
+
+template <class Fn>
+void EventSystem::Send(ObjectHandle receiver, Fn&& fn) {
+    GameObject* o = engine_.Resolve(receiver);
+    if (!Usable(o)) return;
+    // Collected first: a handler may add components to its own object.
+    std::vector<PointerHandler*> handlers;
+    for (const auto& c : o->Components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
+    for (PointerHandler* h : handlers) {
+        if (!Usable(o)) return;  // an earlier handler destroyed or hid the object
+        fn(*h);
+    }
+}
+
+template <class Fn>
+void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
+    GameObject* o = engine_.Resolve(receiver);
+    if (!Usable(o)) return;
+    std::vector<DragHandler*> handlers;
+    for (const auto& c : o->Components())
+        if (auto* h = dynamic_cast<DragHandler*>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
+    for (DragHandler* h : handlers) {
+        if (!Usable(o)) return;
+        fn(*h);
+    }
+}
+
+void EventSystem::CollectTargets() {
+    targets_.clear();
+    for (Canvas* canvas : engine_.GetSubsystem<CanvasSystem>().CanvasesInDrawOrder()) {
+        if (!canvas->IsActiveAndEnabled()) continue;
+        canvas->ForEachElement([&](GameObject& object, const UiFrame& frame) {
+            for (const auto& c : object.Components()) {
+                auto* g = dynamic_cast<UiGraphic*>(c.get());
+                if (g && g->RaycastTarget() && g->IsActiveAndEnabled()) targets_.push_back({g, frame});
+            }
+        });
+    }
+}
+
+EventSystem::Hit EventSystem::HitAt(Vec2 p) const {
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+        GameObject& o = it->graphic->gameObject();
+        // Handlers earlier this frame may have destroyed or hidden what was collected.
+        if (!Usable(&o) || !it->graphic->IsActiveAndEnabled()) continue;
+        if (!it->graphic->HitTest(it->frame, p)) continue;
+        return {it->graphic, NearestWith<PointerHandler>(o), NearestWith<DragHandler>(o)};
+    }
+    return {};
+}
+
+UiGraphic* EventSystem::Raycast(Vec2 outputPixel) {
+    CollectTargets();
+    return HitAt(outputPixel).graphic;
+}
+
+EventSystem::Track* EventSystem::Find(int id) {
+    for (Track& t : tracks_)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+const EventSystem::Track* EventSystem::Find(int id) const {
+    for (const Track& t : tracks_)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+bool EventSystem::IsPointerOverUi(int pointerId) const {
+    const Track* t = Find(pointerId);
+    return t && t->overUi;
+}
+
+bool EventSystem::IsAnyPointerOverUi() const {
+    return std::any_of(tracks_.begin(), tracks_.end(), [](const Track& t) { return t.overUi; });
+}
+
+GameObject* EventSystem::HoveredObject(int pointerId) const {
+    const Track* t = Find(pointerId);
+    return t ? engine_.Resolve(t->hovered) : nullptr;
+}
+
+GameObject* EventSystem::PressedObject(int pointerId) const {
+    const Track* t = Find(pointerId);
+    return t ? engine_.Resolve(t->pressed) : nullptr;
+}
+
+PointerEvent EventSystem::EventFor(const Track& t, Vec2 delta, bool cancelled) const {
+    return {t.id, t.position, t.pressPosition, delta, cancelled};
+}
+
+void EventSystem::SetHover(Track& track, ObjectHandle receiver, const PointerEvent& e) {
+    if (track.hovered == receiver) return;
+    const ObjectHandle old = track.hovered;
+    track.hovered = receiver;
+    if (!old.IsNull()) Send(old, [&](PointerHandler& h) { h.OnPointerExit(e); });
+    if (!receiver.IsNull()) Send(receiver, [&](PointerHandler& h) { h.OnPointerEnter(e); });
+}
+
+void EventSystem::Route() {
+    CollectTargets();
+    const CanvasSystem& canvases = engine_.GetSubsystem<CanvasSystem>();
+    for (Track& t : tracks_) t.seen = false;
+
+    // Copied: a handler may queue input, but the list read here must not move under us.
+    const std::vector<PointerState> pointers = engine_.input().Pointers();
+    for (const PointerState& p : pointers) {
+        Track* found = Find(p.id);
+        if (!found) {
+            tracks_.push_back(Track{p.id});
+            found = &tracks_.back();
+            found->position = canvases.WindowToOutput(p.position);
+        }
+        Track& t = *found;
+        t.seen = true;
+        const Vec2 position = canvases.WindowToOutput(p.position);
+        const Vec2 delta = position - t.position;
+        t.position = position;
+        const bool touch = p.id != kMousePointer;
+        const Hit hit = HitAt(position);
+        t.overUi = hit.graphic != nullptr;
+
+        if (p.pressedThisFrame) {
+            t.pressPosition = position;
+            const PointerEvent e = EventFor(t, delta, false);
+            SetHover(t, hit.receiver, e);
+            t.down = true;
+            t.pressed = hit.receiver;
+            t.dragger = hit.dragger;
+            t.dragging = false;
+            t.clickEligible = true;
+            Send(t.pressed, [&](PointerHandler& h) { h.OnPointerDown(e); });
+            SendDrag(t.dragger, [&](DragHandler& h) { h.OnInitializeDrag(e); });
+        } else if (t.down && p.down) {
+            const PointerEvent e = EventFor(t, delta, false);
+            SetHover(t, hit.receiver, e);
+            if (!t.dragging && !t.dragger.IsNull() && Distance(position, t.pressPosition) > dragThreshold_ &&
+                engine_.IsAlive(t.dragger)) {
+                // The drag takes the press over: the pressed object is let go without a click.
+                t.dragging = true;
+                t.clickEligible = false;
+                Send(t.pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
+                t.pressed = {};
+                SendDrag(t.dragger, [&](DragHandler& h) { h.OnBeginDrag(e); });
+            }
+            if (t.dragging && (delta.x != 0 || delta.y != 0))
+                SendDrag(t.dragger, [&](DragHandler& h) { h.OnDrag(e); });
+        } else if (!p.down && !p.releasedThisFrame && !touch) {
+            SetHover(t, hit.receiver, EventFor(t, delta, false));  // the mouse moving, no button held
+        }
+
+        if (p.releasedThisFrame && t.down) {
+            const PointerEvent e = EventFor(t, delta, p.cancelled);
+            t.down = false;
+            const ObjectHandle pressed = t.pressed;
+            t.pressed = {};
+            Send(pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
+            if (t.clickEligible && !p.cancelled && !pressed.IsNull() && pressed == hit.receiver)
+                Send(pressed, [&](PointerHandler& h) { h.OnPointerClick(e); });
+            if (t.dragging) {
+                if (delta.x != 0 || delta.y != 0)
+                    SendDrag(t.dragger, [&](DragHandler& h) { h.OnDrag(e); });
+                SendDrag(t.dragger, [&](DragHandler& h) { h.OnEndDrag(e); });
+            }
+            t.dragging = false;
+            t.dragger = {};
+            t.clickEligible = false;
+            SetHover(t, touch || p.cancelled ? ObjectHandle{} : hit.receiver, e);
+        }
+    }
+
+    // Pointers not reported this frame: a finger that is gone, or a mouse at rest.
+    for (auto it = tracks_.begin(); it != tracks_.end();) {
+        Track& t = *it;
+        if (t.seen) {
+            ++it;
+            continue;
+        }
+        if (t.id == kMousePointer && !t.down) {
+            // Still over what is under it now: interface that opens or closes under a resting mouse.
+            const Hit hit = HitAt(t.position);
+            t.overUi = hit.graphic != nullptr;
+            SetHover(t, hit.receiver, EventFor(t, {}, false));
+            ++it;
+            continue;
+        }
+        const PointerEvent e = EventFor(t, {}, true);
+        if (t.down) Send(t.pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
+        if (t.dragging) SendDrag(t.dragger, [&](DragHandler& h) { h.OnEndDrag(e); });
+        SetHover(t, {}, e);
+        it = tracks_.erase(it);
+    }
+}
+
+}  // namespace engine

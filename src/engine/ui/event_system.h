@@ -1,0 +1,95 @@
+// Routes every pointer (the mouse and each touch finger) to the interface, once per frame in
+// the PreUpdate stage, before any Update runs.
+//
+// For each pointer the top-most pointer-target graphic under it is found across all showing
+// canvases (higher sorting order first, then the last drawn). The receiver is the nearest
+// object from that graphic upwards that has an active PointerHandler component; every active
+// handler on the receiver gets the event. A target with no handler above it still stops the
+// pointer: nothing under it receives anything (a popup's dimming layer swallows touches).
+//
+//   press    enter (when not already over it), then down on the receiver
+//   move     exit / enter as the receiver under the pointer changes; a touch is only over
+//            something while it is down
+//   release  up on the object that received the down (wherever the pointer is now), then
+//            click if the pointer is still over that object and was not cancelled; a touch
+//            then exits
+// Objects that are inactive or destroyed get nothing, including a pressed object destroyed
+// before the release.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/ui_frame.h"
+
+namespace engine {
+
+class UiGraphic;
+
+class EventSystem : public Subsystem {
+public:
+    explicit EventSystem(Engine& engine);
+
+    // Whether the pointer was over an interface target at this frame's routing (the mouse
+    // keeps its last position between moves). False for unknown pointers.
+    bool IsPointerOverUi(int pointerId) const;
+    bool IsAnyPointerOverUi() const;
+    // The object a pointer is over / pressed, or null.
+    GameObject* HoveredObject(int pointerId) const;
+    GameObject* PressedObject(int pointerId) const;
+
+    // The top-most pointer target at an output pixel right now, or null.
+    UiGraphic* Raycast(Vec2 outputPixel);
+
+    // Movement (output pixels) after which a press over a scroll view becomes a drag.
+    float DragThreshold() const { return dragThreshold_; }
+    void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+
+    // The routing step; the engine runs it in FrameStage::PreUpdate.
+    void Route();
+
+private:
+    struct Target {
+        UiGraphic* graphic;
+        UiFrame frame;
+    };
+    struct Hit {
+        UiGraphic* graphic = nullptr;
+        ObjectHandle receiver;
+        ObjectHandle dragger;
+    };
+    struct Track {
+        int id = 0;
+        Vec2 position;
+        Vec2 pressPosition;
+        ObjectHandle hovered;
+        ObjectHandle pressed;
+        ObjectHandle dragger;
+        bool down = false;
+        bool dragging = false;
+        bool clickEligible = false;
+        bool overUi = false;
+        bool seen = false;
+    };
+
+    void CollectTargets();
+    Hit HitAt(Vec2 outputPixel) const;
+    void SetHover(Track& track, ObjectHandle receiver, const PointerEvent& e);
+    PointerEvent EventFor(const Track& track, Vec2 delta, bool cancelled) const;
+    Track* Find(int id);
+    const Track* Find(int id) const;
+
+    template <class Fn>
+    void Send(ObjectHandle receiver, Fn&& fn);
+    template <class Fn>
+    void SendDrag(ObjectHandle receiver, Fn&& fn);
+
+    Engine& engine_;
+    std::vector<Target> targets_;
+    std::vector<Track> tracks_;
+    float dragThreshold_ = 12;
+};
+
+}  // namespace engine
