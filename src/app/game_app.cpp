@@ -1,32 +1,81 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cstdio>
+#include <memory>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/platform/game_loop.h"
+#include "engine/platform/headless_backend.h"
+#include "engine/platform/window_backend.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
+#include "game/core/configs.h"
+#include "game/core/game_scenes.h"
+#include "game/core/loading.h"
 
 namespace app {
+namespace {
+
+std::unique_ptr<engine::Backend> MakeBackend(const Options& options, std::string& error) {
+    if (options.headless) {
+        engine::HeadlessOptions headless;
+        headless.width = options.width;
+        headless.height = options.height;
+        headless.draw = options.draw || !options.screenshot.empty();
+        return std::make_unique<engine::HeadlessBackend>(headless);
+    }
+    engine::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.display == DisplayMode::Fullscreen;
+    return engine::WindowBackend::Create(window, &error);
+}
+
+}  // namespace
 
 int RunGame(const Options& options) {
     const std::string dataDir = engine::ResolveDataDir(options.dataDir);
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::chrono::system_clock::now().time_since_epoch().count()));
     engine::Services services = engine::MakeRealServices(dataDir, seed);
     engine::Engine engine(services);
-    engine.RegisterScene("Empty", [](engine::Engine&) {});
-    engine.LoadSceneImmediately(options.scene.empty() ? "Empty" : options.scene);
+    game::RegisterGameScenes(engine);
 
-    const float frame = 1.0f / 60.0f;
-    long frames = 0;
-    while (!engine.QuitRequested()) {
-        engine.Frame(frame);
-        ++frames;
-        if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && engine.time().Now() >= *options.seconds) break;
-        if (!options.frames && !options.seconds) break;
+    if (!options.scene.empty()) {
+        if (!engine.HasScene(options.scene)) {
+            std::fprintf(stderr, "hinge-heroes: unknown scene '%s'\n", options.scene.c_str());
+            return 2;
+        }
+        // Every screen needs the manager and the overlay of the first scene, so a chosen start
+        // scene is opened from there.
+        if (options.scene != game::Configs::Loading) game::Loading::NextScene = options.scene;
     }
+
+    std::string error;
+    std::unique_ptr<engine::Backend> backend = MakeBackend(options, error);
+    if (!backend) {
+        std::fprintf(stderr, "hinge-heroes: cannot open a window: %s (try --headless)\n", error.c_str());
+        return 1;
+    }
+    engine::AudioSystem& audio = engine.GetSubsystem<engine::AudioSystem>();
+    audio.SetDevice(engine::MakeAudioDevice(options.headless));
+    engine.LoadSceneImmediately(game::Configs::Loading);
+
+    engine::RunOptions run;
+    if (options.frames) run.maxFrames = static_cast<int>(*options.frames);
+    if (options.seconds) run.maxSimSeconds = *options.seconds;
+    run.screenshotPath = options.screenshot;
+    run.draw = options.draw;
+    run.onFocusLost = [&] {
+        audio.Device().SetPaused(true);
+        services.prefs->Flush();
+    };
+    run.onFocusGained = [&] { audio.Device().SetPaused(false); };
+    engine::GameLoop::Run(engine, *backend, run);
+
     services.prefs->Flush();
     return 0;
 }

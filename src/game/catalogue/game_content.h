@@ -1,0 +1,18 @@
+// The authored catalogues of the game, built once per process and shared by every engine.
+#pragma once
+
+#include "game/catalogue/prefabs_factory.h"
+#include "game/catalogue/sprites_factory.h"
+
+namespace game {
+
+PrefabsFactory& AuthoredPrefabs();
+SpritesFactory& AuthoredSprites();
+
+// Each content area authors its own part of the prefab catalogue.
+void AuthorHeroesAndWeapons(PrefabsFactory& prefabs);
+void AuthorEffects(PrefabsFactory& prefabs);
+void AuthorPopups(PrefabsFactory& prefabs);
+void AuthorArenaPieces(PrefabsFactory& prefabs);
+
+}  // namespace game
