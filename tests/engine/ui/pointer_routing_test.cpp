@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+using ui_test::UiFixture;
+
+constexpr int kFinger = 1;
+constexpr int kFinger2 = 2;
+constexpr Vec2 kCentre = UiFixture::kCentre;
+
+struct RoutingCase {
+    const char* name;
+    std::function<void(UiFixture&)> build;
+    std::function<void(UiFixture&)> play;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const RoutingCase& c, std::ostream* os) { *os << c.name; }
+
+class PointerRouting : public testing::TestWithParam<RoutingCase> {};
+
+TEST_P(PointerRouting, DeliversExactlyTheExpectedEvents) {
+    UiFixture ui;
+    GetParam().build(ui);
+    ui.Frames(1);  // everything starts
+    GetParam().play(ui);
+    EXPECT_EQ(ui.log, GetParam().expected);
+}
+
+// A button that logs its own listener events, so what it ignores shows too.
+void LoggedButton(UiFixture& ui, const std::string& name, Vec2 at, bool interactable) {
+    engine::GameObject& o = ui.Box(name, at, {200, 100});
+    auto& button = o.AddComponent<engine::UiButton>();
+    button.SetInteractable(interactable);
+    auto log = [&ui, name](const char* what) { return [&ui, name, what] { ui.log.push_back(name + ":" + what); }; };
+    button.OnPress().Add(log("press"));
+    button.OnRelease().Add(log("release"));
+    button.OnClick().Add(log("click"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PointerRouting,
+    testing::Values(
+        RoutingCase{"TopMostButtonWins",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Under", {}, {300, 300});
+                        ui.Recorded("Over", {50, 0}, {300, 300});
+                    },
+                    [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
+                    {"Over:enter", "Over:down", "Over:up", "Over:click", "Over:exit"}},
+        RoutingCase{"ChildDrawnOverParentTakesThePointer",
+                    [](UiFixture& ui) {
+                        engine::GameObject& parent = ui.Recorded("Parent", {}, {400, 400});
+                        ui.Recorded("Child", {}, {100, 100}, &parent);
+                    },
+                    [](UiFixture& ui) {
+                        ui.Tap(kFinger, kCentre);
+                        ui.Tap(kFinger, kCentre + Vec2{150, 0});
+                    },
+                    {"Child:enter", "Child:down", "Child:up", "Child:click", "Child:exit", "Parent:enter",
+                     "Parent:down", "Parent:up", "Parent:click", "Parent:exit"}},
+        RoutingCase{"HandlerlessGraphicPassesThePointerToTheHandlerAboveIt",
+                    [](UiFixture& ui) {
+                        engine::GameObject& button = ui.Recorded("Button", {}, {300, 100});
+                        ui.Box("Icon", {}, {50, 50}, &button);
+                    },
+                    [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
+                    {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}},
+        RoutingCase{"SwallowLayerBlocksWhatLiesUnder",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Behind", {}, {300, 300});
+                        engine::GameObject& popup = ui.engine.CreateObject("Popup", &ui.canvas->transform());
+                        popup.AddComponent<engine::UiRect>().Stretch();
+                        engine::GameObject& bg = ui.engine.CreateObject("BG", &popup.transform());
+                        bg.AddComponent<engine::UiRect>().Stretch();
+                        bg.AddComponent<engine::UiImage>(engine::Color::Clear());  // invisible yet blocking
+                        ui.Recorded("PopupButton", {0, 300}, {200, 100}, &popup);
+                    },
+                    [](UiFixture& ui) {
+                        ui.Tap(kFinger, kCentre);
+                        ui.Tap(kFinger, kCentre - Vec2{0, 300});
+                    },
+                    {"PopupButton:enter", "PopupButton:down", "PopupButton:up", "PopupButton:click",
+                     "PopupButton:exit"}},
+        RoutingCase{"NonTargetGraphicLetsThePointerThrough",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Behind", {}, {300, 300});
+                        ui.Box("Decoration", {}, {300, 300}).GetComponent<engine::UiImage>()->SetRaycastTarget(false);
+                    },
+                    [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
+                    {"Behind:enter", "Behind:down", "Behind:up", "Behind:click", "Behind:exit"}},
+        RoutingCase{"NonInteractableButtonIgnoresPressesButBlocks",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Behind", {}, {300, 300});
+                        LoggedButton(ui, "Disabled", {}, false);
+                    },
+                    [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
+                    {}},
+        RoutingCase{"PressSlideOffReleaseExitsWithoutClick",
+                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Down(kFinger, kCentre);
+                        ui.Move(kFinger, kCentre + Vec2{300, 0});
+                        ui.Up(kFinger, kCentre + Vec2{300, 0});
+                    },
+                    {"Button:enter", "Button:down", "Button:exit", "Button:up"}},
+        RoutingCase{"SlideOffAndBackOnStillClicks",
+                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Down(kFinger, kCentre);
+                        ui.Move(kFinger, kCentre + Vec2{300, 0});
+                        ui.Move(kFinger, kCentre);
+                        ui.Up(kFinger, kCentre);
+                    },
+                    {"Button:enter", "Button:down", "Button:exit", "Button:enter", "Button:up", "Button:click",
+                     "Button:exit"}},
+        RoutingCase{"ReleaseOverAnotherButtonClicksNeither",
+                    [](UiFixture& ui) {
+                        ui.Recorded("A", {-200, 0}, {200, 100});
+                        ui.Recorded("B", {200, 0}, {200, 100});
+                    },
+                    [](UiFixture& ui) {
+                        ui.Down(kFinger, kCentre - Vec2{200, 0});
+                        ui.Move(kFinger, kCentre + Vec2{200, 0});
+                        ui.Up(kFinger, kCentre + Vec2{200, 0});
+                    },
+                    {"A:enter", "A:down", "A:exit", "B:enter", "A:up", "B:exit"}},
+        RoutingCase{"TwoFingersPressTwoButtonsAtOnce",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Left", {-400, 0}, {200, 100});
+                        ui.Recorded("Right", {400, 0}, {200, 100});
+                    },
+                    [](UiFixture& ui) {
+                        ui.Step([&] {
+                            ui.engine.input().QueuePointer(kFinger, kCentre - Vec2{400, 0}, true);
+                            ui.engine.input().QueuePointer(kFinger2, kCentre + Vec2{400, 0}, true);
+                        });
+                        ui.Up(kFinger2, kCentre + Vec2{400, 0});
+                        ui.Up(kFinger, kCentre - Vec2{400, 0});
+                    },
+                    {"Left:enter", "Left:down", "Right:enter", "Right:down", "Right:up", "Right:click",
+                     "Right:exit", "Left:up", "Left:click", "Left:exit"}},
+        RoutingCase{"ScaledUpButtonHitAreaGrowsWithItsScale",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Button", {}, {200, 100}).transform().SetLocalScale({1.5f, 1.5f, 1});
+                    },
+                    [](UiFixture& ui) {
+                        ui.Tap(kFinger, kCentre + Vec2{140, 0});  // past the unscaled edge at 100
+                        ui.Tap(kFinger, kCentre + Vec2{160, 0});  // past the scaled edge at 150
+                    },
+                    {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}},
+        RoutingCase{"CollapsedElementIsNotHit",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Behind", {}, {300, 300});
+                        ui.Recorded("PoppingIn", {}, {300, 300}).transform().SetLocalScale({0, 0, 0});
+                    },
+                    [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
+                    {"Behind:enter", "Behind:down", "Behind:up", "Behind:click", "Behind:exit"}},
+        RoutingCase{"ReceiverDestroyedBeforeReleaseGetsNothingMore",
+                    [](UiFixture& ui) { ui.Recorded("Doomed", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Down(kFinger, kCentre);
+                        ui.engine.Destroy(*ui.engine.FindObject("Doomed"));
+                        ui.Frames(1);
+                        ui.Up(kFinger, kCentre);
+                    },
+                    {"Doomed:enter", "Doomed:down"}},
+        RoutingCase{"InactiveElementIsIgnored",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Behind", {}, {300, 300});
+                        ui.Recorded("Hidden", {}, {300, 300}).SetActive(false);
+                    },
+                    [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
+                    {"Behind:enter", "Behind:down", "Behind:up", "Behind:click", "Behind:exit"}},
+        RoutingCase{"CancelledPointerReleasesWithoutClick",
+                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Down(kFinger, kCentre);
+                        ui.Step([&] { ui.engine.input().QueueReleaseAll(); });
+                    },
+                    {"Button:enter", "Button:down", "Button:up", "Button:exit"}},
+        RoutingCase{"MouseHoversWithoutPressing",
+                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Move(engine::kMousePointer, kCentre);
+                        ui.Frames(3);  // resting: the mouse stays over it
+                        ui.Tap(engine::kMousePointer, kCentre);
+                        ui.Move(engine::kMousePointer, kCentre + Vec2{500, 0});
+                    },
+                    {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}},
+        RoutingCase{"HigherSortingOrderCanvasIsOnTop",
+                    [](UiFixture& ui) {
+                        ui.canvas->GetComponent<engine::Canvas>()->SetSortingOrder(5);
+                        ui.Recorded("OnTop", {}, {200, 100});
+                        engine::GameObject& low = ui.engine.CreateObject("LowCanvas");
+                        low.AddComponent<engine::Canvas>(1);
+                        ui.Recorded("Below", {}, {200, 100}, &low);
+                    },
+                    [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
+                    {"OnTop:enter", "OnTop:down", "OnTop:up", "OnTop:click", "OnTop:exit"}}),
+    [](const testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
+
+TEST(PointerOverUi, ReportsWhetherEachPointerIsOverATarget) {
+    UiFixture ui;
+    ui.Box("Panel", {}, {200, 200});  // no handler: still interface
+    ui.Frames(1);
+    ui.Step([&] {
+        ui.engine.input().QueuePointer(kFinger, kCentre, true);
+        ui.engine.input().QueuePointer(kFinger2, {10, 10}, true);
+    });
+    EXPECT_TRUE(ui.Events().IsPointerOverUi(kFinger));
+    EXPECT_FALSE(ui.Events().IsPointerOverUi(kFinger2));
+    EXPECT_FALSE(ui.Events().IsPointerOverUi(7));
+}
+
+TEST(ButtonFeedback, TintFollowsPressAndInteractable) {
+    UiFixture ui;
+    engine::GameObject& o = ui.Box("Button", {}, {200, 100});
+    auto& button = o.AddComponent<engine::UiButton>();
+    auto* image = o.GetComponent<engine::UiImage>();
+    ui.Frames(1);
+    const engine::Color normal = image->Tint();
+    ui.Down(kFinger, kCentre);
+    ui.Frames(10);
+    EXPECT_EQ(button.CurrentState(), engine::UiSelectable::State::Pressed);
+    EXPECT_LT(image->Tint().r, normal.r);  // darker while held
+    ui.Up(kFinger, kCentre);
+    ui.Frames(10);
+    EXPECT_EQ(image->Tint(), normal);
+    button.SetInteractable(false);
+    ui.Frames(10);
+    EXPECT_EQ(image->Tint(), button.Colors().disabled);
+    EXPECT_EQ(image->GetColor(), engine::Color::White());  // the image's own colour is left alone
+}
+
+TEST(ButtonListeners, RemovedListenerNoLongerRuns) {
+    UiFixture ui;
+    auto& button = ui.Box("Button", {}, {200, 100}).AddComponent<engine::UiButton>();
+    int first = 0, second = 0;
+    const engine::ListenerId id = button.OnClick().Add([&] { ++first; });
+    button.OnClick().Add([&] { ++second; });
+    ui.Frames(1);
+    ui.Tap(kFinger, kCentre);
+    button.OnClick().Remove(id);
+    ui.Tap(kFinger, kCentre);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/render/null_render_device.h"
+#include "engine/render/sdl_render_device.h"
+#include "engine/ui/text_renderer.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+struct TextFixture : ui_test::UiFixture {
+    TextFixture() {
+        engine::GameObject& o = engine.CreateObject("Label", &canvas->transform());
+        o.AddComponent<engine::UiRect>().Place({0.5f, 0.5f}, {800, 200});
+        text = &o.AddComponent<engine::UiText>("Hello", 48);
+    }
+    engine::TextRenderer& Renderer() { return engine.GetSubsystem<engine::TextRenderer>(); }
+    void Draw(engine::RenderDevice& device) { canvas->GetComponent<engine::Canvas>()->DrawOverlay(device); }
+
+    engine::UiText* text = nullptr;
+};
+
+TEST(TextCache, UnchangedTextIsRasterisedOnceAndChangesRasteriseAgain) {
+    TextFixture ui;
+    if (!ui.Renderer().HasFont()) GTEST_SKIP() << "no system font installed";
+    engine::NullRenderDevice device({1920, 1080});
+
+    ui.Draw(device);
+    ui.Draw(device);
+    EXPECT_EQ(ui.Renderer().RasterizeCount(), 1u);
+    EXPECT_EQ(device.Count().texturesCreated, 1);
+
+    ui.text->SetAlpha(0.4f);  // fades are applied when drawing
+    ui.Frames(1);
+    ui.Draw(device);
+    EXPECT_EQ(ui.Renderer().RasterizeCount(), 1u);
+
+    ui.text->SetText("World");
+    ui.Draw(device);
+    EXPECT_EQ(ui.Renderer().RasterizeCount(), 2u);
+
+    ui.text->SetColor(engine::Color(1, 0, 0, 0.4f));
+    ui.Draw(device);
+    EXPECT_EQ(ui.Renderer().RasterizeCount(), 3u);
+
+    ui.text->SetText("Hello");  // still cached from before
+    ui.text->SetColor(engine::Color::White());
+    ui.Draw(device);
+    EXPECT_EQ(ui.Renderer().RasterizeCount(), 3u);
+}
+
+TEST(TextCache, TextsUnusedForAWhileReleaseTheirTextures) {
+    TextFixture ui;
+    if (!ui.Renderer().HasFont()) GTEST_SKIP() << "no system font installed";
+    engine::NullRenderDevice device({1920, 1080});
+    ui.Draw(device);
+    for (int i = 0; i < 300; ++i) {
+        ui.text->SetText("tick " + std::to_string(i));
+        ui.Frames(1);
+        ui.Draw(device);
+    }
+    EXPECT_LT(ui.Renderer().CachedCount(), 200u);
+    EXPECT_EQ(device.LiveTextureCount(), int(ui.Renderer().CachedCount()));
+}
+
+// Counts pixels whose colour is mostly one channel, inside a column range of the image.
+int CountPixels(const engine::Image& image, int x0, int x1, int channel) {
+    int n = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const engine::Color c = image.At(x, y);
+            const float v[3] = {c.r, c.g, c.b};
+            if (v[channel] > 0.6f && v[(channel + 1) % 3] < 0.3f && v[(channel + 2) % 3] < 0.3f) ++n;
+        }
+    return n;
+}
+
+TEST(TextDrawing, ColourTagsColourTheirRunsAndAlignmentPlacesTheBlock) {
+    TextFixture ui;
+    if (!ui.Renderer().HasFont()) GTEST_SKIP() << "no system font installed";
+    auto device = engine::SdlRenderDevice::ForSurface(400, 200);
+    ASSERT_TRUE(device);
+    ui.canvas->GetComponent<engine::Canvas>()->SetReferenceResolution({400, 200});
+    ui.text->gameObject().GetComponent<engine::UiRect>()->Stretch();
+    ui.text->SetText("<color=#FF0000FF>RRRR</color> <color=#0000FFFF>BBBB</color>");
+    ui.text->SetFontSize(40);
+    ui.text->SetAlignment(engine::TextAlign::MiddleLeft);
+
+    device->Clear(engine::Color::Black());
+    ui.Draw(*device);
+    engine::Image pixels;
+    ASSERT_TRUE(device->ReadPixels(pixels));
+    // Left-aligned: red glyphs at the left, then blue, and nothing past the text's end.
+    EXPECT_GT(CountPixels(pixels, 0, 100, 0), 100);
+    EXPECT_EQ(CountPixels(pixels, 0, 100, 2), 0);
+    EXPECT_GT(CountPixels(pixels, 130, 260, 2), 100);
+    EXPECT_EQ(CountPixels(pixels, 300, 400, 0) + CountPixels(pixels, 300, 400, 2), 0);
+
+    ui.text->SetAlignment(engine::TextAlign::MiddleRight);
+    device->Clear(engine::Color::Black());
+    ui.Draw(*device);
+    ASSERT_TRUE(device->ReadPixels(pixels));
+    EXPECT_EQ(CountPixels(pixels, 0, 100, 0), 0);
+    EXPECT_GT(CountPixels(pixels, 300, 400, 2), 100);
+}
+
+TEST(TextDrawing, BestFitShrinksTheFontUntilTheTextFits) {
+    TextFixture ui;
+    if (!ui.Renderer().HasFont()) GTEST_SKIP() << "no system font installed";
+    engine::TextStyle style;
+    style.pixelSize = 200;
+    style.wrapWidth = 300;
+    const int fitted = ui.Renderer().FitPixelSize("A rather long caption", style, {300, 100}, 8);
+    EXPECT_LT(fitted, 200);
+    EXPECT_GE(fitted, 8);
+    style.pixelSize = fitted;
+    const Vec2 m = ui.Renderer().Measure("A rather long caption", style);
+    EXPECT_LE(m.x, 300);
+    EXPECT_LE(m.y, 100);
+    style.pixelSize = fitted + 1;
+    const Vec2 bigger = ui.Renderer().Measure("A rather long caption", style);
+    EXPECT_TRUE(bigger.x > 300 || bigger.y > 100);
+}
+
+TEST(TextDrawing, WithoutAFontTextsDrawNothingAndOneLineIsLogged) {
+    TextFixture ui;
+    engine::NullRenderDevice device({1920, 1080});
+    engine::TextRenderer& renderer = ui.Renderer();
+    engine::log::Capture capture;
+    renderer.UseFontFiles("/nonexistent/font.ttf", "");
+    EXPECT_FALSE(ui.Renderer().HasFont());
+    ui.Draw(device);
+    ui.Draw(device);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(device.Count().drawCalls, 0);
+    EXPECT_EQ(ui.Renderer().RasterizeCount(), 0u);
+}
+
+}  // namespace
