@@ -139,6 +139,7 @@ public:
 
     // -- queries
     bool IsActive() const;
+    // A top-level tween that is playing; a nested tween answers false (its sequence plays it).
     bool IsPlaying() const;
     bool IsComplete() const;
     bool IsBackwards() const;
