@@ -1,0 +1,97 @@
+#include "engine/platform/game_loop.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/backend.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+double Seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps until `deadline` (performance-counter ticks). SDL_Delay is coarse, so the last
+// millisecond is left to the next frame rather than spun away.
+void WaitUntil(Uint64 deadline) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= deadline) return;
+    const double ms = Seconds(deadline - now) * 1000.0;
+    if (ms >= 1.0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+}  // namespace
+
+RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& options) {
+    RunResult result;
+    RenderDevice& device = backend.Device();
+    AttachRenderDevice(engine, device);
+    SceneRenderer& scene = engine.GetSubsystem<SceneRenderer>();
+
+    const float fixed = options.fixedFrameTime.value_or(backend.Headless() ? kHeadlessFrameTime : 0.0f);
+    bool paused = backend.Paused();
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    bool firstFrame = true;
+
+    while (true) {
+        if (options.maxFrames > 0 && result.frames >= options.maxFrames) break;
+        if (options.maxSimSeconds > 0 && result.seconds >= options.maxSimSeconds - 1e-9) break;
+
+        backend.PumpEvents(engine.input());
+        if (backend.CloseRequested()) {
+            result.quit = true;
+            break;
+        }
+        const bool nowPaused = backend.Paused();
+        if (nowPaused != paused) {
+            paused = nowPaused;
+            const auto& callback = paused ? options.onFocusLost : options.onFocusGained;
+            if (callback) callback();
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const int targetFps = engine.time().TargetFrameRate();
+        float real = static_cast<float>(Seconds(now - frameStart));
+        if (firstFrame) real = targetFps > 0 ? 1.0f / static_cast<float>(targetFps) : kHeadlessFrameTime;
+        frameStart = now;
+        firstFrame = false;
+
+        // The output may have been resized since the last frame: cameras and art follow it.
+        AttachRenderDevice(engine, device);
+        if (!paused) {
+            engine.Frame(fixed > 0 ? fixed : real);
+            ++result.simulatedFrames;
+        }
+        result.seconds += (fixed > 0 && !paused) ? fixed : real;
+        ++result.frames;
+
+        if (options.draw) {
+            scene.Render(device);
+            device.Present();
+        }
+        if (engine.QuitRequested()) {
+            result.quit = true;
+            break;
+        }
+        if (!backend.Headless() && targetFps > 0)
+            WaitUntil(frameStart + frequency / static_cast<Uint64>(targetFps));
+    }
+
+    if (result.quit && options.onQuit) options.onQuit();
+    if (!options.screenshotPath.empty()) {
+        scene.Render(device);
+        Image frame;
+        if (!device.ReadPixels(frame)) log::Error("no pixels to write to " + options.screenshotPath + " (nothing is drawn)");
+        else result.screenshotWritten = WritePng(frame, options.screenshotPath);
+    }
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/render/sprite_library.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/render/svg_raster.h"
+
+namespace engine {
+namespace {
+
+constexpr float kReferenceOutputHeight = 1080.0f;
+constexpr int kMaxTextureSide = 8192;
+constexpr int kPlaceholderTexels = 8;
+
+bool ReadFile(const std::filesystem::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = std::move(text).str();
+    return true;
+}
+
+Image SolidImage(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    Image image{w, h, {}};
+    image.rgba.resize(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = r;
+        image.rgba[i + 1] = g;
+        image.rgba[i + 2] = b;
+        image.rgba[i + 3] = a;
+    }
+    return image;
+}
+
+Image SoftDotImage() {
+    constexpr int kSide = 32;
+    Image image = SolidImage(kSide, kSide, 255, 255, 255, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (x + 0.5f) / kSide * 2 - 1, dy = (y + 0.5f) / kSide * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = Clamp01(1.0f - d);
+            image.rgba[(size_t(y) * kSide + x) * 4 + 3] = static_cast<uint8_t>(a * a * 255.0f + 0.5f);
+        }
+    return image;
+}
+
+}  // namespace
+
+Image PlaceholderImage() {
+    Image image = SolidImage(kPlaceholderTexels, kPlaceholderTexels, 0, 0, 0, 255);
+    for (int y = 0; y < kPlaceholderTexels; ++y)
+        for (int x = 0; x < kPlaceholderTexels; ++x)
+            if (((x / 2) + (y / 2)) % 2 == 0) {
+                uint8_t* p = &image.rgba[(size_t(y) * kPlaceholderTexels + x) * 4];
+                p[0] = 255;
+                p[2] = 255;
+            }
+    return image;
+}
+
+SpriteLibrary::SpriteLibrary() : artRoot_(DefaultArtRoot()) {}
+SpriteLibrary::~SpriteLibrary() = default;
+
+std::filesystem::path SpriteLibrary::DefaultArtRoot() {
+    if (const char* env = std::getenv("HINGE_HEROES_ASSETS"); env && *env)
+        return std::filesystem::path(env) / "art";
+    return std::filesystem::path(HH_ASSET_DIR) / "art";
+}
+
+float SpriteLibrary::DisplayScaleFor(Vec2 outputSize) {
+    if (outputSize.y <= 0) return 1.0f;
+    const float raw = outputSize.y / kReferenceOutputHeight;
+    return Clamp(std::ceil(raw * 4.0f - 1e-3f) / 4.0f, 0.25f, 4.0f);
+}
+
+void SpriteLibrary::SetDevice(RenderDevice* device) {
+    if (device == device_) return;
+    device_ = device;
+    placeholderTexture_ = {};
+    for (auto& [name, entry] : entries_) {
+        entry->sprite.texture = {};
+        Upload(*entry);
+    }
+}
+
+void SpriteLibrary::SetDisplayScale(float scale) {
+    scale = Clamp(scale, 0.05f, 8.0f);
+    if (Approximately(scale, displayScale_)) return;
+    displayScale_ = scale;
+    for (auto& [name, entry] : entries_)
+        if (entry->fromSvg && !entry->sprite.placeholder) Upload(*entry);
+}
+
+bool SpriteLibrary::Rasterise(Entry& entry, Image& out) {
+    const int w = std::clamp(static_cast<int>(std::lround(entry.artSize.x * displayScale_)), 1,
+                             kMaxTextureSide);
+    const int h = std::clamp(static_cast<int>(std::lround(entry.artSize.y * displayScale_)), 1,
+                             kMaxTextureSide);
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    const bool ok = RasteriseSvg(entry.svgText, w, h, out, &error);
+    stats_.rasterSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (ok) ++stats_.rasterised;
+    return ok;
+}
+
+void SpriteLibrary::Upload(Entry& entry) {
+    Sprite& s = entry.sprite;
+    if (s.placeholder) {
+        if (device_ && placeholderTexture_.IsNull())
+            placeholderTexture_ = device_->CreateTexture(PlaceholderImage());
+        s.texture = placeholderTexture_;
+        return;
+    }
+    if (!entry.fromSvg) {
+        if (!device_) return;
+        if (s.texture.IsNull()) s.texture = device_->CreateTexture(entry.image);
+        else device_->UpdateTexture(s.texture, entry.image);
+        return;
+    }
+    if (!device_) return;  // sizes are known already; pixels wait for a device
+    Image pixels;
+    if (!Rasterise(entry, pixels)) return;
+    s.pixelSize = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    if (s.texture.IsNull()) s.texture = device_->CreateTexture(pixels);
+    else device_->UpdateTexture(s.texture, pixels);
+}
+
+SpriteLibrary::Entry& SpriteLibrary::Load(std::string_view name) {
+    auto entry = std::make_unique<Entry>();
+    entry->sprite.name = std::string(name);
+    const std::filesystem::path path = artRoot_ / (std::string(name) + ".svg");
+    std::string problem;
+    if (!ReadFile(path, entry->svgText)) {
+        problem = "missing";
+    } else if (auto size = SvgArtSize(entry->svgText)) {
+        entry->fromSvg = true;
+        entry->artSize = *size;
+        entry->sprite.size = *size / kArtPixelsPerUnit;
+        entry->sprite.pixelSize = *size * displayScale_;
+        if (device_) {
+            Image pixels;
+            if (Rasterise(*entry, pixels)) {
+                entry->sprite.pixelSize = {static_cast<float>(pixels.width),
+                                           static_cast<float>(pixels.height)};
+                entry->sprite.texture = device_->CreateTexture(pixels);
+            } else {
+                problem = "unreadable";
+            }
+        }
+    } else {
+        problem = "unreadable";
+    }
+    if (!problem.empty()) {
+        ++stats_.failures;
+        log::Warning("sprite art " + problem + ": " + std::string(name) + " (" + path.string() + ")");
+        entry->fromSvg = false;
+        entry->svgText.clear();
+        entry->sprite.placeholder = true;
+        entry->sprite.size = {1, 1};
+        entry->sprite.pixelSize = {kPlaceholderTexels, kPlaceholderTexels};
+        Upload(*entry);
+    }
+    Entry& ref = *entry;
+    entries_.emplace(std::string(name), std::move(entry));
+    return ref;
+}
+
+const Sprite& SpriteLibrary::Get(std::string_view name) {
+    if (auto it = entries_.find(name); it != entries_.end()) return it->second->sprite;
+    return Load(name).sprite;
+}
+
+bool SpriteLibrary::IsLoaded(std::string_view name) const { return entries_.find(name) != entries_.end(); }
+
+const Sprite& SpriteLibrary::Generated(std::string_view name, const Image& image, float pixelsPerUnit) {
+    auto it = entries_.find(name);
+    if (it == entries_.end())
+        it = entries_.emplace(std::string(name), std::make_unique<Entry>()).first;
+    Entry& entry = *it->second;
+    // A generated picture keeps its handle when replaced; art it displaces gives its own back.
+    TextureHandle keep = entry.sprite.texture;
+    if (entry.fromSvg || entry.sprite.placeholder) {
+        if (device_ && entry.fromSvg && !keep.IsNull()) device_->DestroyTexture(keep);
+        keep = {};
+    }
+    entry = Entry{};
+    entry.image = image;
+    entry.sprite.name = std::string(name);
+    entry.sprite.texture = keep;
+    entry.sprite.pixelSize = {static_cast<float>(std::max(image.width, 1)),
+                              static_cast<float>(std::max(image.height, 1))};
+    const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : kArtPixelsPerUnit;
+    entry.sprite.size = entry.sprite.pixelSize / ppu;
+    Upload(entry);
+    return entry.sprite;
+}
+
+const Sprite& SpriteLibrary::Add(std::string name, const Image& image, float pixelsPerUnit) {
+    return Generated(name, image, pixelsPerUnit);
+}
+
+const Sprite& SpriteLibrary::PixelSprite() {
+    if (auto it = entries_.find("builtin/pixel"); it != entries_.end()) return it->second->sprite;
+    return Generated("builtin/pixel", SolidImage(1, 1, 255, 255, 255, 255), 1.0f);
+}
+
+const Sprite& SpriteLibrary::SoftDotSprite() {
+    if (auto it = entries_.find("builtin/soft_dot"); it != entries_.end()) return it->second->sprite;
+    return Generated("builtin/soft_dot", SoftDotImage(), 128.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+// Named sprites made from the SVG art under assets/art, rasterised on first use at the
+// display's resolution and cached for the rest of the run.
+//
+// A per-engine subsystem: engine.GetSubsystem<SpriteLibrary>(). The backend attaches its
+// RenderDevice before any scene is built (AttachRenderDevice in scene_renderer.h); sprites
+// fetched with no device have their sizes but no texture. Textures live as long as the device:
+// the library never releases them, so it may outlive or predecease the device safely as long
+// as nothing draws or loads after the device is gone.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/render_device.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+class SpriteLibrary : public Subsystem {
+public:
+    explicit SpriteLibrary(Engine&) : SpriteLibrary() {}
+    SpriteLibrary();
+    ~SpriteLibrary() override;
+
+    // $HINGE_HEROES_ASSETS/art when that is set, else the assets folder of the build.
+    static std::filesystem::path DefaultArtRoot();
+    void SetArtRoot(std::filesystem::path root) { artRoot_ = std::move(root); }
+    const std::filesystem::path& ArtRoot() const { return artRoot_; }
+
+    // Uploads what is already loaded to the device. One device per library: handles held by
+    // renderers stay valid only on the device they were made on.
+    void SetDevice(RenderDevice* device);
+    RenderDevice* Device() const { return device_; }
+
+    // Output pixels per art pixel. Changing it re-rasterises the loaded art in place: the
+    // texture handles stay the same, so every renderer holding a sprite keeps drawing it.
+    float DisplayScale() const { return displayScale_; }
+    void SetDisplayScale(float scale);
+    // The scale that keeps art crisp on an output of this size: its height over a 1080-pixel
+    // reference, rounded up to a quarter step (so dragging a window edge rarely re-rasterises),
+    // and kept within [0.25, 4].
+    static float DisplayScaleFor(Vec2 outputSize);
+
+    // The sprite of "<art root>/<name>.svg" (name without extension, e.g. "heroes/p01_body").
+    // Missing or broken art gives a magenta-and-black checker one unit square, logged once.
+    const Sprite& Get(std::string_view name);
+    bool IsLoaded(std::string_view name) const;
+
+    // Registers a picture made in code under a name (Get finds it afterwards; a second Add
+    // with the same name replaces the pixels). `pixelsPerUnit` sets its world size.
+    const Sprite& Add(std::string name, const Image& image, float pixelsPerUnit = kArtPixelsPerUnit);
+
+    // One white texel, one unit square: tinted quads, bars, fades.
+    const Sprite& PixelSprite();
+    // A soft round white dot, a quarter unit across: the default particle.
+    const Sprite& SoftDotSprite();
+
+    struct Stats {
+        int rasterised = 0;      // SVG rasterisations done so far
+        double rasterSeconds = 0;
+        int failures = 0;        // missing or broken files
+    };
+    const Stats& GetStats() const { return stats_; }
+
+private:
+    struct Entry {
+        Sprite sprite;
+        bool fromSvg = false;
+        std::string svgText;  // kept so a scale change re-rasterises without touching the disk
+        Vec2 artSize;
+        Image image;          // generated pictures, kept for a late device attach
+    };
+    Entry& Load(std::string_view name);
+    void Upload(Entry& entry);
+    bool Rasterise(Entry& entry, Image& out);
+    const Sprite& Generated(std::string_view name, const Image& image, float pixelsPerUnit);
+
+    std::filesystem::path artRoot_;
+    RenderDevice* device_ = nullptr;
+    float displayScale_ = 1.0f;
+    std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries_;
+    TextureHandle placeholderTexture_;
+    Stats stats_;
+};
+
+// The magenta-and-black checker used for missing art.
+Image PlaceholderImage();
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/platform/game_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/backend.h"
+#include "engine/platform/headless_backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/null_render_device.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using namespace engine;
+
+struct GameLoopTest : testing_support::EngineFixture, testing::Test {};
+
+TEST_F(GameLoopTest, HeadlessRunsFixedFramesAndWritesTheLastOneAsPng) {
+    HeadlessBackend backend({160, 90, true});
+    AttachRenderDevice(engine, backend.Device());
+    engine.CreateObject("Camera").AddComponent<Camera>().SetBackgroundColor(Color::FromHex(0x102030FF));
+    GameObject& block = engine.CreateObject("Block");
+    block.AddComponent<SpriteRenderer>(engine.GetSubsystem<SpriteLibrary>().PixelSprite()).SetColor({1, 0, 0, 1});
+
+    RunOptions options;
+    options.maxFrames = 30;
+    options.screenshotPath = (dir.Path() / "last.png").string();
+    const RunResult result = GameLoop::Run(engine, backend, options);
+
+    EXPECT_EQ(result.frames, 30);
+    EXPECT_EQ(result.simulatedFrames, 30);
+    EXPECT_FALSE(result.quit);
+    EXPECT_EQ(engine.time().FrameCount(), 30u);
+    EXPECT_NEAR(engine.time().Now(), 0.5, 1e-4);
+    ASSERT_TRUE(result.screenshotWritten);
+    Image png;
+    ASSERT_TRUE(ReadImageFile(options.screenshotPath, png));
+    EXPECT_EQ(png.width, 160);
+    EXPECT_EQ(png.height, 90);
+    EXPECT_EQ(png.At(80, 45), Color(1, 0, 0, 1));
+    EXPECT_EQ(png.At(2, 2), Color::FromHex(0x102030FF));
+}
+
+TEST_F(GameLoopTest, SecondsLimitCountsFixedFrameTime) {
+    HeadlessBackend backend({64, 64, false});
+    RunOptions options;
+    options.maxSimSeconds = 1.0;
+    options.fixedFrameTime = 0.1f;
+    EXPECT_EQ(GameLoop::Run(engine, backend, options).frames, 10);
+    EXPECT_NEAR(engine.time().Now(), 1.0, 1e-5);
+}
+
+struct QuitOnFrame : Component {
+    explicit QuitOnFrame(int frame) : frame_(frame) {}
+    void Update() override {
+        if (++seen_ == frame_) engine().RequestQuit();
+    }
+    int frame_, seen_ = 0;
+};
+
+TEST_F(GameLoopTest, GameQuitEndsTheLoopAfterDrawingThatFrame) {
+    HeadlessBackend backend({64, 64, false});
+    engine.CreateObject("Quitter").AddComponent<QuitOnFrame>(5);
+    int quits = 0;
+    RunOptions options;
+    options.maxFrames = 100;
+    options.onQuit = [&] { ++quits; };
+    const RunResult result = GameLoop::Run(engine, backend, options);
+    EXPECT_TRUE(result.quit);
+    EXPECT_EQ(result.frames, 5);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(static_cast<NullRenderDevice&>(backend.Device()).Count().presents, 5);
+}
+
+// A backend in the background for frames [from, to) of the loop.
+struct ScriptedBackend : Backend {
+    RenderDevice& Device() override { return device; }
+    bool Headless() const override { return true; }
+    void PumpEvents(Input&) override { ++pumped; }
+    bool Paused() const override { return pumped > pauseFrom && pumped <= pauseTo; }
+    NullRenderDevice device{{64, 64}};
+    int pumped = 0, pauseFrom = 3, pauseTo = 7;
+};
+
+TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButHoldsTheClock) {
+    ScriptedBackend backend;
+    int lost = 0, gained = 0;
+    RunOptions options;
+    options.maxFrames = 10;
+    options.onFocusLost = [&] { ++lost; };
+    options.onFocusGained = [&] { ++gained; };
+    const RunResult result = GameLoop::Run(engine, backend, options);
+    EXPECT_EQ(result.frames, 10);
+    EXPECT_EQ(result.simulatedFrames, 6);
+    EXPECT_EQ(engine.time().FrameCount(), 6u);
+    EXPECT_NEAR(engine.time().UnscaledNow(), 6.0 / 60.0, 1e-5);
+    EXPECT_EQ(backend.device.Count().presents, 10);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(gained, 1);
+}
+
+TEST_F(GameLoopTest, ScreenshotWithoutPixelsIsReportedNotWritten) {
+    HeadlessBackend backend({64, 64, false});
+    RunOptions options;
+    options.maxFrames = 1;
+    options.screenshotPath = (dir.Path() / "none.png").string();
+    log::Capture capture;
+    EXPECT_FALSE(GameLoop::Run(engine, backend, options).screenshotWritten);
+    EXPECT_TRUE(capture.Contains("none.png"));
+    EXPECT_FALSE(std::filesystem::exists(options.screenshotPath));
+}
+
+}  // namespace

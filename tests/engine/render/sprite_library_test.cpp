@@ -1,0 +1,150 @@
+#include "engine/render/sprite_library.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/render/null_render_device.h"
+#include "engine/render/sdl_render_device.h"
+#include "engine/render/svg_raster.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace engine;
+
+bool HasOpaquePixel(const Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] == 255) return true;
+    return false;
+}
+
+TEST(SpriteLibrary, RasterisesRealArtAtTheDisplayScale) {
+    auto device = SdlRenderDevice::ForSurface(64, 64);
+    SpriteLibrary library;
+    library.SetDevice(device.get());
+
+    const Sprite& body = library.Get("heroes/p01_body");
+    ASSERT_FALSE(body.placeholder);
+    ASSERT_TRUE(body.Valid());
+    EXPECT_FLOAT_EQ(body.size.x, 1.4f);  // 140 × 200 art pixels
+    EXPECT_FLOAT_EQ(body.size.y, 2.0f);
+    EXPECT_EQ(body.pixelSize, Vec2(140, 200));
+    EXPECT_EQ(device->TextureSize(body.texture), Vec2(140, 200));
+    const TextureHandle handle = body.texture;
+
+    library.SetDisplayScale(2.0f);
+    EXPECT_EQ(body.texture, handle) << "renderers holding the sprite must keep drawing it";
+    EXPECT_EQ(body.pixelSize, Vec2(280, 400));
+    EXPECT_EQ(device->TextureSize(handle), Vec2(280, 400));
+    EXPECT_FLOAT_EQ(body.size.x, 1.4f);
+    EXPECT_EQ(library.GetStats().rasterised, 2);
+
+    // The drawing itself made it through: the body is opaque somewhere.
+    std::ifstream in(library.ArtRoot() / "heroes/p01_body.svg");
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Image pixels;
+    ASSERT_TRUE(RasteriseSvg(svg, 70, 100, pixels, nullptr));
+    EXPECT_TRUE(HasOpaquePixel(pixels));
+}
+
+TEST(SpriteLibrary, ArtFetchedBeforeADeviceHasSizesAndGetsPixelsLater) {
+    SpriteLibrary library;
+    const Sprite& body = library.Get("heroes/p01_body");
+    EXPECT_FALSE(body.Valid());
+    EXPECT_FLOAT_EQ(body.size.y, 2.0f);
+    NullRenderDevice device;
+    library.SetDevice(&device);
+    EXPECT_TRUE(body.Valid());
+    EXPECT_EQ(device.TextureSize(body.texture), Vec2(140, 200));
+}
+
+struct BadArt {
+    const char* name;
+    const char* contents;  // null: no file at all
+};
+
+class SpriteLibraryBadArt : public testing::TestWithParam<BadArt> {};
+
+TEST_P(SpriteLibraryBadArt, GivesAPlaceholderAndLogsOneLineNamingIt) {
+    const BadArt& bad = GetParam();
+    testing_support::TempDir root;
+    if (bad.contents) std::ofstream(root.Path() / (std::string(bad.name) + ".svg")) << bad.contents;
+    NullRenderDevice device;
+    SpriteLibrary library;
+    library.SetArtRoot(root.Path());
+    library.SetDevice(&device);
+
+    log::Capture capture;
+    const Sprite& first = library.Get(bad.name);
+    const Sprite& again = library.Get(bad.name);
+    EXPECT_EQ(&first, &again);
+    EXPECT_TRUE(first.placeholder);
+    EXPECT_TRUE(first.Valid()) << "a placeholder must be visible";
+    EXPECT_EQ(first.size, Vec2(1, 1));
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].find(bad.name), std::string::npos);
+    // Every bad sprite shares the one checker texture.
+    EXPECT_EQ(library.Get("also_missing").texture, first.texture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteLibraryBadArt,
+                         testing::Values(BadArt{"missing", nullptr}, BadArt{"garbage", "not a drawing <<"},
+                                         BadArt{"sizeless", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpriteLibrary, PlaceholderIsAMagentaAndBlackChecker) {
+    const Image checker = PlaceholderImage();
+    EXPECT_EQ(checker.At(0, 0), Color(1, 0, 1, 1));
+    EXPECT_EQ(checker.At(2, 0), Color(0, 0, 0, 1));
+    EXPECT_EQ(checker.At(2, 2), Color(1, 0, 1, 1));
+}
+
+TEST(SpriteLibrary, GeneratedPicturesKeepTheirHandleWhenReplaced) {
+    NullRenderDevice device;
+    SpriteLibrary library;
+    library.SetDevice(&device);
+    Image wide{4, 2, std::vector<uint8_t>(4 * 2 * 4, 255)};
+    const Sprite& s = library.Add("bar", wide, 2.0f);
+    EXPECT_EQ(s.size, Vec2(2, 1));
+    const TextureHandle handle = s.texture;
+    Image tall{2, 4, std::vector<uint8_t>(2 * 4 * 4, 255)};
+    library.Add("bar", tall, 2.0f);
+    EXPECT_EQ(library.Get("bar").texture, handle);
+    EXPECT_EQ(library.Get("bar").size, Vec2(1, 2));
+    EXPECT_EQ(library.PixelSprite().size, Vec2(1, 1));
+    EXPECT_EQ(device.TextureSize(library.PixelSprite().texture), Vec2(1, 1));
+}
+
+struct ScaleCase {
+    float outputHeight, scale;
+};
+
+TEST(SpriteLibrary, DisplayScaleRoundsUpToQuarterSteps) {
+    const ScaleCase cases[] = {{720, 0.75f}, {1080, 1.0f}, {1200, 1.25f}, {1440, 1.5f},
+                               {2160, 2.0f}, {100, 0.25f}, {10000, 4.0f}, {0, 1.0f}};
+    for (const ScaleCase& c : cases)
+        EXPECT_FLOAT_EQ(SpriteLibrary::DisplayScaleFor({c.outputHeight * 16 / 9, c.outputHeight}), c.scale)
+            << c.outputHeight;
+}
+
+struct SizeCase {
+    const char* svg;
+    std::optional<Vec2> size;
+};
+
+TEST(SvgArtSize, ReadsTheViewBoxElseWidthAndHeight) {
+    const SizeCase cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="280" height="400" viewBox="0 0 140 200">)", Vec2{140, 200}},
+        {R"(<?xml version="1.0"?><svg viewBox="-10,-10,50,25" >)", Vec2{50, 25}},
+        {R"(<svg width="64px" height='32'>)", Vec2{64, 32}},
+        {R"(<svg width="100%" height="100%">)", std::nullopt},
+        {R"(<svg viewBox="0 0 0 10">)", std::nullopt},
+        {R"(<svgx viewBox="0 0 5 5"><svg width="3" height="4">)", Vec2{3, 4}},
+        {"no drawing here", std::nullopt},
+    };
+    for (const SizeCase& c : cases) EXPECT_EQ(SvgArtSize(c.svg), c.size) << c.svg;
+}
+
+}  // namespace
