@@ -93,6 +93,13 @@ void PreferencesStore::Set(const std::string& key, Value value) {
 
 bool PreferencesStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 
+std::vector<std::string> PreferencesStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
 void PreferencesStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) dirty_ = true;
 }

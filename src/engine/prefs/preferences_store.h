@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -41,6 +42,8 @@ public:
     void SetString(const std::string& key, std::string value);
 
     bool HasKey(const std::string& key) const;
+    // Every stored key, in sorted order.
+    std::vector<std::string> Keys() const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 

@@ -63,8 +63,8 @@ std::vector<std::string> Without(const std::vector<std::string>& all, const std:
 }  // namespace
 
 TEST(Lifecycle, OneFrameRunsHooksInTheDocumentedOrder) {
+    std::vector<std::string> journal;  // outlives the engine, which still reports OnDestroy
     EngineFixture f;
-    std::vector<std::string> journal;
     GameObject& a = f.engine.CreateObject("a");
     a.AddComponent<Recorder>(journal, "A");
     f.engine.tweens().DelayedCall(0.01f, [&] { journal.push_back("tween"); });
@@ -88,8 +88,8 @@ TEST(Lifecycle, OneFrameRunsHooksInTheDocumentedOrder) {
 }
 
 TEST(Lifecycle, ObjectCreatedDuringAFrameFirstRunsInTheNext) {
+    std::vector<std::string> journal;  // outlives the engine, which still reports OnDestroy
     EngineFixture f;
-    std::vector<std::string> journal;
     f.engine.CreateObject("spawner").AddComponent<Spawner>(journal);
 
     f.engine.Frame(0.0f);
@@ -101,6 +101,7 @@ TEST(Lifecycle, ObjectCreatedDuringAFrameFirstRunsInTheNext) {
 }
 
 TEST(Lifecycle, TemplateComponentsWakeAfterTheWholeTreeIsBuilt) {
+    std::vector<std::string> journal;
     EngineFixture f;
     struct Probe : Component {
         bool sawChildComponent = false;
@@ -110,7 +111,6 @@ TEST(Lifecycle, TemplateComponentsWakeAfterTheWholeTreeIsBuilt) {
         }
         using Transform = engine::Transform;
     };
-    std::vector<std::string> journal;
     engine::Template tmpl{"fighter", [&](GameObject& root) {
                               root.AddComponent<Probe>();
                               GameObject& hand = root.engine().CreateObject("hand", &root.transform());
@@ -123,8 +123,8 @@ TEST(Lifecycle, TemplateComponentsWakeAfterTheWholeTreeIsBuilt) {
 }
 
 TEST(Lifecycle, DestroyedObjectHandlesAndRefsTurnNull) {
+    std::vector<std::string> journal;  // outlives the engine, which still reports OnDestroy
     EngineFixture f;
-    std::vector<std::string> journal;
     GameObject& parent = f.engine.CreateObject("parent");
     GameObject& child = f.engine.CreateObject("child", &parent.transform());
     auto* rec = &child.AddComponent<Recorder>(journal, "C");
@@ -157,8 +157,8 @@ TEST(Lifecycle, DelayedDestroyFollowsScaledTime) {
 }
 
 TEST(Lifecycle, InactiveObjectsSleepAndWakeOnActivation) {
+    std::vector<std::string> journal;  // outlives the engine, which still reports OnDestroy
     EngineFixture f;
-    std::vector<std::string> journal;
     GameObject& root = f.engine.CreateObject("root");
     root.SetActive(false);
     GameObject& child = f.engine.CreateObject("child", &root.transform());
@@ -205,8 +205,8 @@ TEST(Scenes, LoadReplacesSceneAtEndOfFrameAndKeepsSurvivors) {
 }
 
 TEST(Lifecycle, FindObjectOfTypeSkipsInactiveUnlessAsked) {
+    std::vector<std::string> journal;  // outlives the engine, which still reports OnDestroy
     EngineFixture f;
-    std::vector<std::string> journal;
     GameObject& o = f.engine.CreateObject("o");
     Recorder& r = o.AddComponent<Recorder>(journal, "R");
     o.SetActive(false);
