@@ -1,5 +1,7 @@
 #include "engine/ui/ui_image.h"
 
+#include <cmath>
+
 namespace engine {
 
 Vec2 UiImage::NativeSize() const {
@@ -46,6 +48,11 @@ void UiImage::BuildMesh(UiMesh mesh, const UiFrame& frame) const {
 void UiImage::Draw(UiDrawContext& context, const UiFrame& frame) {
     if (DrawColor().a <= 0) return;
     BuildMesh({context.vertices, context.indices}, frame);
+    if (frame.toScreen.b == 0 && frame.toScreen.c == 0) {
+        // Unrotated: put the pieces' edges on whole pixels, or some rasterisers leave hairline
+        // seams between the slices of a scaled panel.
+        for (Vertex& v : context.vertices) v.position = {std::round(v.position.x), std::round(v.position.y)};
+    }
     context.Flush(sprite_ ? sprite_->texture : TextureHandle{});
 }
 
