@@ -7,6 +7,7 @@ namespace game {
 void AuthorHeroesAndWeapons(PrefabsFactory&) {}
 void AuthorEffects(PrefabsFactory&) {}
 void AuthorPopups(PrefabsFactory&) {}
+void AuthorMatchInterface(PrefabsFactory&) {}
 void AuthorArenaPieces(PrefabsFactory&) {}
 
 }  // namespace game

@@ -12,7 +12,11 @@ SpritesFactory& AuthoredSprites();
 // Each content area authors its own part of the prefab catalogue.
 void AuthorHeroesAndWeapons(PrefabsFactory& prefabs);
 void AuthorEffects(PrefabsFactory& prefabs);
+// Settings, rating and notification popups.
 void AuthorPopups(PrefabsFactory& prefabs);
+// Game-over and pause popups and the start banner.
+void AuthorMatchInterface(PrefabsFactory& prefabs);
+// Elevator and ball.
 void AuthorArenaPieces(PrefabsFactory& prefabs);
 
 }  // namespace game
