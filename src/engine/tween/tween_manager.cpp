@@ -452,7 +452,7 @@ float TweenManager::Duration(TweenId id, bool includeLoops) const {
 
 int TweenManager::CompletedLoops(TweenId id) const {
     const Slot* t = Live(id);
-    return t ? static_cast<int>(tween_detail::CompletedAt(*t, t->time, t->complete)) : 0;
+    return t ? static_cast<int>(t->completedLoops) : 0;
 }
 
 }  // namespace engine

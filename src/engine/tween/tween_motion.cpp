@@ -47,7 +47,7 @@ void TweenManager::ApplyValue(Slot& t) {
     if (t.duration <= 0) {
         eased = t.complete ? 1.0f : 0.0f;
     } else {
-        const double loop = t.complete ? t.EffectiveLoops() - 1 : LoopIndexForward(t.time, t.duration, t.loops);
+        const double loop = t.complete ? t.EffectiveLoops() - 1 : t.completedLoops;
         double progress = t.complete ? 1.0 : std::clamp((t.time - loop * t.duration) / t.duration, 0.0, 1.0);
         if (t.loopType == LoopType::Yoyo && tween_detail::IsOdd(loop)) progress = 1.0 - progress;
         eased = Evaluate(t.ease, static_cast<float>(progress));
@@ -84,6 +84,8 @@ void TweenManager::MoveTo(uint32_t slot, double to, Mode mode, bool forward) {
 
     t.time = to;
     t.complete = !t.Endless() && to >= total && (total > 0 || forward);
+    const double loopsBefore = t.completedLoops;
+    t.completedLoops = tween_detail::CompletedAt(t, to, t.complete);
     if (t.kind == Kind::Tweener) {
         ApplyValue(t);
         if (!guard.Intact()) return;
@@ -93,8 +95,7 @@ void TweenManager::MoveTo(uint32_t slot, double to, Mode mode, bool forward) {
     Fire(t, Callback::Update);
     if (!guard.Intact()) return;
     if (t.kind != Kind::Sequence && mode == Mode::Play && forward) {
-        const double steps =
-            tween_detail::CompletedAt(t, to, t.complete) - tween_detail::CompletedAt(t, from, wasComplete);
+        const double steps = t.completedLoops - loopsBefore;
         for (double i = 0; i < steps; ++i) {
             Fire(t, Callback::StepComplete);
             if (!guard.Intact()) return;

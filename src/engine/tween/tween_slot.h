@@ -68,6 +68,7 @@ struct Slot {
     bool locked = false;  // updated or nested: timing can no longer change
     uint32_t parent = kNoSlot;
     uint32_t moveSerial = 0;  // bumped by every move, so an outer move sees a nested one
+    double completedLoops = 0;  // at 'time'; kept so an update divides only once
 
     // Identity.
     const void* target = nullptr;
@@ -114,7 +115,7 @@ inline bool IsOdd(double loopIndex) { return (static_cast<int64_t>(loopIndex) & 
 // Loops completed at 'time' (the last one counts once the tween is complete).
 inline double CompletedAt(const Slot& t, double time, bool complete) {
     if (complete) return t.EffectiveLoops();
-    if (t.duration <= 0) return 0;
+    if (t.duration <= 0 || t.loops == 1) return 0;
     return LoopIndexForward(time, t.duration, t.loops);
 }
 
@@ -124,7 +125,7 @@ inline double SnapTime(const Slot& t, double time, bool forward) {
     const double total = t.Total();
     if (forward && time >= total - kTimeSnap) return total;
     if (!forward && time <= kTimeSnap) return 0;
-    if (t.duration > 0) {
+    if (t.duration > 0 && t.loops != 1) {
         const double boundary = std::round(time / t.duration) * t.duration;
         if (forward && time < boundary && boundary - time <= kTimeSnap) return boundary;
         if (!forward && time > boundary && time - boundary <= kTimeSnap) return boundary;
