@@ -67,22 +67,8 @@ uint32_t Pack(Color c) {
     return (b(c.r) << 24) | (b(c.g) << 16) | (b(c.b) << 8) | b(c.a);
 }
 
-// Straight-alpha "over": paints `color` with coverage `alpha` onto one RGBA pixel.
-void BlendPixel(uint8_t* dst, Color color, float alpha) {
-    if (alpha <= 0) return;
-    const float da = dst[3] / 255.0f;
-    const float oa = alpha + da * (1 - alpha);
-    auto mix = [&](float src, uint8_t d) {
-        const float v = (src * alpha + (d / 255.0f) * da * (1 - alpha)) / oa;
-        return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
-    };
-    dst[0] = mix(color.r, dst[0]);
-    dst[1] = mix(color.g, dst[1]);
-    dst[2] = mix(color.b, dst[2]);
-    dst[3] = static_cast<uint8_t>(std::lround(Clamp01(oa) * 255.0f));
-}
-
-// Paints a glyph surface (white, coverage in alpha) in `color` at (x, y) of the image.
+// Paints a glyph surface (white, coverage in alpha) in `color` at (x, y) of the image,
+// composited "over" in straight alpha. Integer arithmetic: this is the hot loop of a raster.
 void Composite(Image& image, SDL_Surface* glyphs, int x, int y, Color color) {
     SDL_Surface* s = glyphs;
     SDL_Surface* converted = nullptr;
@@ -91,17 +77,34 @@ void Composite(Image& image, SDL_Surface* glyphs, int x, int y, Color color) {
         if (!converted) return;
         s = converted;
     }
+    auto byte = [](float v) { return static_cast<uint32_t>(Clamp01(v) * 255.0f + 0.5f); };
+    const uint32_t r = byte(color.r), g = byte(color.g), b = byte(color.b), a = byte(color.a);
     SDL_LockSurface(s);
     for (int sy = 0; sy < s->h; ++sy) {
         const int iy = y + sy;
         if (iy < 0 || iy >= image.height) continue;
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + sy * s->pitch);
+        uint8_t* line = &image.rgba[static_cast<size_t>(iy) * static_cast<size_t>(image.width) * 4];
         for (int sx = 0; sx < s->w; ++sx) {
             const int ix = x + sx;
             if (ix < 0 || ix >= image.width) continue;
-            const float coverage = static_cast<float>(row[sx] >> 24) / 255.0f;
-            uint8_t* dst = &image.rgba[(static_cast<size_t>(iy) * static_cast<size_t>(image.width) + static_cast<size_t>(ix)) * 4];
-            BlendPixel(dst, color, coverage * color.a);
+            const uint32_t sa = (row[sx] >> 24) * a / 255;
+            if (sa == 0) continue;
+            uint8_t* d = line + static_cast<size_t>(ix) * 4;
+            const uint32_t da = d[3];
+            if (da == 0 || sa == 255) {
+                d[0] = static_cast<uint8_t>(r);
+                d[1] = static_cast<uint8_t>(g);
+                d[2] = static_cast<uint8_t>(b);
+                d[3] = static_cast<uint8_t>(sa);
+                continue;
+            }
+            const uint32_t keep = da * (255 - sa) / 255;  // destination's share after the paint
+            const uint32_t oa = sa + keep;
+            d[0] = static_cast<uint8_t>((r * sa + d[0] * keep + oa / 2) / oa);
+            d[1] = static_cast<uint8_t>((g * sa + d[1] * keep + oa / 2) / oa);
+            d[2] = static_cast<uint8_t>((b * sa + d[2] * keep + oa / 2) / oa);
+            d[3] = static_cast<uint8_t>(oa);
         }
     }
     SDL_UnlockSurface(s);
