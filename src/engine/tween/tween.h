@@ -45,8 +45,9 @@
 // - A sequence is a timeline of tweens, intervals and callbacks. Append places a tween at the
 //   current end, Join at the same time as the last thing added, Insert at a given time.
 //   A nested tween occupies its delay plus all its loops (endless loops count as one).
-// - A nested tween is driven only by its sequence: its own controls, unscaled flag, auto-kill
-//   and owner-kill-at-update are ignored (its callbacks still fire, its owner still kills it).
+// - A nested tween is driven only by its sequence: its own controls, unscaled flag and
+//   auto-kill are ignored. Its callbacks still fire, and its owner's death still removes it
+//   silently while the rest of the sequence plays on.
 // - A sequence can be filled until its first update; nesting a tween that has already been
 //   updated, or one that is already nested, is refused with a warning.
 // - Inserted callbacks fire when the playhead passes them while playing forwards (not when
@@ -209,7 +210,8 @@ public:
     TweenRef To(std::type_identity_t<std::function<T()>> getter,
                 std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration);
     // Calls fn after delay seconds of scaled time (SetUnscaled for real time). A delay of 0 or
-    // less calls fn at once, inside this call, and returns an inactive handle.
+    // less calls fn at once, inside this call, and returns an inactive handle. Complete() or
+    // Kill(true) calls fn early; Kill() cancels it.
     TweenRef DelayedCall(float delay, std::function<void()> fn);
     SequenceRef Sequence();
 
