@@ -324,6 +324,10 @@ TEST_F(TweenFixture, DelayedCalls) {
     tweens.Update(0, 1);
     EXPECT_EQ(scaledCalls, 0);
     EXPECT_EQ(unscaledCalls, 1);
+
+    int early = 0;
+    tweens.DelayedCall(5, [&] { ++early; }).Kill(true);  // completing a delayed call runs it now
+    EXPECT_EQ(early, 1);
 }
 
 TEST_F(TweenFixture, StaleHandleDoesNotReachTheTweenThatReusedItsSlot) {
