@@ -2,16 +2,87 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/hinge_joint_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/engine.h"
+
 namespace engine {
 
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+// A little under Box2D's b2_maxTranslation (the most a body may travel in one step).
+constexpr float kMaxFlownMove = 0.9f * b2_maxTranslation;
+
+int DepthOf(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+// Box2D's callbacks. They run inside b2World::Step (and inside body and fixture removal), so
+// they only record or answer; game code never runs from here.
+class PhysicsWorld::Listener : public b2ContactListener,
+                               public b2ContactFilter,
+                               public b2DestructionListener {
+public:
+    explicit Listener(PhysicsWorld& world) : world_(world) {}
+
+    void BeginContact(b2Contact* contact) override {
+        world_.Record(EventKind::CollisionEnter, contact->GetFixtureA(), contact->GetFixtureB(),
+                      contact);
+    }
+    void EndContact(b2Contact* contact) override {
+        world_.Record(EventKind::CollisionExit, contact->GetFixtureA(), contact->GetFixtureB(),
+                      contact);
+    }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+        const Collider2D* ca = ColliderOf(a);
+        const Collider2D* cb = ColliderOf(b);
+        if (!ca || !cb || ca->ignoredPairs_ == 0 || cb->ignoredPairs_ == 0) return true;
+        return !world_.IsIgnoring(*ca, *cb);
+    }
+
+    // Fixtures and joints removed along with a body: their components must forget them.
+    void SayGoodbye(b2Fixture* fixture) override {
+        if (Collider2D* c = ColliderOf(fixture)) c->fixture_ = nullptr;
+    }
+    void SayGoodbye(b2Joint* joint) override {
+        if (auto* h = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer))
+            h->joint_ = nullptr;
+    }
+
+private:
+    PhysicsWorld& world_;
+};
+
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {}
+    : engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      listener_(std::make_unique<Listener>(*this)) {
+    world_->SetContactListener(listener_.get());
+    world_->SetContactFilter(listener_.get());
+    world_->SetDestructionListener(listener_.get());
+    b2BodyDef groundDef;
+    ground_ = world_->CreateBody(&groundDef);
+    events_.reserve(128);
+    dispatching_.reserve(128);
+    stays_.reserve(256);
+}
 
-PhysicsWorld::~PhysicsWorld() = default;
-
-void PhysicsWorld::Step(float seconds) {
-    world_->Step(seconds, 8, 3);
-    ++stepCount_;
+PhysicsWorld::~PhysicsWorld() {
+    // The world goes first: it must not call back into a listener that is gone.
+    world_.reset();
 }
 
 Vec2 PhysicsWorld::Gravity() const {
@@ -20,5 +91,230 @@ Vec2 PhysicsWorld::Gravity() const {
 }
 
 void PhysicsWorld::SetGravity(Vec2 gravity) { world_->SetGravity({gravity.x, gravity.y}); }
+
+void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations) {
+    velocityIterations_ = std::max(1, velocityIterations);
+    positionIterations_ = std::max(1, positionIterations);
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::Step(float seconds) {
+    AttachPending();
+    SyncBodiesFromTransforms(seconds);
+    world_->Step(seconds, velocityIterations_, positionIterations_);
+    ++stepCount_;
+    SyncTransformsFromBodies();
+
+    // Events recorded during the dispatch (a hook disabling a collider) wait for the next one.
+    dispatching_.swap(events_);
+    Dispatch(dispatching_);
+    dispatching_.clear();
+    CollectStays();
+    Dispatch(stays_);
+    stays_.clear();
+}
+
+void PhysicsWorld::SyncBodiesFromTransforms(float seconds) {
+    for (SyncedBody& s : bodies_) {
+        const Vec2 position = s.transform->Position().xy();
+        const float rotation = s.transform->Rotation();
+        if (position == s.position && rotation == s.rotation) continue;
+        b2Body* body = s.body;
+        body->SetTransform({position.x, position.y}, rotation * kDegToRad);
+        // A sleeping body is not collided: one put somewhere new must look around.
+        body->SetAwake(true);
+        s.position = position;
+        s.rotation = rotation;
+    }
+
+    const float invStep = seconds > 0 ? 1.0f / seconds : 0.0f;
+    for (Rigidbody2D* rb : movers_) {
+        rb->moveRequested_ = false;
+        b2Body* body = rb->body_;
+        if (body->GetType() == b2_staticBody) continue;
+        const b2Vec2 v = body->GetLinearVelocity();
+        rb->velocityBeforeMove_ = {v.x, v.y};
+        rb->moveRestore_ = true;
+        const b2Vec2 p = body->GetPosition();
+        const Vec2 travel = rb->moveTarget_ - Vec2{p.x, p.y};
+        if (travel.Length() < kMaxFlownMove) {
+            const Vec2 needed = travel * invStep;
+            body->SetLinearVelocity({needed.x, needed.y});
+        } else {
+            // Box2D caps how far a body travels in one step; farther than that is a jump.
+            body->SetLinearVelocity({0, 0});
+            body->SetTransform({rb->moveTarget_.x, rb->moveTarget_.y}, body->GetAngle());
+        }
+        body->SetAwake(true);
+    }
+}
+
+void PhysicsWorld::SyncTransformsFromBodies() {
+    for (Rigidbody2D* rb : movers_) {
+        if (!rb->moveRestore_) continue;
+        rb->moveRestore_ = false;
+        rb->body_->SetLinearVelocity({rb->velocityBeforeMove_.x, rb->velocityBeforeMove_.y});
+    }
+    movers_.clear();
+
+    // Depth order: a parent body moves its children before they write their own pose.
+    for (SyncedBody& s : bodies_) {
+        if (!s.rigidbody) continue;  // the static body of a lone collider never moves
+        b2Body* body = s.body;
+        if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+        // A body under a parent is written even asleep: its parent body may have moved it
+        // through the hierarchy this very step, and physics, not the parent, places it.
+        if (!body->IsAwake() && s.depth == 0) continue;
+        const b2Vec2& p = body->GetPosition();
+        const float rotation = body->GetAngle() * kRadToDeg;
+        Transform& t = *s.transform;
+        t.SetPosition({p.x, p.y, t.Position().z});
+        t.SetRotation(rotation);
+        if (!t.Parent()) {
+            s.position = {p.x, p.y};
+            s.rotation = rotation;
+        } else {
+            // Under a parent the round trip through its matrix may differ in the last bit;
+            // keep what a later read will see, so it is not mistaken for a move by code.
+            s.position = t.Position().xy();
+            s.rotation = t.Rotation();
+        }
+    }
+}
+
+void PhysicsWorld::QueueMove(Rigidbody2D& rb) { movers_.push_back(&rb); }
+
+void PhysicsWorld::ForgetBody(Rigidbody2D& rb) { std::erase(movers_, &rb); }
+
+// ---------------------------------------------------------------- bodies, colliders, joints
+
+b2Body* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* rigidbody, bool enabled) {
+    Vec2 position = transform.Position().xy();
+    float rotation = transform.Rotation();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = {position.x, position.y};
+    def.angle = rotation * kDegToRad;
+    def.enabled = enabled;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(rigidbody);
+    b2Body* body = world_->CreateBody(&def);
+    SyncedBody entry{body, &transform, rigidbody, DepthOf(transform), position, rotation};
+    auto at = std::upper_bound(bodies_.begin(), bodies_.end(), entry.depth,
+                               [](int depth, const SyncedBody& s) { return depth < s.depth; });
+    bodies_.insert(at, entry);
+    return body;
+}
+
+void PhysicsWorld::DestroyBody(b2Body* body) {
+    if (!body) return;
+    std::erase_if(bodies_, [body](const SyncedBody& s) { return s.body == body; });
+    world_->DestroyBody(body);
+}
+
+void PhysicsWorld::QueueCollider(Collider2D& collider) {
+    if (collider.pending_) return;
+    collider.pending_ = true;
+    pendingColliders_.push_back(&collider);
+}
+
+void PhysicsWorld::QueueJoint(HingeJoint2D& joint) {
+    if (joint.pending_) return;
+    joint.pending_ = true;
+    pendingJoints_.push_back(&joint);
+}
+
+void PhysicsWorld::UnqueueCollider(Collider2D& collider) {
+    if (!collider.pending_) return;
+    collider.pending_ = false;
+    std::erase(pendingColliders_, &collider);
+}
+
+void PhysicsWorld::ForgetCollider(Collider2D& collider) {
+    UnqueueCollider(collider);
+    if (collider.ignoredPairs_ > 0) {
+        std::erase_if(ignored_, [&](const auto& pair) {
+            if (pair.first != &collider && pair.second != &collider) return false;
+            const Collider2D* partner = pair.first == &collider ? pair.second : pair.first;
+            --const_cast<Collider2D*>(partner)->ignoredPairs_;
+            return true;
+        });
+        collider.ignoredPairs_ = 0;
+    }
+    auto names = [&](const ContactEvent& e) {
+        return e.colliderA == &collider || e.colliderB == &collider;
+    };
+    std::erase_if(events_, names);
+    std::erase_if(dispatching_, names);
+    std::erase_if(stays_, names);
+}
+
+void PhysicsWorld::ForgetJoint(HingeJoint2D& joint) {
+    if (!joint.pending_) return;
+    joint.pending_ = false;
+    std::erase(pendingJoints_, &joint);
+}
+
+void PhysicsWorld::AttachPending() {
+    if (!pendingColliders_.empty()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < pendingColliders_.size(); ++i) {
+            Collider2D* c = pendingColliders_[i];
+            c->pending_ = false;
+            if (!c->TryAttach()) {
+                c->pending_ = true;
+                pendingColliders_[kept++] = c;
+            }
+        }
+        pendingColliders_.resize(kept);
+    }
+    if (!pendingJoints_.empty()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < pendingJoints_.size(); ++i) {
+            HingeJoint2D* j = pendingJoints_[i];
+            j->pending_ = false;
+            if (!j->TryCreate()) {
+                j->pending_ = true;
+                pendingJoints_[kept++] = j;
+            }
+        }
+        pendingJoints_.resize(kept);
+    }
+}
+
+// ---------------------------------------------------------------- ignored pairs
+
+namespace {
+std::pair<const Collider2D*, const Collider2D*> Sorted(const Collider2D* a, const Collider2D* b) {
+    return std::less<const Collider2D*>()(a, b) ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+void Refilter(Collider2D& c) {
+    if (b2Fixture* f = c.Fixture()) f->Refilter();
+}
+}  // namespace
+
+bool PhysicsWorld::IsIgnoring(const Collider2D& a, const Collider2D& b) const {
+    if (a.ignoredPairs_ == 0 || b.ignoredPairs_ == 0) return false;
+    auto key = Sorted(&a, &b);
+    return std::find(ignored_.begin(), ignored_.end(), key) != ignored_.end();
+}
+
+void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+    if (&a == &b || IsIgnoring(a, b) == ignore) return;
+    auto key = Sorted(&a, &b);
+    if (ignore) {
+        ignored_.push_back(key);
+        ++a.ignoredPairs_;
+        ++b.ignoredPairs_;
+    } else {
+        std::erase(ignored_, key);
+        --a.ignoredPairs_;
+        --b.ignoredPairs_;
+    }
+    // Refiltering makes Box2D ask the filter again: an existing contact ends at the next
+    // step, and an un-ignored pair that overlaps is found again.
+    Refilter(a);
+    Refilter(b);
+}
 
 }  // namespace engine

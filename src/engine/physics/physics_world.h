@@ -1,15 +1,57 @@
 // The 2D physics world of one engine, on Box2D.
+//
+// Step(seconds), called by the engine once per fixed step after every FixedUpdate:
+//   1. colliders and hinges waiting for their bodies are attached
+//   2. bodies whose object was moved by code since the last step are teleported to it
+//      (and woken); MovePosition requests set the velocities that reach their targets
+//   3. the Box2D world steps; its contact callbacks only record what began and ended
+//   4. awake dynamic and kinematic bodies write their pose to their objects, parents first
+//      (a body under a parent object writes even asleep, so a moving parent cannot drag it)
+//   5. the recorded begins and ends are dispatched in the order they happened: solid pairs
+//      to OnCollisionEnter2D / Exit2D, pairs with a trigger to OnTriggerEnter2D / Exit2D,
+//      each side told about the other
+//   6. every pair still touching gets OnCollisionStay2D or OnTriggerStay2D on both sides,
+//      including pairs that began in this step; pairs whose bodies are all asleep (or
+//      static) are skipped, as nothing about them changes
+//
+// Notifications go to the enabled components (started or not) of the collider's own object,
+// as long as that object is alive and active; an object destroyed by an earlier notification
+// gets no further ones, while the other side still gets its own. Contacts of an object that
+// is being destroyed end silently. Nothing is created or destroyed inside the Box2D step, and
+// the dispatch reuses its buffers, so a steady-state step does not allocate.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 
+class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace engine {
 
 class Engine;
+class Transform;
+class Collider2D;
+class Rigidbody2D;
+class HingeJoint2D;
+class Component;
+struct Collision2D;
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Rigidbody2D* rigidbody = nullptr;  // the collider's attached rigidbody, if any
+    Vec2 point;                        // world
+    Vec2 normal;                       // surface normal at the hit, facing the ray
+    float distance = 0;                // from the origin
+    float fraction = 0;                // distance ÷ the ray's length
+};
 
 class PhysicsWorld {
 public:
@@ -23,13 +65,108 @@ public:
     int StepCount() const { return stepCount_; }
 
     Vec2 Gravity() const;
-    void SetGravity(Vec2 gravity);
+    void SetGravity(Vec2 gravity);  // default (0, -9.81)
+    int VelocityIterations() const { return velocityIterations_; }
+    int PositionIterations() const { return positionIterations_; }
+    void SetIterations(int velocityIterations, int positionIterations);
+
+    // Stops (or, with ignore = false, restores) contacts between the two colliders. A contact
+    // they have now ends at the next step. Forgotten when either collider is destroyed.
+    void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+    bool IsIgnoring(const Collider2D& a, const Collider2D& b) const;
+
+    // --- queries (on the world as of the last step; colliders disabled or filtered out by
+    // `mask` against their category are skipped, triggers unless asked for). A ray that
+    // starts inside a shape does not hit that shape.
+    std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
+                                        uint16_t mask = 0xFFFF, bool hitTriggers = false);
+    // Every hit along the ray, nearest first, into `hits` (cleared first). Returns the count.
+    int RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits,
+                   uint16_t mask = 0xFFFF, bool hitTriggers = false);
+    // Colliders overlapping the circle / the box (size, turned by angleDegrees) into
+    // `results` (cleared first). Returns the count.
+    int OverlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& results,
+                      uint16_t mask = 0xFFFF, bool hitTriggers = false);
+    int OverlapBox(Vec2 center, Vec2 size, float angleDegrees, std::vector<Collider2D*>& results,
+                   uint16_t mask = 0xFFFF, bool hitTriggers = false);
+
+    // Tells `receiver`'s object that `other` entered it, exactly as a trigger contact that
+    // begins would (for guards that find a skipped trigger by a ray cast). Immediate.
+    void SendTriggerEnter(Collider2D& receiver, Collider2D& other);
+
     b2World& World() { return *world_; }
+    Engine& engine() const { return engine_; }
 
 private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    friend class HingeJoint2D;
+    class Listener;
+
+    enum class EventKind : uint8_t { CollisionEnter, CollisionExit, TriggerEnter, TriggerExit,
+                                     CollisionStay, TriggerStay };
+    // One side-independent record of a contact change, dispatched to both sides.
+    struct ContactEvent {
+        EventKind kind;
+        ObjectHandle objectA, objectB;
+        Collider2D* colliderA;
+        Collider2D* colliderB;
+        int pointCount;
+        Vec2 points[2];
+        Vec2 normal;        // from A towards B
+        Vec2 velocityAtoB;  // velocity of A relative to B
+    };
+    // A body and the pose it last gave its object (or took from it).
+    struct SyncedBody {
+        b2Body* body;
+        Transform* transform;
+        Rigidbody2D* rigidbody;  // null for the static body of a lone collider
+        int depth;
+        Vec2 position;
+        float rotation;
+    };
+
+    // Body registry (called by the components).
+    b2Body* CreateBody(Transform& transform, Rigidbody2D* rigidbody, bool enabled);
+    void DestroyBody(b2Body* body);
+    void QueueMove(Rigidbody2D& rb);
+    void ForgetBody(Rigidbody2D& rb);
+    b2Body* GroundBody() const { return ground_; }
+
+    void QueueCollider(Collider2D& collider);
+    void QueueJoint(HingeJoint2D& joint);
+    void UnqueueCollider(Collider2D& collider);
+    // A destroyed collider: out of the queue, the ignored pairs and the recorded events.
+    void ForgetCollider(Collider2D& collider);
+    void ForgetJoint(HingeJoint2D& joint);
+    void AttachPending();
+
+    void SyncBodiesFromTransforms(float seconds);
+    void SyncTransformsFromBodies();
+
+    // Contact recording (from the Box2D callbacks) and dispatch.
+    void Record(EventKind kind, b2Fixture* a, b2Fixture* b, const void* contact);
+    void CollectStays();
+    void Dispatch(std::vector<ContactEvent>& events);
+    void DispatchToSide(const ContactEvent& e, bool sideA);
+    static void FillEvent(ContactEvent& e, const void* contact, bool withPoints);
+
     Engine& engine_;
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<Listener> listener_;
+    b2Body* ground_ = nullptr;  // what a hinge without a connected body holds on to
     int stepCount_ = 0;
+    int velocityIterations_ = 8;
+    int positionIterations_ = 3;
+
+    std::vector<SyncedBody> bodies_;  // sorted by depth
+    std::vector<Rigidbody2D*> movers_;  // MovePosition requests of the coming step
+    std::vector<Collider2D*> pendingColliders_;
+    std::vector<HingeJoint2D*> pendingJoints_;
+    std::vector<std::pair<const Collider2D*, const Collider2D*>> ignored_;  // each pair sorted
+    std::vector<ContactEvent> events_;
+    std::vector<ContactEvent> dispatching_;
+    std::vector<ContactEvent> stays_;
 };
 
 }  // namespace engine

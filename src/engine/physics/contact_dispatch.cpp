@@ -1,0 +1,150 @@
+// Recording contacts during the Box2D step and handing them to components after it.
+#include <box2d/box2d.h>
+
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/collision_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
+
+}  // namespace
+
+void PhysicsWorld::FillEvent(ContactEvent& e, const void* contactPtr, bool withPoints) {
+    const auto* contact = static_cast<const b2Contact*>(contactPtr);
+    const b2Body* bodyA = contact->GetFixtureA()->GetBody();
+    const b2Body* bodyB = contact->GetFixtureB()->GetBody();
+    e.pointCount = 0;
+    e.normal = {};
+    b2Vec2 at = bodyA->GetWorldCenter();
+    // Sensors have no manifold; touching solid pairs have one or two points.
+    if (withPoints && contact->GetManifold()->pointCount > 0) {
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        e.pointCount = contact->GetManifold()->pointCount;
+        e.normal = ToVec(wm.normal);
+        for (int i = 0; i < e.pointCount; ++i) e.points[i] = ToVec(wm.points[i]);
+        at = wm.points[0];
+    }
+    e.velocityAtoB = ToVec(bodyA->GetLinearVelocityFromWorldPoint(at) -
+                           bodyB->GetLinearVelocityFromWorldPoint(at));
+}
+
+void PhysicsWorld::Record(EventKind kind, b2Fixture* a, b2Fixture* b, const void* contact) {
+    Collider2D* ca = ColliderOf(a);
+    Collider2D* cb = ColliderOf(b);
+    if (!ca || !cb) return;
+    // Contacts of an object on its way out end silently: nobody may be told about an object
+    // whose memory goes at the end of the frame.
+    GameObject* oa = engine_.Resolve(ca->Handle());
+    GameObject* ob = engine_.Resolve(cb->Handle());
+    if (!oa || !ob) return;
+    const bool trigger = a->IsSensor() || b->IsSensor();
+    if (trigger) kind = kind == EventKind::CollisionEnter ? EventKind::TriggerEnter : EventKind::TriggerExit;
+    ContactEvent& e = events_.emplace_back();
+    e.kind = kind;
+    e.objectA = oa->Handle();
+    e.objectB = ob->Handle();
+    e.colliderA = ca;
+    e.colliderB = cb;
+    FillEvent(e, contact, kind == EventKind::CollisionEnter);
+}
+
+void PhysicsWorld::CollectStays() {
+    // Walks the contacts of awake bodies only: at rest nothing changes, and a settled pile
+    // costs nothing here. Each contact is taken once, from body A or, when A is at rest (or
+    // static), from body B.
+    for (const SyncedBody& s : bodies_) {
+        b2Body* body = s.body;
+        if (!body->IsAwake()) continue;  // static bodies are never awake
+        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+            b2Contact* c = edge->contact;
+            if (!c->IsTouching()) continue;
+            b2Fixture* fa = c->GetFixtureA();
+            b2Fixture* fb = c->GetFixtureB();
+            if (fa->GetBody() != body && edge->other->IsAwake()) continue;
+            Collider2D* ca = ColliderOf(fa);
+            Collider2D* cb = ColliderOf(fb);
+            if (!ca || !cb) continue;
+            // An object destroyed during this dispatch takes part in no further stays.
+            if (!engine_.Resolve(ca->Handle()) || !engine_.Resolve(cb->Handle())) continue;
+            const bool trigger = fa->IsSensor() || fb->IsSensor();
+            ContactEvent& e = stays_.emplace_back();
+            e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
+            e.objectA = ca->Handle();
+            e.objectB = cb->Handle();
+            e.colliderA = ca;
+            e.colliderB = cb;
+            FillEvent(e, c, !trigger);
+        }
+    }
+}
+
+void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
+    // Hooks never touch this list: what they cause is recorded into events_ for the next step.
+    for (size_t i = 0; i < events.size(); ++i) {
+        DispatchToSide(events[i], true);
+        DispatchToSide(events[i], false);
+    }
+}
+
+void PhysicsWorld::DispatchToSide(const ContactEvent& e, bool sideA) {
+    const ObjectHandle handle = sideA ? e.objectA : e.objectB;
+    GameObject* receiver = engine_.Resolve(handle);
+    if (!receiver || !receiver->ActiveInHierarchy()) return;
+    Collider2D* own = sideA ? e.colliderA : e.colliderB;
+    Collider2D* other = sideA ? e.colliderB : e.colliderA;
+
+    const bool trigger = e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerExit ||
+                         e.kind == EventKind::TriggerStay;
+    Collision2D collision;
+    if (!trigger) {
+        collision.gameObject = &other->gameObject();
+        collision.collider = other;
+        collision.otherCollider = own;
+        collision.rigidbody = other->rigidbody_;
+        collision.otherRigidbody = own->rigidbody_;
+        collision.contactCount = e.pointCount;
+        // Box2D's normal points from A to B; each side gets the one pointing at itself.
+        const Vec2 normal = sideA ? -e.normal : e.normal;
+        for (int p = 0; p < e.pointCount; ++p) collision.contacts[p] = {e.points[p], normal};
+        collision.relativeVelocity = sideA ? e.velocityAtoB : -e.velocityAtoB;
+    }
+
+    const auto& components = receiver->Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        // Re-checked per call: an earlier hook may have destroyed or deactivated the object.
+        if (!engine_.Resolve(handle) || !receiver->ActiveInHierarchy()) return;
+        Component& c = *components[i];
+        if (!c.enabled_ || !c.awoken_) continue;
+        switch (e.kind) {
+            case EventKind::CollisionEnter: c.OnCollisionEnter2D(collision); break;
+            case EventKind::CollisionStay: c.OnCollisionStay2D(collision); break;
+            case EventKind::CollisionExit: c.OnCollisionExit2D(collision); break;
+            case EventKind::TriggerEnter: c.OnTriggerEnter2D(*other); break;
+            case EventKind::TriggerStay: c.OnTriggerStay2D(*other); break;
+            case EventKind::TriggerExit: c.OnTriggerExit2D(*other); break;
+        }
+    }
+}
+
+void PhysicsWorld::SendTriggerEnter(Collider2D& receiver, Collider2D& other) {
+    ContactEvent e{};
+    e.kind = EventKind::TriggerEnter;
+    e.objectA = receiver.Handle();
+    e.objectB = other.Handle();
+    e.colliderA = &receiver;
+    e.colliderB = &other;
+    DispatchToSide(e, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+using engine::BoxCollider2D;
+using engine::CircleCollider2D;
+using engine::Collision2D;
+using engine::GameObject;
+using engine::Rigidbody2D;
+using engine::Vec2;
+
+namespace physics_test {
+namespace {
+
+// ---------------------------------------------------------------- code-moved projectiles
+
+enum class Mover { SetVelocity, MovePosition, TransformInUpdate };
+
+// Flies its object to the right at a fixed speed the way game code would.
+class Flyer : public engine::Component {
+public:
+    Flyer(Mover mover, float speed) : mover_(mover), speed_(speed) {}
+
+protected:
+    void FixedUpdate() override {
+        auto* rb = gameObject().GetComponent<Rigidbody2D>();
+        const float step = engine().time().FixedDeltaTime();
+        if (mover_ == Mover::SetVelocity) rb->SetVelocity({speed_, 0});
+        if (mover_ == Mover::MovePosition) rb->MovePosition(rb->Position() + Vec2{speed_ * step, 0});
+    }
+    void Update() override {
+        if (mover_ != Mover::TransformInUpdate) return;
+        engine::Vec3 p = transform().Position();
+        p.x += speed_ * engine().time().DeltaTime();
+        transform().SetPosition(p);
+    }
+
+private:
+    Mover mover_;
+    float speed_;
+};
+
+struct FlightCase {
+    const char* name;
+    Mover mover;
+    bool targetIsTrigger;  // the static "Ground" trigger, or a plain static wall
+};
+
+class ProjectileTest : public PhysicsTest, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(ProjectileTest, CodeMovedBodyNoticesStaticTarget) {
+    const FlightCase c = GetParam();
+    GameObject& target = StaticBox("target", {3, 0}, {1, 4}, c.targetIsTrigger, "Ground");
+    target.AddComponent<ContactRecorder>(notes);
+
+    // A projectile as the game builds it: dynamic, no gravity, a trigger collider.
+    GameObject& shot = Object("shot", {0, 0});
+    auto& rb = shot.AddComponent<Rigidbody2D>();
+    rb.SetGravityScale(0);
+    shot.AddComponent<CircleCollider2D>(0.2f).SetTrigger(true);
+    shot.AddComponent<Flyer>(c.mover, 5.0f);
+    shot.AddComponent<ContactRecorder>(notes);
+
+    Frames(120);  // two seconds: from x = 0 to x = 10, through the target at 2.5 .. 3.5
+    ASSERT_GT(shot.transform().Position().x, 5);
+
+    for (const char* side : {"shot", "target"}) {
+        SCOPED_TRACE(side);
+        const std::string other = std::string(side) == "shot" ? "target" : "shot";
+        std::vector<Note> seen = LinesOf(side);
+        ASSERT_GE(seen.size(), 3u);
+        EXPECT_EQ(seen.front().line, std::string(side) + " TriggerEnter " + other);
+        EXPECT_EQ(seen.back().line, std::string(side) + " TriggerExit " + other);
+        EXPECT_EQ(Count(std::string(side) + " TriggerEnter " + other), 1);
+        EXPECT_EQ(Count(std::string(side) + " TriggerExit " + other), 1);
+        // A stay for every step from the one that began the overlap to the last before exit.
+        const int first = seen.front().step, last = seen.back().step;
+        std::vector<int> stays;
+        for (const Note& n : seen)
+            if (n.line.find("TriggerStay") != std::string::npos) stays.push_back(n.step);
+        ASSERT_EQ(static_cast<int>(stays.size()), last - first);
+        for (size_t i = 0; i < stays.size(); ++i) EXPECT_EQ(stays[i], first + static_cast<int>(i));
+    }
+    // About 1.4 units of overlap at 0.1 units per step.
+    const int overlapSteps = LinesOf("shot").back().step - LinesOf("shot").front().step;
+    EXPECT_GE(overlapSteps, 12);
+    EXPECT_LE(overlapSteps, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flights, ProjectileTest,
+    ::testing::Values(FlightCase{"VelocityThroughGroundTrigger", Mover::SetVelocity, true},
+                      FlightCase{"VelocityThroughWall", Mover::SetVelocity, false},
+                      FlightCase{"MovePositionThroughGroundTrigger", Mover::MovePosition, true},
+                      FlightCase{"MovePositionThroughWall", Mover::MovePosition, false},
+                      FlightCase{"TransformThroughGroundTrigger", Mover::TransformInUpdate, true},
+                      FlightCase{"TransformThroughWall", Mover::TransformInUpdate, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, MovePositionLandsOnTheTargetAndRestoresTheVelocity) {
+    Physics().SetGravity({0, 0});
+    auto& rb = Object("lift", {0, 0}).AddComponent<Rigidbody2D>();
+    rb.SetBodyType(engine::BodyType::Kinematic);
+    rb.SetVelocity({0, 1});
+    // A short move is flown; one longer than Box2D lets a body travel in a step is a jump.
+    for (Vec2 target : {Vec2{0.3f, 0.4f}, Vec2{20, 30}}) {
+        rb.MovePosition(target);
+        Physics().Step(0.02f);
+        EXPECT_NEAR(rb.Position().x, target.x, 1e-4f);
+        EXPECT_NEAR(rb.Position().y, target.y, 1e-4f);
+        EXPECT_EQ(rb.Velocity(), (Vec2{0, 1}));
+        EXPECT_NEAR(rb.transform().Position().y, target.y, 1e-4f);
+    }
+}
+
+// ---------------------------------------------------------------- what a collision reports
+
+TEST_F(PhysicsTest, CollisionTellsEachSideAboutTheOther) {
+    GameObject& ground = StaticBox("ground", {0, 0}, {10, 1}, false, "Ground");
+    auto& groundRec = ground.AddComponent<ContactRecorder>(notes);
+    GameObject& box = DynamicBox("box", {0, 2}, {1, 1});
+    auto& boxRec = box.AddComponent<ContactRecorder>(notes);
+    auto* boxBody = box.GetComponent<Rigidbody2D>();
+    Steps(60);
+    ASSERT_EQ(Count("box CollisionEnter ground"), 1);
+    ASSERT_EQ(Count("ground CollisionEnter box"), 1);
+
+    const Collision2D& b = boxRec.lastEnter;
+    EXPECT_TRUE(b.gameObject->CompareTag("Ground"));
+    EXPECT_EQ(b.collider, ground.GetComponent<BoxCollider2D>());
+    EXPECT_EQ(b.otherCollider, box.GetComponent<BoxCollider2D>());
+    EXPECT_EQ(b.rigidbody, nullptr);  // the ground has no rigidbody
+    EXPECT_EQ(b.otherRigidbody, boxBody);
+    ASSERT_EQ(b.contactCount, 2);  // a flat face on a flat face
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(b.contacts[i].point.y, 0.5f, 0.02f);
+        EXPECT_NEAR(b.contacts[i].normal.y, 1, 1e-4f);  // from the ground up into the box
+    }
+    EXPECT_LT(b.relativeVelocity.y, -1);  // it was falling onto the ground
+
+    const Collision2D& g = groundRec.lastEnter;
+    EXPECT_EQ(g.gameObject, &box);
+    EXPECT_EQ(g.rigidbody, boxBody);
+    EXPECT_NEAR(g.contacts[0].normal.y, -1, 1e-4f);
+    EXPECT_NEAR(g.relativeVelocity.y, -b.relativeVelocity.y, 1e-4f);
+    // Still resting on the ground: a stay every step while awake.
+    EXPECT_GT(Count("box CollisionStay ground"), 5);
+}
+
+// ---------------------------------------------------------------- destruction during dispatch
+
+TEST_F(PhysicsTest, ObjectDestroyedInItsOwnEnterIsSafeAndTheOthersAreStillTold) {
+    // A wide box lands flat on two floor pieces at once: two contacts begin in one step.
+    StaticBox("left", {-1, 0}, {2, 1}).AddComponent<ContactRecorder>(notes);
+    StaticBox("right", {1, 0}, {2, 1}).AddComponent<ContactRecorder>(notes);
+    GameObject& box = DynamicBox("box", {0, 1.5f}, {3, 1});
+    auto& killer = box.AddComponent<ContactRecorder>(notes);
+    int destroyCalls = 0;
+    killer.onCollisionEnter = [&](const Collision2D&) {
+        ++destroyCalls;
+        Eng().Destroy(box);
+    };
+    std::vector<Note> late;
+    box.AddComponent<ContactRecorder>(late);  // after the destroying component
+
+    Frames(60);
+    EXPECT_EQ(destroyCalls, 1);
+    EXPECT_EQ(Count("left CollisionEnter box"), 1);
+    EXPECT_EQ(Count("right CollisionEnter box"), 1);
+    EXPECT_TRUE(late.empty());  // destroyed by an earlier notification of the same dispatch
+    // Nothing else about the box, on either side: no second enter, no stays (not even in
+    // the step it was destroyed), and its contacts end silently with it.
+    int aboutBox = 0;
+    for (const Note& n : notes) aboutBox += n.line.find("box") != std::string::npos;
+    EXPECT_EQ(aboutBox, 3);
+    EXPECT_EQ(Eng().FindObject("box"), nullptr);
+}
+
+// ---------------------------------------------------------------- ignored pairs
+
+TEST_F(PhysicsTest, IgnoredPairMakesNoContactAndUnignoringRestoresIt) {
+    GameObject& ground = StaticBox("ground", {0, -1}, {10, 3});  // top at y = 0.5
+    ground.AddComponent<ContactRecorder>(notes);
+    GameObject& box = DynamicBox("box", {0, 1.2f}, {1, 1});
+    auto& a = *box.GetComponent<BoxCollider2D>();
+    auto& b = *ground.GetComponent<BoxCollider2D>();
+    Steps(30);
+    ASSERT_EQ(Count("ground CollisionEnter box"), 1);
+
+    Physics().IgnoreCollision(a, b);
+    EXPECT_TRUE(Physics().IsIgnoring(b, a));
+    Steps(1);
+    EXPECT_EQ(Count("ground CollisionExit box"), 1);  // the existing contact ends
+    Steps(15);
+    EXPECT_LT(box.transform().Position().y, 0.5f);  // falling through the ground
+    EXPECT_EQ(Count("ground CollisionEnter box"), 1);
+
+    Physics().IgnoreCollision(a, b, false);
+    EXPECT_FALSE(Physics().IsIgnoring(a, b));
+    Steps(2);  // Box2D finds the pair at the end of one step and touches it in the next
+    EXPECT_EQ(Count("ground CollisionEnter box"), 2);
+}
+
+}  // namespace
+}  // namespace physics_test
