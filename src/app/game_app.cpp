@@ -10,6 +10,7 @@
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/window_backend.h"
 #include "engine/prefs/data_dir.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
 #include "game/core/configs.h"
@@ -62,6 +63,8 @@ int RunGame(const Options& options) {
     }
     engine::AudioSystem& audio = engine.GetSubsystem<engine::AudioSystem>();
     audio.SetDevice(engine::MakeAudioDevice(options.headless));
+    // Sprites are copied into renderers as scenes are built, so the device comes first.
+    engine::AttachRenderDevice(engine, backend->Device());
     engine.LoadSceneImmediately(game::Configs::Loading);
 
     engine::RunOptions run;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "game/core/manager.h"
 #include "game/persistence/game_prefs.h"
@@ -32,7 +35,11 @@ TEST(Startup, FirstLaunchGrantsTheStartingHeroAndWeaponExactlyOnce) {
         game::RegisterGameScenes(engine);
         engine.LoadSceneImmediately("LoadingScene");
         EXPECT_EQ(StoredRecord(services), kFirstLaunchRecord);
-        for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60.0f);
+        // The simulated network answers from a worker thread: give it real time to do so.
+        for (int i = 0; i < 400 && !log.Contains("Video Reward Loaded"); ++i) {
+            engine.Frame(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         EXPECT_TRUE(log.Contains("Init OK"));
         EXPECT_TRUE(log.Contains("Video Reward Loaded"));
     }
