@@ -90,11 +90,24 @@ public:
     // One emotion effect of that type, drawn at random; empty when none is authored.
     engine::Template GetRandomEmotion(EmotionType type) const;
 
+    // Projectiles: create the bullet template of the weapon in the owner's hand at `position`
+    // and construct it along `direction` (x and y). The three straight variants behave the
+    // same; the thrown axe also gets the opposing fighter. Null when the owner's hand holds
+    // no weapon with a projectile; a template without the expected component is created but
+    // not set up.
+    engine::GameObject* GetBullet(Entity& owner, engine::Vec3 position, engine::Vec3 direction) const;
+    engine::GameObject* GetLasetBullet(Entity& owner, engine::Vec3 position, engine::Vec3 direction) const;
+    engine::GameObject* GetBulletCannon(Entity& owner, engine::Vec3 position, engine::Vec3 direction) const;
+    engine::GameObject* GetBulletParaball(Entity& owner, engine::Vec3 position, engine::Vec3 direction,
+                                          Entity* other) const;
+
 private:
     engine::GameObject& Spawn(const EntityData& data, bool asPlayer, engine::Vec3 position,
                               bool avatarIsP1) const;
     const EntityData& SpawnableData(EntityType type) const;
     static EntityType RandomHero();
+    engine::GameObject* CreateProjectile(Entity& owner, engine::Vec3 position, engine::Vec3 direction,
+                                         Entity* other, bool thrown) const;
 };
 
 }  // namespace game

@@ -1,0 +1,15 @@
+// The on-screen control for player 2's attack: raises the control events on the bus (see Player).
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/pointer_handler.h"
+
+namespace game {
+
+class ButtonAttack2 : public engine::Component, public engine::PointerHandler {
+public:
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// Keeps a fast body from passing through thin colliders between two physics steps: a ray cast
+// along the step's movement stops it at a solid collider, or tells a skipped trigger that it
+// was entered.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/component.h"
+#include "engine/scene/engine.h"
+
+namespace game {
+
+class DontGoThroughThings2D : public engine::Component {
+public:
+    uint16_t layerMask = 0xFFFF;
+    float skinWidth = 0.1f;
+
+    float MinimumExtent() const { return minimumExtent; }
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    engine::Vec2 CurrentPosition() const;
+
+    float minimumExtent = 0;
+    float partialExtent = 0;
+    float sqrMinimumExtent = 0;
+    engine::Vec2 previousPosition;
+    engine::Ref<engine::Rigidbody2D> myRigidbody;
+    engine::Ref<engine::BoxCollider2D> myCollider;
+};
+
+}  // namespace game

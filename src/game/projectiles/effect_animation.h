@@ -1,0 +1,39 @@
+// A one-state animation of an effect object: over its length the object's scale, alpha and
+// spin go from their start to their end values. AutoDestroyAnimation reads its length.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+struct EffectAnimationSettings {
+    float length = 0.5f;  // seconds
+    float startScale = 1, endScale = 1;
+    float startAlpha = 1, endAlpha = 1;
+    float spinDegreesPerSecond = 0;
+    float riseUnitsPerSecond = 0;
+    bool loop = false;
+};
+
+class EffectAnimation : public engine::Component {
+public:
+    EffectAnimation() = default;
+    explicit EffectAnimation(EffectAnimationSettings settings) : _settings(settings) {}
+    // Length of the current (only) state.
+    float CurrentStateLength() const { return _settings.length; }
+    float Progress() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Apply();
+
+    EffectAnimationSettings _settings;
+    engine::Vec3 _baseScale{1, 1, 1};
+    float _time = 0;
+};
+
+}  // namespace game
