@@ -171,10 +171,11 @@ void Engine::FlushDestroyed() {
         std::erase_if(pendingAwake_, dead);
         for (GameObject* object : batch) object->transform().SetParent(nullptr, false);
         for (GameObject* object : batch) {
-            Slot& slot = slots_[object->Handle().index];
+            const uint32_t index = object->Handle().index;  // read before the object is freed
+            Slot& slot = slots_[index];
             slot.object.reset();
             if (++slot.generation == 0) slot.generation = 1;
-            freeSlots_.push_back(object->Handle().index);
+            freeSlots_.push_back(index);
             --liveObjects_;
         }
         batch.clear();
