@@ -136,6 +136,7 @@ void EventSystem::SetHover(Track& track, ObjectHandle receiver, const PointerEve
 }
 
 void EventSystem::Route() {
+    if (engine_.input().Pointers().empty() && tracks_.empty()) return;  // nothing to route
     CollectTargets();
     const CanvasSystem& canvases = engine_.GetSubsystem<CanvasSystem>();
     for (Track& t : tracks_) t.seen = false;
