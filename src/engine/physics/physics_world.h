@@ -14,11 +14,14 @@
 //      including pairs that began in this step; pairs whose bodies are all asleep (or
 //      static) are skipped, as nothing about them changes
 //
-// Notifications go to the enabled components (started or not) of the collider's own object,
-// as long as that object is alive and active; an object destroyed by an earlier notification
-// gets no further ones, while the other side still gets its own. Contacts of an object that
-// is being destroyed end silently. Nothing is created or destroyed inside the Box2D step, and
-// the dispatch reuses its buffers, so a steady-state step does not allocate.
+// Notifications go to the enabled components (started or not) of the collider's own object
+// (not to a parent rigidbody's object), as long as that object is alive and active. An
+// object destroyed by an earlier notification gets no further ones; the other side still
+// gets what was already recorded for the pair, but no more stays with it. Contacts of an
+// object that is being destroyed end silently. Contacts that end between steps (a collider
+// disabled by code) are told after the next step. Nothing is created or destroyed inside
+// the Box2D step, and the dispatch reuses its buffers, so a steady-state step does not
+// allocate.
 #pragma once
 
 #include <cstdint>

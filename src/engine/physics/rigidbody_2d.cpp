@@ -51,6 +51,8 @@ void Rigidbody2D::Awake() {
     }
     ApplyMassOverride();
     ApplyPendingMotion();
+    // Hinges (and colliders elsewhere) that were waiting for this body need not wait for a step.
+    World().AttachPending();
 }
 
 void Rigidbody2D::OnEnable() {

@@ -45,6 +45,7 @@ struct FlightCase {
     Mover mover;
     bool targetIsTrigger;  // the static "Ground" trigger, or a plain static wall
 };
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
 
 class ProjectileTest : public PhysicsTest, public ::testing::WithParamInterface<FlightCase> {};
 
@@ -174,6 +175,20 @@ TEST_F(PhysicsTest, ObjectDestroyedInItsOwnEnterIsSafeAndTheOthersAreStillTold) 
     for (const Note& n : notes) aboutBox += n.line.find("box") != std::string::npos;
     EXPECT_EQ(aboutBox, 3);
     EXPECT_EQ(Eng().FindObject("box"), nullptr);
+}
+
+TEST_F(PhysicsTest, SentTriggerEnterReachesOnlyALiveReceiver) {
+    // What a tunnelling guard does when its ray finds a trigger the body skipped over.
+    GameObject& zone = StaticBox("zone", {0, 0}, {1, 1}, true);
+    zone.AddComponent<ContactRecorder>(notes);
+    GameObject& shot = StaticBox("shot", {5, 0}, {0.2f, 0.2f}, true);
+    auto& zoneCollider = *zone.GetComponent<BoxCollider2D>();
+    auto& shotCollider = *shot.GetComponent<BoxCollider2D>();
+    Physics().SendTriggerEnter(zoneCollider, shotCollider);
+    EXPECT_EQ(Count("zone TriggerEnter shot"), 1);
+    Eng().Destroy(zone);  // marked: no hook may run on it any more
+    Physics().SendTriggerEnter(zoneCollider, shotCollider);
+    EXPECT_EQ(Count("zone TriggerEnter shot"), 1);
 }
 
 // ---------------------------------------------------------------- ignored pairs

@@ -57,6 +57,18 @@ TEST_P(HingeTest, AnchorIsWritableAndTheBodyStaysAttachedThere) {
 INSTANTIATE_TEST_SUITE_P(ToWorldAndToBody, HingeTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ToPost" : "ToWorld"; });
 
+TEST_F(PhysicsTest, HingeBuiltBeforeItsRigidbodyIsMadeWhenTheBodyWakes) {
+    engine::Template tmpl{"arm", [](GameObject& root) {
+                              root.AddComponent<HingeJoint2D>().SetAnchor({0, 1});
+                              root.AddComponent<Rigidbody2D>();
+                              root.AddComponent<engine::BoxCollider2D>(Vec2{0.2f, 2});
+                          }};
+    auto& hinge = *Eng().Instantiate(tmpl, {3, 0, 0}).GetComponent<HingeJoint2D>();
+    ASSERT_TRUE(hinge.IsConnected());  // before any step: game code reads it in Start
+    EXPECT_LT(Distance(hinge.WorldAnchor(), {3, 1}), 1e-5f);
+    EXPECT_EQ(hinge.ConnectedAnchor(), (Vec2{3, 1}));  // in world space, to the world
+}
+
 TEST_F(PhysicsTest, HingeLimitsHold) {
     GameObject& bar = DynamicBox("bar", {0, 0}, {2, 0.2f});
     auto& hinge = bar.AddComponent<HingeJoint2D>();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "physics_fixture.h"
 
@@ -32,6 +35,7 @@ struct RayCase {
     const char* hit;  // null: nothing
     Vec2 point, normal;
 };
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 class RaycastTest : public QueryTest, public ::testing::WithParamInterface<RayCase> {};
 

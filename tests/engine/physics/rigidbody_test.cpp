@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "physics_fixture.h"
 
 using engine::BodyType;
@@ -16,8 +18,17 @@ struct PushCase {
     float mass;
     float step;
 };
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << "push (" << c.push.x << ", " << c.push.y << ") mass " << c.mass << " step " << c.step;
+}
 
-class ForceTest : public PhysicsTest, public ::testing::WithParamInterface<PushCase> {};
+class ForceTest : public PhysicsTest, public ::testing::WithParamInterface<PushCase> {
+protected:
+    static void ExpectVelocity(const Rigidbody2D& body, Vec2 expected) {
+        EXPECT_NEAR(body.Velocity().x, expected.x, 1e-4f * (1 + std::fabs(expected.x)));
+        EXPECT_NEAR(body.Velocity().y, expected.y, 1e-4f * (1 + std::fabs(expected.y)));
+    }
+};
 
 TEST_P(ForceTest, ForceActsForExactlyOneStep) {
     const PushCase c = GetParam();
@@ -28,12 +39,10 @@ TEST_P(ForceTest, ForceActsForExactlyOneStep) {
     body.AddForce(c.push);
     Physics().Step(c.step);
     const Vec2 expected = c.push * (c.step / c.mass);
-    EXPECT_NEAR(body.Velocity().x, expected.x, 1e-4f * (1 + std::fabs(expected.x)));
-    EXPECT_NEAR(body.Velocity().y, expected.y, 1e-4f * (1 + std::fabs(expected.y)));
+    ExpectVelocity(body, expected);
     // Cleared after the step: the next step adds nothing.
     Physics().Step(c.step);
-    EXPECT_NEAR(body.Velocity().x, expected.x, 1e-4f * (1 + std::fabs(expected.x)));
-    EXPECT_NEAR(body.Velocity().y, expected.y, 1e-4f * (1 + std::fabs(expected.y)));
+    ExpectVelocity(body, expected);
 }
 
 TEST_P(ForceTest, ImpulseChangesVelocityAtOnce) {
@@ -44,8 +53,7 @@ TEST_P(ForceTest, ImpulseChangesVelocityAtOnce) {
     body.SetMass(c.mass);
     body.AddForce(c.push, ForceMode::Impulse);
     const Vec2 expected = c.push / c.mass;
-    EXPECT_NEAR(body.Velocity().x, expected.x, 1e-4f * (1 + std::fabs(expected.x)));
-    EXPECT_NEAR(body.Velocity().y, expected.y, 1e-4f * (1 + std::fabs(expected.y)));
+    ExpectVelocity(body, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, ForceTest,

@@ -82,6 +82,7 @@ struct BuildOrder {
     bool colliderFirst;
     bool colliderOnChild;
 };
+void PrintTo(const BuildOrder& c, std::ostream* os) { *os << c.name; }
 
 class CompoundBodyTest : public PhysicsTest, public ::testing::WithParamInterface<BuildOrder> {};
 
