@@ -1,29 +1,10 @@
 // Cost of the per-frame tween update, and proof that a steady-state update allocates nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/tween/tween.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// Counting global allocator: every heap allocation of the program passes through here.
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC sees operator new's pointer reach free() and warns, not knowing this new uses malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "heap_counter.h"
 
 namespace {
 
@@ -36,13 +17,13 @@ void RunUpdates(benchmark::State& state, Setup&& setup, int tweensPerItem) {
     std::vector<float> values(static_cast<size_t>(state.range(0)) * tweensPerItem);
     setup(tweens, values);
     tweens.Update(kFrame, kFrame);  // first updates read start values and lock sequences
-    const long long before = gAllocations.load();
+    const long long before = bench::HeapAllocations();
     for (auto _ : state) {
         tweens.Update(kFrame, kFrame);
         benchmark::DoNotOptimize(values.data());
         benchmark::ClobberMemory();
     }
-    const long long allocations = gAllocations.load() - before;
+    const long long allocations = bench::HeapAllocations() - before;
     state.counters["allocs_per_update"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["active"] = tweens.ActiveCount();

@@ -66,6 +66,20 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+int Transform::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
 Transform& Transform::Root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;

@@ -42,6 +42,11 @@ public:
     // Direct child by object name, or nullptr.
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
+    // Position among the parent's children; later siblings draw on top in the interface.
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->ChildCount() - 1 : 0); }
     Transform& Root();
 
     Vec3 LocalPosition() const { return localPosition_; }

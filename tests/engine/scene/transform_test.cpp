@@ -81,3 +81,17 @@ TEST(Transform, ReparentingKeepsWorldPoseAndRefusesCycles) {
     a.transform().SetParent(&b.transform());  // would be a cycle
     EXPECT_EQ(a.transform().Parent(), nullptr);
 }
+
+TEST(Transform, SiblingIndexReordersChildren) {
+    EngineFixture f;
+    auto& parent = f.engine.CreateObject("p");
+    auto& a = f.engine.CreateObject("a", &parent.transform());
+    auto& b = f.engine.CreateObject("b", &parent.transform());
+    auto& c = f.engine.CreateObject("c", &parent.transform());
+    c.transform().SetAsFirstSibling();
+    EXPECT_EQ(parent.transform().GetChild(0), &c.transform());
+    EXPECT_EQ(a.transform().SiblingIndex(), 1);
+    a.transform().SetSiblingIndex(99);  // clamped to the end
+    EXPECT_EQ(parent.transform().GetChild(2), &a.transform());
+    EXPECT_EQ(b.transform().SiblingIndex(), 1);
+}
