@@ -24,6 +24,10 @@ SpriteRenderer& Place(Engine& engine, std::string_view art, Vec2 position, int o
 
 void BuildDemoScene(Engine& engine) {
     SpriteLibrary& art = engine.GetSubsystem<SpriteLibrary>();
+    // Rasterised side by side on worker threads; each Get below then only uploads.
+    art.Prefetch({"arena/map_day", "arena/cloud_1", "arena/cloud_2", "arena/roof", "arena/roof_edge_left",
+                  "arena/roof_edge_right", "heroes/p01_body", "heroes/p05_body", "heroes/p09_body",
+                  "heroes/p13_body"});
 
     GameObject& cameraObject = engine.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -74,9 +78,9 @@ void BuildDemoScene(Engine& engine) {
     s.maxLifetime = 1.1f;
     s.gravity = {0, -6};
     s.startColor = Color::FromHex(0xFFD23FFF);
-    s.endColor = Color::FromHex(0xFF5A3C00);
-    s.startSize = 0.35f;
-    s.endSize = 0.1f;
+    s.endColor = Color::FromHex(0xFF5A3C40);
+    s.startSize = 0.4f;
+    s.endSize = 0.15f;
     sparks.AddComponent<ParticleEmitter>(s).SetSortingOrder(100);
 }
 

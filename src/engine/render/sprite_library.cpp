@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/render/svg_raster.h"
@@ -44,8 +45,10 @@ Image SoftDotImage() {
         for (int x = 0; x < kSide; ++x) {
             const float dx = (x + 0.5f) / kSide * 2 - 1, dy = (y + 0.5f) / kSide * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
-            const float a = Clamp01(1.0f - d);
-            image.rgba[(size_t(y) * kSide + x) * 4 + 3] = static_cast<uint8_t>(a * a * 255.0f + 0.5f);
+            // A solid core that fades out smoothly towards the rim.
+            const float t = Clamp01((1.0f - d) / 0.7f);
+            const float a = t * t * (3 - 2 * t);
+            image.rgba[(size_t(y) * kSide + x) * 4 + 3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
         }
     return image;
 }
@@ -65,7 +68,11 @@ Image PlaceholderImage() {
 }
 
 SpriteLibrary::SpriteLibrary() : artRoot_(DefaultArtRoot()) {}
-SpriteLibrary::~SpriteLibrary() = default;
+SpriteLibrary::~SpriteLibrary() {
+    // Workers write into entries: let them finish before the entries go.
+    for (auto& [name, entry] : entries_)
+        if (entry->pending.valid()) entry->pending.wait();
+}
 
 std::filesystem::path SpriteLibrary::DefaultArtRoot() {
     if (const char* env = std::getenv("HINGE_HEROES_ASSETS"); env && *env)
@@ -84,6 +91,7 @@ void SpriteLibrary::SetDevice(RenderDevice* device) {
     device_ = device;
     placeholderTexture_ = {};
     for (auto& [name, entry] : entries_) {
+        FinishPrefetch(*entry);
         entry->sprite.texture = {};
         Upload(*entry);
     }
@@ -93,8 +101,10 @@ void SpriteLibrary::SetDisplayScale(float scale) {
     scale = Clamp(scale, 0.05f, 8.0f);
     if (Approximately(scale, displayScale_)) return;
     displayScale_ = scale;
-    for (auto& [name, entry] : entries_)
+    for (auto& [name, entry] : entries_) {
+        if (entry->pending.valid()) continue;  // redone at the new scale when it is first used
         if (entry->fromSvg && !entry->sprite.placeholder) Upload(*entry);
+    }
 }
 
 bool SpriteLibrary::Rasterise(Entry& entry, Image& out) {
@@ -133,48 +143,113 @@ void SpriteLibrary::Upload(Entry& entry) {
     else device_->UpdateTexture(s.texture, pixels);
 }
 
+bool SpriteLibrary::ReadArt(Entry& entry, std::string& problem) {
+    if (!ReadFile(artRoot_ / (entry.sprite.name + ".svg"), entry.svgText)) {
+        problem = "missing";
+        return false;
+    }
+    auto size = SvgArtSize(entry.svgText);
+    if (!size) {
+        problem = "unreadable";
+        return false;
+    }
+    entry.fromSvg = true;
+    entry.artSize = *size;
+    entry.sprite.size = *size / kArtPixelsPerUnit;
+    entry.sprite.pixelSize = *size * displayScale_;
+    return true;
+}
+
+void SpriteLibrary::Fail(Entry& entry, const std::string& problem) {
+    ++stats_.failures;
+    const std::filesystem::path path = artRoot_ / (entry.sprite.name + ".svg");
+    log::Warning("sprite art " + problem + ": " + entry.sprite.name + " (" + path.string() + ")");
+    entry.fromSvg = false;
+    entry.svgText.clear();
+    entry.sprite.placeholder = true;
+    entry.sprite.size = {1, 1};
+    entry.sprite.pixelSize = {kPlaceholderTexels, kPlaceholderTexels};
+    Upload(entry);
+}
+
 SpriteLibrary::Entry& SpriteLibrary::Load(std::string_view name) {
     auto entry = std::make_unique<Entry>();
     entry->sprite.name = std::string(name);
-    const std::filesystem::path path = artRoot_ / (std::string(name) + ".svg");
     std::string problem;
-    if (!ReadFile(path, entry->svgText)) {
-        problem = "missing";
-    } else if (auto size = SvgArtSize(entry->svgText)) {
-        entry->fromSvg = true;
-        entry->artSize = *size;
-        entry->sprite.size = *size / kArtPixelsPerUnit;
-        entry->sprite.pixelSize = *size * displayScale_;
-        if (device_) {
-            Image pixels;
-            if (Rasterise(*entry, pixels)) {
-                entry->sprite.pixelSize = {static_cast<float>(pixels.width),
-                                           static_cast<float>(pixels.height)};
-                entry->sprite.texture = device_->CreateTexture(pixels);
-            } else {
-                problem = "unreadable";
-            }
+    if (ReadArt(*entry, problem) && device_) {
+        Image pixels;
+        if (Rasterise(*entry, pixels)) {
+            entry->sprite.pixelSize = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+            entry->sprite.texture = device_->CreateTexture(pixels);
+        } else {
+            problem = "unreadable";
         }
-    } else {
-        problem = "unreadable";
     }
-    if (!problem.empty()) {
-        ++stats_.failures;
-        log::Warning("sprite art " + problem + ": " + std::string(name) + " (" + path.string() + ")");
-        entry->fromSvg = false;
-        entry->svgText.clear();
-        entry->sprite.placeholder = true;
-        entry->sprite.size = {1, 1};
-        entry->sprite.pixelSize = {kPlaceholderTexels, kPlaceholderTexels};
-        Upload(*entry);
-    }
+    if (!problem.empty()) Fail(*entry, problem);
     Entry& ref = *entry;
     entries_.emplace(std::string(name), std::move(entry));
     return ref;
 }
 
+void SpriteLibrary::Prefetch(const std::vector<std::string>& names) {
+    std::vector<Entry*> work;
+    for (const std::string& name : names) {
+        if (entries_.find(name) != entries_.end()) continue;
+        auto entry = std::make_unique<Entry>();
+        entry->sprite.name = name;
+        std::string problem;
+        if (!ReadArt(*entry, problem)) Fail(*entry, problem);
+        else work.push_back(entry.get());
+        entries_.emplace(name, std::move(entry));
+    }
+    if (work.empty()) return;
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
+    const size_t groups = std::min(threads, work.size());
+    const float scale = displayScale_;
+    for (size_t g = 0; g < groups; ++g) {
+        std::vector<Entry*> mine;
+        for (size_t i = g; i < work.size(); i += groups) mine.push_back(work[i]);
+        // Each worker writes only its own entries' images; the main thread reads them after
+        // waiting on the future, which orders the two.
+        std::shared_future<void> done = std::async(std::launch::async, [mine, scale] {
+            for (Entry* e : mine) {
+                const int w = std::clamp(static_cast<int>(std::lround(e->artSize.x * scale)), 1, kMaxTextureSide);
+                const int h = std::clamp(static_cast<int>(std::lround(e->artSize.y * scale)), 1, kMaxTextureSide);
+                if (!RasteriseSvg(e->svgText, w, h, e->image, nullptr)) e->image = {};
+            }
+        }).share();
+        for (Entry* e : mine) {
+            e->pending = done;
+            e->pendingScale = scale;
+        }
+    }
+}
+
+void SpriteLibrary::FinishPrefetch(Entry& entry) {
+    if (!entry.pending.valid()) return;
+    entry.pending.wait();
+    entry.pending = {};
+    Image pixels = std::move(entry.image);
+    entry.image = {};
+    if (pixels.Empty()) {
+        Fail(entry, "unreadable");
+        return;
+    }
+    ++stats_.rasterised;
+    if (!device_) return;
+    if (!Approximately(entry.pendingScale, displayScale_)) {
+        Upload(entry);
+        return;
+    }
+    entry.sprite.pixelSize = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    entry.sprite.texture = device_->CreateTexture(pixels);
+}
+
 const Sprite& SpriteLibrary::Get(std::string_view name) {
-    if (auto it = entries_.find(name); it != entries_.end()) return it->second->sprite;
+    if (auto it = entries_.find(name); it != entries_.end()) {
+        FinishPrefetch(*it->second);
+        return it->second->sprite;
+    }
     return Load(name).sprite;
 }
 
@@ -185,6 +260,7 @@ const Sprite& SpriteLibrary::Generated(std::string_view name, const Image& image
     if (it == entries_.end())
         it = entries_.emplace(std::string(name), std::make_unique<Entry>()).first;
     Entry& entry = *it->second;
+    FinishPrefetch(entry);
     // A generated picture keeps its handle when replaced; art it displaces gives its own back.
     TextureHandle keep = entry.sprite.texture;
     if (entry.fromSvg || entry.sprite.placeholder) {

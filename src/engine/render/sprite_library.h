@@ -9,10 +9,12 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/render_device.h"
 #include "engine/render/sprite.h"
@@ -50,6 +52,12 @@ public:
     const Sprite& Get(std::string_view name);
     bool IsLoaded(std::string_view name) const;
 
+    // Starts rasterising these sprites on worker threads (a few sprites per hardware thread),
+    // so that their first Get() only uploads the pixels. Big backdrops take a good fraction of
+    // a second each; prefetching them while a loading screen shows hides that. Names already
+    // known are skipped; problems are reported by Get as usual.
+    void Prefetch(const std::vector<std::string>& names);
+
     // Registers a picture made in code under a name (Get finds it afterwards; a second Add
     // with the same name replaces the pixels). `pixelsPerUnit` sets its world size.
     const Sprite& Add(std::string name, const Image& image, float pixelsPerUnit = kArtPixelsPerUnit);
@@ -73,8 +81,15 @@ private:
         std::string svgText;  // kept so a scale change re-rasterises without touching the disk
         Vec2 artSize;
         Image image;          // generated pictures, kept for a late device attach
+        std::shared_future<void> pending;  // a prefetch still rasterising into `image`
+        float pendingScale = 0;
     };
     Entry& Load(std::string_view name);
+    // Reads the file and its size; false (with the problem) when it is missing or sizeless.
+    bool ReadArt(Entry& entry, std::string& problem);
+    void Fail(Entry& entry, const std::string& problem);
+    // Uploads what a prefetch made (or rasterises now when the scale has changed since).
+    void FinishPrefetch(Entry& entry);
     void Upload(Entry& entry);
     bool Rasterise(Entry& entry, Image& out);
     const Sprite& Generated(std::string_view name, const Image& image, float pixelsPerUnit);

@@ -60,6 +60,24 @@ TEST(SpriteLibrary, ArtFetchedBeforeADeviceHasSizesAndGetsPixelsLater) {
     EXPECT_EQ(device.TextureSize(body.texture), Vec2(140, 200));
 }
 
+TEST(SpriteLibrary, PrefetchedArtArrivesReadyAndProblemsAreStillLoggedOnce) {
+    NullRenderDevice device;
+    SpriteLibrary library;
+    library.SetDevice(&device);
+    library.SetDisplayScale(0.5f);
+    log::Capture capture;
+    library.Prefetch({"heroes/p02_body", "arena/roof", "heroes/p99_body", "heroes/p02_body"});
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    const Sprite& roof = library.Get("arena/roof");
+    EXPECT_TRUE(roof.Valid());
+    EXPECT_EQ(device.TextureSize(roof.texture), Vec2(600, 100));
+    EXPECT_EQ(roof.size, Vec2(12, 2));
+    EXPECT_EQ(library.Get("heroes/p02_body").pixelSize, Vec2(70, 100));
+    EXPECT_TRUE(library.Get("heroes/p99_body").placeholder);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(library.GetStats().rasterised, 2);
+}
+
 struct BadArt {
     const char* name;
     const char* contents;  // null: no file at all
