@@ -4,9 +4,6 @@
 
 namespace game {
 
-void AuthorHeroesAndWeapons(PrefabsFactory&) {}
-void AuthorEffects(PrefabsFactory&) {}
-void AuthorPopups(PrefabsFactory&) {}
 void AuthorMatchInterface(PrefabsFactory&) {}
 void AuthorArenaPieces(PrefabsFactory&) {}
 

@@ -6,6 +6,11 @@
 #include "engine/services/services.h"
 #include "game/core/configs.h"
 #include "game/core/event_handler.h"
+#include "game/fighters/entity.h"
+#include "game/fighters/hands.h"
+#include "game/fighters/weapon.h"
+#include "game/projectiles/bullet.h"
+#include "game/projectiles/bullet_paraball.h"
 
 namespace game {
 namespace {
@@ -87,6 +92,42 @@ engine::Template PrefabsFactory::GetRandomEmotion(EmotionType type) const {
         }
     }
     return *pool.front();
+}
+
+engine::GameObject* PrefabsFactory::CreateProjectile(Entity& owner, engine::Vec3 position,
+                                                   engine::Vec3 direction, Entity* other,
+                                                   bool thrown) const {
+    const Hands* hand = owner.Hand();
+    const Weapon* weapon = hand ? hand->Weapon() : nullptr;
+    if (!weapon || !weapon->Bullet()) return nullptr;
+    engine::GameObject& shot = owner.engine().Instantiate(weapon->Bullet(), position);
+    const engine::Vec2 flight = direction.xy();
+    if (thrown) {
+        if (auto* axe = shot.GetComponent<BulletParaball>()) axe->Construct(&owner, flight, position, other);
+    } else if (auto* bullet = shot.GetComponent<Bullet>()) {
+        bullet->Construct(&owner, flight, position, nullptr);
+    }
+    return &shot;
+}
+
+engine::GameObject* PrefabsFactory::GetBullet(Entity& owner, engine::Vec3 position,
+                                              engine::Vec3 direction) const {
+    return CreateProjectile(owner, position, direction, nullptr, false);
+}
+
+engine::GameObject* PrefabsFactory::GetLasetBullet(Entity& owner, engine::Vec3 position,
+                                                   engine::Vec3 direction) const {
+    return CreateProjectile(owner, position, direction, nullptr, false);
+}
+
+engine::GameObject* PrefabsFactory::GetBulletCannon(Entity& owner, engine::Vec3 position,
+                                                    engine::Vec3 direction) const {
+    return CreateProjectile(owner, position, direction, nullptr, false);
+}
+
+engine::GameObject* PrefabsFactory::GetBulletParaball(Entity& owner, engine::Vec3 position,
+                                                      engine::Vec3 direction, Entity* other) const {
+    return CreateProjectile(owner, position, direction, other, true);
 }
 
 }  // namespace game

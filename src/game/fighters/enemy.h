@@ -28,7 +28,7 @@ public:
     float DistanceAttack() const;
     State CurrentState() const;
     bool IsSpawned() const { return _isSpawned; }
-    bool HandIsEasingBack() const { return _onFinishAttack == &Enemy::UpdateFinishAttackRoutine; }
+    bool HandIsEasingBack() const { return _onFinishAttack == &Enemy::UpdateFinishAttack; }
     Player* Opponent() const;
 
     void OnIdle() override;
@@ -55,7 +55,6 @@ protected:
 private:
     using HandRoutine = void (Enemy::*)();
     void HandDoNothing() {}
-    void UpdateFinishAttackRoutine() { UpdateFinishAttack(); }
     // Runs `action` after `delay` seconds of scaled time (at once for 0 or less); cancelled
     // by CancelDelayed and with the fighter.
     void Delay(float delay, std::function<void()> action);

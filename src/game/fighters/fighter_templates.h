@@ -11,6 +11,8 @@
 // Facing right; the match mirrors the right-hand fighter through the root's x scale.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/engine.h"
 #include "game/catalogue/entity_config.h"
 #include "game/core/enums.h"

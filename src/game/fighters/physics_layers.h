@@ -12,9 +12,12 @@ inline constexpr uint16_t kFighterLeg = 0x0004;
 inline constexpr uint16_t kHandSensor = 0x0008;
 inline constexpr uint16_t kProjectile = 0x0010;
 inline constexpr uint16_t kEffect = 0x0020;      // loose debris of effects
+inline constexpr uint16_t kBall = 0x0040;        // the ball obstacle, which shots fly through
 
 inline constexpr uint16_t kAll = 0xFFFF;
 inline constexpr uint16_t kHandSensorMask = kFighterBody;
 inline constexpr uint16_t kProjectileMask = kAll & ~kHandSensor & ~kEffect;
+// What the anti-tunnelling guard of a straight shot stops at: not the ball it passes through.
+inline constexpr uint16_t kShotGuardMask = kProjectileMask & ~kBall;
 
 }  // namespace game::layers

@@ -2,6 +2,8 @@
 // projectile.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/engine.h"
 #include "game/core/enums.h"
 

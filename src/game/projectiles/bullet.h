@@ -62,6 +62,8 @@ protected:
     void ShowAppearEffect();
     void ShowFollowEffect();
     void ShowImpactEffect();
+    // The impact effect, unless already shown.
+    void ShowImpactOnce();
     // The fighter whose own object carries `collider`, or null.
     static Entity* FighterOf(engine::Collider2D& collider);
     void SetOwner(Entity* owner);

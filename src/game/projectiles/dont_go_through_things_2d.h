@@ -1,12 +1,15 @@
 // Keeps a fast body from passing through thin colliders between two physics steps: a ray cast
 // along the step's movement stops it at a solid collider, or tells a skipped trigger that it
-// was entered.
+// was entered. Colliders whose contacts with this one are ignored (a shot and its owner) are
+// looked through. Works with the object's box collider, or any collider when it has none.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
-#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
@@ -32,7 +35,8 @@ private:
     float sqrMinimumExtent = 0;
     engine::Vec2 previousPosition;
     engine::Ref<engine::Rigidbody2D> myRigidbody;
-    engine::Ref<engine::BoxCollider2D> myCollider;
+    engine::Ref<engine::Collider2D> myCollider;
+    std::vector<engine::RaycastHit2D> _hits;
 };
 
 }  // namespace game

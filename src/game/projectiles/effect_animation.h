@@ -14,6 +14,8 @@ struct EffectAnimationSettings {
     float spinDegreesPerSecond = 0;
     float riseUnitsPerSecond = 0;
     bool loop = false;
+    // A gentle sway on top: scale pulse and vertical bob, `frequency` times a second.
+    float pulseAmount = 0, bobAmount = 0, frequency = 0;
 };
 
 class EffectAnimation : public engine::Component {
@@ -33,6 +35,8 @@ private:
 
     EffectAnimationSettings _settings;
     engine::Vec3 _baseScale{1, 1, 1};
+    engine::Vec3 _basePosition;
+    float _clock = 0;  // never wrapped, for the sway
     float _time = 0;
 };
 

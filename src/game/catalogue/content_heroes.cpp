@@ -1,0 +1,116 @@
+// The roster: eighteen heroes with their fighter tuning, computer behaviour and shop terms, and
+// the thirteen weapons.
+#include <array>
+#include <cstdio>
+
+#include "game/catalogue/game_content.h"
+#include "game/fighters/enemy_config.h"
+#include "game/fighters/fighter_templates.h"
+#include "game/fighters/weapon_templates.h"
+
+namespace game {
+
+namespace {
+
+struct HeroRow {
+    const char* name;
+    // EntityConfig: jump force, knock-back taken from plain hits, stun seconds, damage, hit points.
+    float force, forceDamage, stunTime;
+    int damage, hp;
+    // EnemyConfig: idle, jump distance, attack distance, delay to swing back, burst size.
+    float idleTime, distanceJump, distanceAttack, delayAttack;
+    int amountBullet;
+    WeaponID signature;  // what the hero holds as a computer fighter and in previews
+    UnlockByType unlock;
+    int coinUnlock, hpExtraUpgrade, coinUpgrade;
+};
+
+// Light heroes jump high and fly far when hit; heavy ones hit harder and stand firm. The
+// first eight are the career ladder and the random opponents, so they stay close in strength.
+constexpr std::array<HeroRow, 18> kHeroes{{
+    {"Ninja Nod", 520, 300, 1.6f, 6, 60, 0.9f, 6.0f, 7.5f, 0.3f, 3, WeaponID::Weapon1, UnlockByType::Free, 0, 10, 200},
+    {"Dusty Dan", 500, 300, 1.8f, 6, 60, 1.0f, 6.0f, 7.0f, 0.3f, 3, WeaponID::Weapon8, UnlockByType::Buy, 500, 10, 250},
+    {"Bolt Bot", 470, 270, 2.0f, 7, 70, 1.1f, 5.0f, 7.5f, 0.3f, 2, WeaponID::Weapon5, UnlockByType::Buy, 800, 10, 300},
+    {"Sir Clank", 450, 250, 2.0f, 7, 75, 1.2f, 5.0f, 6.5f, 0.4f, 2, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10, 300},
+    {"Salty Sal", 500, 290, 1.8f, 6, 65, 0.9f, 6.5f, 7.0f, 0.3f, 3, WeaponID::Weapon4, UnlockByType::WatchVideo, 0, 10, 250},
+    {"Cosmo Kit", 560, 320, 1.6f, 6, 60, 0.8f, 7.0f, 8.0f, 0.3f, 3, WeaponID::Weapon10, UnlockByType::Buy, 1200, 10, 350},
+    {"Bjorn Bonk", 450, 240, 2.2f, 8, 80, 1.2f, 5.0f, 6.0f, 0.4f, 2, WeaponID::Weapon6, UnlockByType::Buy, 1500, 10, 350},
+    {"Chef Whisk", 500, 300, 1.8f, 6, 65, 1.0f, 6.0f, 7.0f, 0.3f, 4, WeaponID::Weapon3, UnlockByType::WatchVideo, 0, 10, 250},
+    {"Mo Hawk", 540, 310, 1.6f, 7, 60, 0.8f, 6.5f, 8.0f, 0.3f, 3, WeaponID::Weapon2, UnlockByType::Buy, 1800, 10, 400},
+    {"Merlo", 500, 300, 1.8f, 8, 65, 1.0f, 6.0f, 8.5f, 0.3f, 3, WeaponID::Weapon10, UnlockByType::Buy, 2000, 10, 400},
+    {"Ronin Rin", 530, 280, 1.6f, 8, 70, 0.8f, 6.0f, 7.0f, 0.3f, 3, WeaponID::Weapon11, UnlockByType::Buy, 2200, 10, 450},
+    {"Bubbles", 520, 320, 1.8f, 6, 70, 1.0f, 6.5f, 7.5f, 0.3f, 4, WeaponID::Weapon7, UnlockByType::WatchVideo, 0, 10, 300},
+    {"Grumbo", 440, 230, 2.4f, 8, 90, 1.3f, 4.5f, 6.0f, 0.5f, 2, WeaponID::Weapon9, UnlockByType::Buy, 2500, 10, 450},
+    {"Giggles", 560, 330, 1.6f, 7, 65, 0.8f, 7.0f, 8.0f, 0.3f, 4, WeaponID::Weapon12, UnlockByType::WatchVideo, 0, 10, 350},
+    {"Whiskers", 580, 330, 1.4f, 7, 60, 0.7f, 7.5f, 8.0f, 0.2f, 3, WeaponID::Weapon3, UnlockByType::Buy, 2800, 10, 450},
+    {"Bruno", 430, 220, 2.4f, 9, 95, 1.3f, 4.5f, 6.0f, 0.5f, 2, WeaponID::Weapon13, UnlockByType::Buy, 3000, 10, 500},
+    {"Zorp", 550, 310, 1.6f, 8, 70, 0.9f, 7.0f, 9.0f, 0.3f, 4, WeaponID::Weapon5, UnlockByType::WatchVideo, 0, 10, 400},
+    {"King Kobi", 480, 260, 2.0f, 9, 90, 1.1f, 6.0f, 8.0f, 0.4f, 3, WeaponID::Weapon6, UnlockByType::Buy, 3500, 10, 500},
+}};
+
+struct WeaponRow {
+    int damage, damageExtraUpgrade;
+    UnlockByType unlock;
+    int coinUnlock, coinUpgrade;
+};
+
+// Weapon1..Weapon13.
+constexpr std::array<WeaponRow, 13> kWeaponRows{{
+    {5, 1, UnlockByType::Free, 0, 150},
+    {4, 1, UnlockByType::Buy, 400, 200},
+    {3, 1, UnlockByType::Buy, 300, 150},
+    {7, 1, UnlockByType::Buy, 800, 300},
+    {4, 1, UnlockByType::WatchVideo, 0, 200},
+    {6, 1, UnlockByType::Buy, 1000, 300},
+    {5, 1, UnlockByType::Buy, 900, 250},
+    {4, 1, UnlockByType::WatchVideo, 0, 200},
+    {8, 1, UnlockByType::Buy, 1500, 350},
+    {6, 1, UnlockByType::Buy, 1400, 300},
+    {8, 1, UnlockByType::WatchVideo, 0, 350},
+    {6, 1, UnlockByType::Buy, 2000, 350},
+    {10, 1, UnlockByType::Buy, 2500, 400},
+}};
+
+std::string AvatarSprite(int heroIndex) {
+    char name[32];
+    std::snprintf(name, sizeof name, "heroes/p%02d_avatar", heroIndex + 1);
+    return name;
+}
+
+}  // namespace
+
+void AuthorHeroesAndWeapons(PrefabsFactory& prefabs) {
+    for (size_t i = 0; i < kHeroes.size(); ++i) {
+        const HeroRow& row = kHeroes[i];
+        EntityData data;
+        data.Name = row.name;
+        data.Type = static_cast<EntityType>(i);
+        data.Avatar = AvatarSprite(static_cast<int>(i));
+        data.Config = EntityConfig{row.force, row.forceDamage, row.stunTime, row.damage, row.hp};
+        const EnemyConfig enemy{row.idleTime, row.distanceJump, row.distanceAttack, row.delayAttack,
+                                row.amountBullet};
+        data.Player = PlayerTemplate(data.Type, data.Config, WeaponID::Weapon1);
+        data.Enemy = EnemyTemplate(data.Type, data.Config, enemy, row.signature);
+        data.UnlockType = row.unlock;
+        data.CoinUnlock = row.coinUnlock;
+        data.HpExtraUpgrade = row.hpExtraUpgrade;
+        data.CoinUpgrade = row.coinUpgrade;
+        prefabs.Entities.push_back(std::move(data));
+    }
+    for (size_t i = 0; i < kWeaponRows.size(); ++i) {
+        const WeaponRow& row = kWeaponRows[i];
+        const auto id = static_cast<WeaponID>(i + 1);
+        WeaponData data;
+        data.Id = id;
+        data.Damage = row.damage;
+        data.DamageExtraUpgrade = row.damageExtraUpgrade;
+        data.Weapon = WeaponTemplate(id);
+        data.Avatar = WeaponIconSprite(id);
+        data.UnlockType = row.unlock;
+        data.CoinUnlock = row.coinUnlock;
+        data.CoinUpgrade = row.coinUpgrade;
+        prefabs.Weapons.push_back(std::move(data));
+    }
+}
+
+}  // namespace game

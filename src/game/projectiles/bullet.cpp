@@ -1,0 +1,154 @@
+#include "game/projectiles/bullet.h"
+
+#include <cmath>
+
+#include "engine/physics/physics_world.h"
+#include "engine/tween/tween.h"
+#include "game/fighters/entity.h"
+#include "game/fighters/hands.h"
+#include "game/fighters/player.h"
+#include "game/projectiles/ball_obsracle.h"
+
+namespace game {
+
+namespace {
+float AngleOf(float x, float y) { return std::atan2(y, x) * engine::kRadToDeg; }
+
+// Shortest signed turn from `from` to `to`, in (-180, 180].
+float DeltaAngle(float from, float to) {
+    float d = engine::NormalizeDegrees(to - from);
+    return d > 180.0f ? d - 360.0f : d;
+}
+}  // namespace
+
+engine::Collider2D* Bullet::Collider() const { return gameObject().GetComponent<engine::Collider2D>(); }
+
+Entity* Bullet::Owner() const { return _owner.Get(); }
+
+bool Bullet::IsBlueSide() const { return _ownerBlue; }
+
+void Bullet::SetOwner(Entity* owner) {
+    _owner = owner;
+    const Player* player = owner ? owner->gameObject().GetComponent<Player>() : nullptr;
+    _ownerBlue = player && IsPlayer1(player->Playertypes());
+}
+
+int Bullet::HitDirection() const { return _xStart - transform().Position().x > 0 ? -1 : 1; }
+
+void Bullet::Construct(Entity* owner, engine::Vec2 direction, engine::Vec3 target, Entity*) {
+    ConstructStraight(owner, direction, target);
+}
+
+void Bullet::ConstructStraight(Entity* owner, engine::Vec2 direction, engine::Vec3 target) {
+    transform().SetPosition(target);
+    _xStart = transform().Position().x;
+    x = direction.x;
+    y = direction.y;
+    engine::Collider2D* mine = Collider();
+    engine::Collider2D* body = owner ? owner->Collider2D() : nullptr;
+    if (mine && body) engine().physics().IgnoreCollision(*mine, *body);
+    transform().SetRotation(AngleOf(x, y));
+    SetOwner(owner);
+    engine().tweens().DelayedCall(TimeDestroy(), [this] { OnLifetimeEnd(); }).SetLink(Handle());
+    ShowAppearEffect();
+    ShowFollowEffect();
+    _isReady = true;
+}
+
+void Bullet::Update() {
+    if (_isReady) OnUpdate();
+}
+
+void Bullet::OnUpdate() {
+    FlightStep();
+    TurnTowardsFlight();
+}
+
+void Bullet::FlightStep() {
+    // Scaled time: shots slow down in slow motion and stand still while paused.
+    const float step = engine().time().DeltaTime() * Speed();
+    engine::Vec3 p = transform().Position();
+    p.x += x * step;
+    p.y += y * step;
+    transform().SetPosition(p);
+}
+
+void Bullet::TurnTowardsFlight() {
+    const float current = transform().Rotation();
+    const float turn = engine::Clamp(DeltaAngle(current, AngleOf(x, y)), -Speed(), Speed());
+    transform().SetRotation(current + turn);
+}
+
+Entity* Bullet::FighterOf(engine::Collider2D& collider) {
+    // Only the fighter's own (body) object carries the Entity: hand, weapon and leg do not.
+    return collider.gameObject().GetComponent<Entity>();
+}
+
+void Bullet::OnTriggerEnter2D(engine::Collider2D& other) { OnTrigger(other); }
+
+void Bullet::OnTrigger(engine::Collider2D& collider) {
+    Entity* fighter = FighterOf(collider);
+    if (!fighter) {
+        engine::GameObject& other = collider.gameObject();
+        if (other.CompareTag("Ground")) {
+            DestroyBullet(true);
+        } else if (other.CompareTag("Ball")) {
+            if (auto* ball = other.GetComponent<BallObsracle>())
+                ball->OnForce(other.transform().Position().x - transform().Position().x);
+        }
+        return;
+    }
+    if (fighter == Owner()) return;
+    ShowImpactOnce();
+    const Entity* owner = Owner();
+    fighter->OnDamaged(HitDirection(), owner ? owner->Damage() : 0, 0.0f);
+    DestroyBullet(false);
+}
+
+void Bullet::ShowImpactOnce() {
+    if (_isSpawnEffect) return;
+    ShowImpactEffect();
+    _isSpawnEffect = true;
+}
+
+void Bullet::DestroyBullet(bool isSpawnEffect) {
+    if (isSpawnEffect) ShowImpactOnce();
+    engine().Destroy(gameObject());
+}
+
+void Bullet::OnLifetimeEnd() {
+    // Set first: a shot that hit nothing vanishes without an impact.
+    _destroyByTime = true;
+    if (IsSpawnEffectLine()) {
+        DestroyBullet(true);
+    } else {
+        engine().Destroy(gameObject());
+    }
+}
+
+void Bullet::ShowAppearEffect() {
+    const auto& blue = _effects.appearBlue;
+    const auto& red = _effects.appearRed;
+    if (!blue || !red) return;
+    const Entity* owner = Owner();
+    const Hands* hand = owner ? owner->Hand() : nullptr;
+    const engine::Vec3 at = hand ? hand->WeaponPos() : transform().Position();
+    engine().Instantiate(_ownerBlue ? blue : red, at);
+}
+
+void Bullet::ShowFollowEffect() {
+    const auto& blue = _effects.followBlue;
+    const auto& red = _effects.followRed;
+    if (!blue || !red) return;
+    engine().Instantiate(_ownerBlue ? blue : red, transform());
+}
+
+void Bullet::ShowImpactEffect() {
+    if (_destroyByTime) return;
+    const auto& blue = _effects.impactBlue;
+    const auto& red = _effects.impactRed;
+    if (!blue || !red) return;
+    engine().Instantiate(_ownerBlue ? blue : red, transform().Position());
+}
+
+}  // namespace game

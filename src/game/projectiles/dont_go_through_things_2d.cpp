@@ -1,0 +1,64 @@
+#include "game/projectiles/dont_go_through_things_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_world.h"
+
+namespace game {
+
+engine::Vec2 DontGoThroughThings2D::CurrentPosition() const {
+    // The transform: code-flown bodies move it between steps, physics-flown ones are synced
+    // to it after every step, so it is the body's position the next step starts from.
+    return transform().Position().xy();
+}
+
+void DontGoThroughThings2D::Start() {
+    myRigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
+    engine::Collider2D* collider = gameObject().GetComponent<engine::BoxCollider2D>();
+    if (!collider) collider = gameObject().GetComponent<engine::Collider2D>();
+    myCollider = collider;
+    previousPosition = CurrentPosition();
+    if (const engine::Collider2D* c = myCollider.Get()) {
+        // A 2D box has no depth: the smaller of its two half-extents.
+        const engine::Vec2 e = c->Bounds().Extents();
+        minimumExtent = std::min(e.x, e.y);
+    }
+    partialExtent = minimumExtent * (1.0f - skinWidth);
+    sqrMinimumExtent = minimumExtent * minimumExtent;
+}
+
+void DontGoThroughThings2D::FixedUpdate() {
+    const engine::Vec2 position = CurrentPosition();
+    const engine::Vec2 movement = position - previousPosition;
+    const float sqrLength = movement.Dot(movement);
+    if (sqrLength > sqrMinimumExtent && sqrLength > 0) {
+        const float length = std::sqrt(sqrLength);
+        const engine::Vec2 dir = movement / length;
+        engine::PhysicsWorld& physics = engine().physics();
+        engine::Collider2D* mine = myCollider.Get();
+        const engine::RaycastHit2D* hit = nullptr;
+        physics.RaycastAll(previousPosition, dir, length, _hits, layerMask, true);
+        for (const auto& h : _hits) {
+            if (!h.collider || h.collider == mine) continue;
+            if (mine && physics.IsIgnoring(*mine, *h.collider)) continue;
+            hit = &h;
+            break;
+        }
+        if (hit) {
+            if (hit->collider->IsTrigger()) {
+                if (mine) physics.SendTriggerEnter(*hit->collider, *mine);
+            } else {
+                // Back off along the movement by a little less than the half-extent, so the
+                // next step finds the contact instead of the far side of the collider.
+                const engine::Vec2 stop = hit->point - dir * partialExtent;
+                engine::Vec3 p = transform().Position();
+                transform().SetPosition({stop.x, stop.y, p.z});
+            }
+        }
+    }
+    previousPosition = CurrentPosition();
+}
+
+}  // namespace game

@@ -1,0 +1,248 @@
+#include "game/projectiles/effect_templates.h"
+
+#include <string>
+
+#include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/catalogue/sprite_lookup.h"
+#include "game/projectiles/auto_destroy.h"
+#include "game/projectiles/auto_destroy_animation.h"
+#include "game/projectiles/effect_animation.h"
+
+namespace game::effects {
+
+namespace {
+
+constexpr engine::Color kBlue{0.184f, 0.502f, 1.0f, 1.0f};  // #2F80FF
+constexpr engine::Color kRed{1.0f, 0.333f, 0.2f, 1.0f};     // #FF5533
+constexpr engine::Color kGold{1.0f, 0.83f, 0.25f, 1.0f};
+constexpr engine::Color kDust{0.85f, 0.80f, 0.72f, 0.9f};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+
+// Effects draw over fighters and projectiles.
+constexpr int kEffectOrder = 30;
+
+engine::Color Side(bool blue) { return blue ? kBlue : kRed; }
+
+// A sprite on its own child, so the animation scales the picture and not the particles.
+engine::GameObject& AddPicture(engine::GameObject& root, const std::string& sprite,
+                               const EffectAnimationSettings& anim, engine::Vec3 at = {}, int order = kEffectOrder) {
+    engine::GameObject& picture = root.engine().CreateObject("Picture", &root.transform());
+    picture.transform().SetLocalPosition(at);
+    picture.AddComponent<engine::SpriteRenderer>(GameSprite(sprite)).SetSortingOrder(order);
+    picture.AddComponent<EffectAnimation>(anim);
+    return picture;
+}
+
+engine::ParticleEmitter& AddParticles(engine::GameObject& root, engine::ParticleSettings settings,
+                                      int order = kEffectOrder + 1) {
+    auto& emitter = root.AddComponent<engine::ParticleEmitter>(std::move(settings));
+    emitter.SetSortingOrder(order);
+    return emitter;
+}
+
+engine::ParticleSettings Burst(int count, engine::Color color, float speed, float life, float size) {
+    engine::ParticleSettings s;
+    s.capacity = count;
+    s.burstCount = count;
+    s.emissionRate = 0;
+    s.duration = life;
+    s.minLifetime = life * 0.6f;
+    s.maxLifetime = life;
+    s.minSpeed = speed * 0.5f;
+    s.maxSpeed = speed;
+    s.startColor = color;
+    s.endColor = color.WithAlpha(0);
+    s.startSize = size;
+    s.endSize = size * 0.3f;
+    s.gravity = {0, -4.0f};
+    return s;
+}
+
+EffectAnimationSettings Pop(float length, float from, float to, float alphaFrom = 1, float alphaTo = 0) {
+    EffectAnimationSettings a;
+    a.length = length;
+    a.startScale = from;
+    a.endScale = to;
+    a.startAlpha = alphaFrom;
+    a.endAlpha = alphaTo;
+    return a;
+}
+
+const char* Spark(bool blue) { return blue ? "effects/hit_spark_blue" : "effects/hit_spark_red"; }
+
+}  // namespace
+
+engine::Template ShotAppear(bool blue) {
+    return {blue ? "ShotAppearBlue" : "ShotAppearRed", [blue](engine::GameObject& root) {
+                AddPicture(root, Spark(blue), Pop(0.18f, 0.25f, 0.6f));
+                root.AddComponent<AutoDestroyAnimation>();
+            }};
+}
+
+engine::Template ShotTrail(bool blue) {
+    return {blue ? "ShotTrailBlue" : "ShotTrailRed", [blue](engine::GameObject& root) {
+                engine::ParticleSettings s = Burst(48, Side(blue), 0.6f, 0.25f, 0.14f);
+                s.burstCount = 0;
+                s.emissionRate = 70;
+                s.loop = true;
+                s.gravity = {};
+                s.startColor = Side(blue).WithAlpha(0.85f);
+                AddParticles(root, s, kEffectOrder - 12);
+            }};
+}
+
+engine::Template ShotImpact(bool blue) {
+    return {blue ? "ShotImpactBlue" : "ShotImpactRed", [blue](engine::GameObject& root) {
+                AddPicture(root, Spark(blue), Pop(0.3f, 0.5f, 1.2f));
+                AddParticles(root, Burst(14, Side(blue), 4.0f, 0.4f, 0.16f));
+                root.AddComponent<AutoDestroy>(0.6f);
+            }};
+}
+
+engine::Template CannonImpact(bool blue) {
+    return {blue ? "CannonImpactBlue" : "CannonImpactRed", [blue](engine::GameObject& root) {
+                AddPicture(root, blue ? "effects/impact_blue" : "effects/impact_red", Pop(0.45f, 0.4f, 1.25f));
+                AddParticles(root, Burst(26, Side(blue), 6.0f, 0.6f, 0.22f));
+                root.AddComponent<AutoDestroy>(0.9f);
+            }};
+}
+
+engine::Template Spawn() {
+    return {"SpawnEffect", [](engine::GameObject& root) {
+                AddPicture(root, "effects/spawn_ring", Pop(0.7f, 0.2f, 1.5f));
+                AddParticles(root, Burst(24, kGold, 3.5f, 0.7f, 0.18f));
+                root.AddComponent<AutoDestroy>(1.0f);
+            }};
+}
+
+engine::Template MuzzleFlash() {
+    return {"EffectWeapon", [](engine::GameObject& root) {
+                AddPicture(root, "effects/muzzle_flash", Pop(0.12f, 0.35f, 0.8f, 1.0f, 0.2f));
+                engine::ParticleSettings smoke = Burst(6, kWhite.WithAlpha(0.6f), 1.0f, 0.35f, 0.18f);
+                smoke.gravity = {0, 1.0f};
+                AddParticles(root, smoke);
+                root.AddComponent<AutoDestroy>(0.4f);
+            }};
+}
+
+engine::Template Stun() {
+    return {"StunEffect", [](engine::GameObject& root) {
+                EffectAnimationSettings a = Pop(0.2f, 0.4f, 1.0f, 1.0f, 1.0f);
+                a.pulseAmount = 0.08f;
+                a.bobAmount = 0.05f;
+                a.frequency = 2.5f;
+                // The spawn point is a unit above the body; the stars ring the head lower down.
+                AddPicture(root, "effects/stun_stars", a, {0, -0.28f, 0});
+            }};
+}
+
+engine::Template HitGroundDie() {
+    return {"HitGroundDieEffect", [](engine::GameObject& root) {
+                AddPicture(root, "effects/dust", Pop(0.5f, 0.5f, 1.4f));
+                AddParticles(root, Burst(16, kDust, 2.5f, 0.6f, 0.24f));
+                root.AddComponent<AutoDestroy>(0.8f);
+            }};
+}
+
+engine::Template UpgradeItem() {
+    return {"UpgradeItemFX", [](engine::GameObject& root) {
+                EffectAnimationSettings a = Pop(0.8f, 0.4f, 1.4f);
+                a.spinDegreesPerSecond = 90;
+                AddPicture(root, "effects/upgrade_sparkle", a);
+                AddParticles(root, Burst(20, kGold, 3.0f, 0.8f, 0.16f));
+                root.AddComponent<AutoDestroyAnimation>();
+            }};
+}
+
+engine::Template Rewared() {
+    return {"RewaredFX", [](engine::GameObject& root) {
+                EffectAnimationSettings a = Pop(0.4f, 0.5f, 1.0f, 0.0f, 1.0f);
+                a.spinDegreesPerSecond = 20;
+                a.pulseAmount = 0.04f;
+                a.frequency = 0.5f;
+                // Behind the popup's content; stays as long as the popup keeps it.
+                AddPicture(root, "effects/reward_rays", a, {}, -10);
+            }};
+}
+
+engine::Template Point(bool blue) {
+    return {blue ? "PointBlue" : "PointRed", [blue](engine::GameObject& root) {
+                EffectAnimationSettings a = Pop(0.35f, 0.2f, 1.0f, 1.0f, 1.0f);
+                a.pulseAmount = 0.06f;
+                a.frequency = 1.5f;
+                AddPicture(root, blue ? "effects/point_blue" : "effects/point_red", a);
+                AddParticles(root, Burst(18, Side(blue), 3.0f, 0.6f, 0.18f));
+            }};
+}
+
+engine::Template LineYellow() {
+    return {"EffectLineYellow", [](engine::GameObject& root) {
+                engine::ParticleSettings s = Burst(40, kGold, 0.4f, 0.3f, 0.12f);
+                s.burstCount = 0;
+                s.emissionRate = 60;
+                s.loop = true;
+                s.gravity = {};
+                AddParticles(root, s);
+            }};
+}
+
+engine::Template Hit() {
+    return {"EffectHit", [](engine::GameObject& root) {
+                AddPicture(root, "effects/confetti", Pop(0.35f, 0.4f, 1.1f));
+                AddParticles(root, Burst(12, kWhite, 3.5f, 0.35f, 0.14f));
+                root.AddComponent<AutoDestroy>(0.5f);
+            }};
+}
+
+engine::Template HitCannon() {
+    return {"EffectHitCannon", [](engine::GameObject& root) {
+                AddPicture(root, "effects/dust", Pop(0.5f, 0.6f, 1.6f));
+                AddParticles(root, Burst(28, kDust, 5.0f, 0.6f, 0.24f));
+                root.AddComponent<AutoDestroy>(0.8f);
+            }};
+}
+
+engine::Template Win() {
+    return {"WinFX", [](engine::GameObject& root) {
+                EffectAnimationSettings a = Pop(0.6f, 0.3f, 1.2f, 1.0f, 1.0f);
+                a.spinDegreesPerSecond = 30;
+                AddPicture(root, "effects/confetti", a);
+                engine::ParticleSettings s = Burst(60, kGold, 5.0f, 1.2f, 0.2f);
+                s.emissionRate = 20;
+                s.loop = true;
+                AddParticles(root, s);
+            }};
+}
+
+engine::Template Tutorial() {
+    return {"Tutorial", [](engine::GameObject& root) {
+                EffectAnimationSettings a = Pop(0.3f, 0.6f, 1.0f, 0.0f, 1.0f);
+                a.bobAmount = 0.12f;
+                a.frequency = 1.2f;
+                AddPicture(root, "ui/tutorial_hand", a);
+            }};
+}
+
+engine::Template CoinUI() {
+    return {"CoinUI", [](engine::GameObject& root) {
+                EffectAnimationSettings a = Pop(0.8f, 0.5f, 0.9f, 1.0f, 0.0f);
+                a.riseUnitsPerSecond = 1.5f;
+                AddPicture(root, "ui/icon_coin", a);
+                root.AddComponent<AutoDestroyAnimation>();
+            }};
+}
+
+engine::Template Emotion(const char* sprite) {
+    std::string name = sprite;
+    return {"Emotion " + name, [name](engine::GameObject& root) {
+                EffectAnimationSettings a = Pop(0.3f, 0.2f, 1.0f, 1.0f, 1.0f);
+                a.bobAmount = 0.06f;
+                a.frequency = 1.0f;
+                AddPicture(root, name, a, {0.35f, 0.1f, 0});
+                // Shown for a while above the fighter, then gone.
+                root.AddComponent<AutoDestroy>(2.5f);
+            }};
+}
+
+}  // namespace game::effects

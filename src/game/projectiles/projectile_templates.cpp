@@ -1,0 +1,115 @@
+#include "game/projectiles/projectile_templates.h"
+
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/catalogue/sprite_lookup.h"
+#include "game/fighters/physics_layers.h"
+#include "game/projectiles/ball_obsracle.h"
+#include "game/projectiles/bullet.h"
+#include "game/projectiles/bullet_cannon.h"
+#include "game/projectiles/bullet_paraball.h"
+#include "game/projectiles/dont_go_through_things_2d.h"
+#include "game/projectiles/effect_templates.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kProjectileOrder = 20;
+
+// Shots fly by code: a dynamic body without gravity, so their triggers notice the static
+// ground and walls too.
+engine::Rigidbody2D& CodeFlownBody(engine::GameObject& root) {
+    auto& rb = root.AddComponent<engine::Rigidbody2D>();
+    rb.SetGravityScale(0);
+    rb.SetFreezeRotation(true);
+    rb.SetSleepingAllowed(false);
+    return rb;
+}
+
+void AsProjectile(engine::Collider2D& collider, bool trigger) {
+    collider.SetTrigger(trigger);
+    collider.SetCategoryBits(layers::kProjectile);
+    collider.SetMaskBits(layers::kProjectileMask);
+}
+
+void Guard(engine::GameObject& root) {
+    root.AddComponent<DontGoThroughThings2D>().layerMask = layers::kShotGuardMask;
+}
+
+BulletEffects ShotEffects(bool cannon) {
+    BulletEffects fx;
+    fx.appearBlue = effects::ShotAppear(true);
+    fx.appearRed = effects::ShotAppear(false);
+    fx.followBlue = effects::ShotTrail(true);
+    fx.followRed = effects::ShotTrail(false);
+    fx.impactBlue = cannon ? effects::CannonImpact(true) : effects::ShotImpact(true);
+    fx.impactRed = cannon ? effects::CannonImpact(false) : effects::ShotImpact(false);
+    return fx;
+}
+
+engine::Template StraightShot(const char* name, const char* sprite, engine::Vec2 size) {
+    return {name, [sprite, size](engine::GameObject& root) {
+                root.AddComponent<engine::SpriteRenderer>(GameSprite(sprite)).SetSortingOrder(kProjectileOrder);
+                CodeFlownBody(root);
+                AsProjectile(root.AddComponent<engine::BoxCollider2D>(size), true);
+                root.AddComponent<Bullet>().SetEffects(ShotEffects(false));
+                Guard(root);
+            }};
+}
+
+}  // namespace
+
+engine::Template BulletTemplate() { return StraightShot("Bullet", "projectiles/bullet", {0.2f, 0.08f}); }
+
+engine::Template LaserTemplate() { return StraightShot("LaserBullet", "projectiles/laser", {0.4f, 0.08f}); }
+
+engine::Template CannonBallTemplate() {
+    return {"CannonBall", [](engine::GameObject& root) {
+                root.AddComponent<engine::SpriteRenderer>(GameSprite("projectiles/cannon_ball"))
+                    .SetSortingOrder(kProjectileOrder);
+                CodeFlownBody(root);
+                AsProjectile(root.AddComponent<engine::CircleCollider2D>(0.15f), true);
+                root.AddComponent<BulletCannon>().SetEffects(ShotEffects(true));
+                Guard(root);
+            }};
+}
+
+engine::Template AxeTemplate() {
+    return {"ThrownAxe", [](engine::GameObject& root) {
+                root.AddComponent<engine::SpriteRenderer>(GameSprite("projectiles/axe_spin"))
+                    .SetSortingOrder(kProjectileOrder);
+                auto& rb = root.AddComponent<engine::Rigidbody2D>();
+                rb.SetMass(0.9f);
+                rb.SetGravityScale(1.0f);
+                rb.SetLinearDamping(0.1f);
+                rb.SetAngularDamping(2.0f);
+                // Fast and small: continuous collision against the moving fighters too.
+                rb.SetBullet(true);
+                auto& collider = root.AddComponent<engine::CircleCollider2D>(0.22f);
+                collider.SetBounciness(0.3f);
+                collider.SetFriction(0.6f);
+                AsProjectile(collider, false);
+                auto& axe = root.AddComponent<BulletParaball>();
+                axe.SetRigidbody(&rb);
+            }};
+}
+
+engine::Template BallTemplate() {
+    return {"Ball", [](engine::GameObject& root) {
+                root.SetTag("Ball");
+                root.AddComponent<engine::SpriteRenderer>(GameSprite("arena/ball")).SetSortingOrder(5);
+                auto& rb = root.AddComponent<engine::Rigidbody2D>();
+                rb.SetMass(1.0f);
+                rb.SetLinearDamping(0.2f);
+                auto& collider = root.AddComponent<engine::CircleCollider2D>(0.37f);
+                collider.SetBounciness(0.6f);
+                collider.SetFriction(0.4f);
+                collider.SetCategoryBits(layers::kBall);
+                root.AddComponent<BallObsracle>();
+            }};
+}
+
+}  // namespace game
