@@ -6,12 +6,16 @@
 #include "engine/platform/backend.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+// Art is re-rasterised for a new output size only once the size has held still this long:
+// dragging a window edge would otherwise redo it frame after frame.
+constexpr double kResizeSettleSeconds = 0.25;
 
 double Seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -33,6 +37,10 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
     RenderDevice& device = backend.Device();
     AttachRenderDevice(engine, device);
     SceneRenderer& scene = engine.GetSubsystem<SceneRenderer>();
+    SpriteLibrary& art = engine.GetSubsystem<SpriteLibrary>();
+    Vec2 outputSize = device.OutputSize();
+    double sizeHeldFor = 0;
+    bool rescalePending = false;
 
     const float fixed = options.fixedFrameTime.value_or(backend.Headless() ? kHeadlessFrameTime : 0.0f);
     bool paused = backend.Paused();
@@ -62,11 +70,21 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
         if (firstFrame) real = targetFps > 0 ? 1.0f / static_cast<float>(targetFps) : kHeadlessFrameTime;
         frameStart = now;
         firstFrame = false;
+        const float step = fixed > 0 ? fixed : real;
 
-        // The output may have been resized since the last frame: cameras and art follow it.
-        AttachRenderDevice(engine, device);
+        // The output may have been resized: cameras follow at once, the art once it settles.
+        const Vec2 size = device.OutputSize();
+        if (!(size == outputSize)) {
+            outputSize = size;
+            sizeHeldFor = 0;
+            rescalePending = true;
+            scene.SetOutputSize(size);
+        } else if (rescalePending && (sizeHeldFor += step) >= kResizeSettleSeconds) {
+            art.SetDisplayScale(SpriteLibrary::DisplayScaleFor(size));
+            rescalePending = false;
+        }
         if (!paused) {
-            engine.Frame(fixed > 0 ? fixed : real);
+            engine.Frame(step);
             ++result.simulatedFrames;
         }
         result.seconds += (fixed > 0 && !paused) ? fixed : real;

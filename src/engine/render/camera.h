@@ -48,8 +48,9 @@ public:
     Bounds2 ViewBounds() const;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    // Registration with the scene renderer.
+    void Awake() final;
+    void OnDestroy() final;
 
 private:
     SceneRenderer* scene_ = nullptr;

@@ -76,15 +76,44 @@ TEST_F(GameLoopTest, GameQuitEndsTheLoopAfterDrawingThatFrame) {
     EXPECT_EQ(static_cast<NullRenderDevice&>(backend.Device()).Count().presents, 5);
 }
 
-// A backend in the background for frames [from, to) of the loop.
+// A backend in the background for pumps (pauseFrom, pauseTo], whose output grows to
+// 1920 × 1080 at pump `resizeAt`.
 struct ScriptedBackend : Backend {
     RenderDevice& Device() override { return device; }
     bool Headless() const override { return true; }
-    void PumpEvents(Input&) override { ++pumped; }
+    void PumpEvents(Input&) override {
+        if (++pumped == resizeAt) device.SetOutputSize({1920, 1080});
+    }
     bool Paused() const override { return pumped > pauseFrom && pumped <= pauseTo; }
-    NullRenderDevice device{{64, 64}};
-    int pumped = 0, pauseFrom = 3, pauseTo = 7;
+    NullRenderDevice device{{1280, 720}};
+    int pumped = 0, pauseFrom = 3, pauseTo = 7, resizeAt = -1;
 };
+
+// Notes what the game sees each frame: the output size cameras use and the art's scale.
+struct OutputRecorder : Component {
+    void Update() override {
+        sizes.push_back(engine().GetSubsystem<SceneRenderer>().OutputSize());
+        scales.push_back(engine().GetSubsystem<SpriteLibrary>().DisplayScale());
+    }
+    std::vector<Vec2> sizes;
+    std::vector<float> scales;
+};
+
+TEST_F(GameLoopTest, CamerasFollowAResizeAtOnceAndArtOnceItSettles) {
+    ScriptedBackend backend;
+    backend.pauseFrom = backend.pauseTo = 0;
+    backend.resizeAt = 5;
+    auto& seen = engine.CreateObject("Recorder").AddComponent<OutputRecorder>();
+    RunOptions options;
+    options.maxFrames = 30;
+    GameLoop::Run(engine, backend, options);
+    ASSERT_EQ(seen.sizes.size(), 30u);
+    EXPECT_EQ(seen.sizes[3], Vec2(1280, 720));
+    EXPECT_EQ(seen.sizes[4], Vec2(1920, 1080));  // the frame of the fifth pump
+    EXPECT_FLOAT_EQ(seen.scales[4], 0.75f);
+    EXPECT_FLOAT_EQ(seen.scales[15], 0.75f);     // still settling
+    EXPECT_FLOAT_EQ(seen.scales[29], 1.0f);
+}
 
 TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButHoldsTheClock) {
     ScriptedBackend backend;
