@@ -1,5 +1,7 @@
 #include "engine/render/sprite_library.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -77,7 +79,17 @@ SpriteLibrary::~SpriteLibrary() {
 std::filesystem::path SpriteLibrary::DefaultArtRoot() {
     if (const char* env = std::getenv("HINGE_HEROES_ASSETS"); env && *env)
         return std::filesystem::path(env) / "art";
-    return std::filesystem::path(HH_ASSET_DIR) / "art";
+    const std::filesystem::path built = std::filesystem::path(HH_ASSET_DIR) / "art";
+    std::error_code ec;
+    if (std::filesystem::is_directory(built, ec)) return built;
+    // An installed game keeps its art beside the binary's share folder.
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path installed =
+            std::filesystem::path(base) / ".." / "share" / "hinge-heroes" / "assets" / "art";
+        SDL_free(base);
+        if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal();
+    }
+    return built;
 }
 
 float SpriteLibrary::DisplayScaleFor(Vec2 outputSize) {
