@@ -12,6 +12,7 @@
 #include "game/core/manager.h"
 #include "game/core/placeholder_screen.h"
 #include "game/core/transition_manager.h"
+#include "game/ui/main_menu_scene.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -62,7 +63,8 @@ void BuildLoadingScene(engine::Engine& engine) {
 
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(Configs::Loading, BuildLoadingScene);
-    for (const char* name : {Configs::MenuScene, Configs::SelectHero, Configs::GamePlayScene,
+    engine.RegisterScene(Configs::MenuScene, BuildMenuScene);
+    for (const char* name : {Configs::SelectHero, Configs::GamePlayScene,
                              Configs::GamePlay2Scene, Configs::GamePlay3Scene, Configs::Shop})
         engine.RegisterScene(name, [name](engine::Engine& e) { BuildPlaceholderScreen(e, name); });
 }

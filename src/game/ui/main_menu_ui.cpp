@@ -1,0 +1,93 @@
+#include "game/ui/main_menu_ui.h"
+
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/services/services.h"
+#include "engine/ui/canvas.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/configs.h"
+#include "game/core/game_manager.h"
+#include "game/core/manager.h"
+#include "game/core/transition_manager.h"
+#include "game/match/score_helper.h"
+#include "game/persistence/game_prefs.h"
+#include "game/ui/popup_helper.h"
+
+namespace game {
+
+void MainMenuUI::Start() {
+    // A match may have left the game slowed or paused.
+    engine().time().SetTimeScale(1);
+    PopupHelper::MainCanvas = gameObject().GetComponent<engine::Canvas>();
+    ScoreHelper::OnReset();
+    SoundManager::PlayMusic(MusicID::BGM);
+    GameManager::IsReadyP1 = false;
+    GameManager::IsReadyP2 = false;
+    Manager::Instance().SetSceneType(SceneType::Home);
+}
+
+void MainMenuUI::Flag() { Manager::Instance().isFirshOpenDailyReward = true; }
+
+void MainMenuUI::Click() { SoundManager::PlaySound(SoundID::Button); }
+
+void MainMenuUI::ActionOnePlayer() {
+    GamePrefs::SetComputerMode(static_cast<ComputerMode>(engine().services().random->Range(0, 3)));
+    Flag();
+    Click();
+    Manager::Instance().SetGameMode(GameMode::P1);
+    TransitionManager::LoadGamePlayScene();
+}
+
+void MainMenuUI::ActionTwoPlayer() {
+    Flag();
+    Click();
+    Manager::Instance().SetGameMode(GameMode::P2);
+    TransitionManager::LoadGamePlayScene();
+}
+
+void MainMenuUI::OnLoadCarrerMode() {
+    Flag();
+    Click();
+    Manager::Instance().SetGameMode(GameMode::Career);
+    TransitionManager::LoadSelectHeroScene();
+}
+
+void MainMenuUI::OnShopScene() {
+    Flag();
+    Click();
+    TransitionManager::LoadShopScene();
+}
+
+void MainMenuUI::OnDailyReward() {
+    Flag();
+    // The popup's own type comes with the daily reward; the menu only needs the base.
+    PopupHelper::CreateDailyRewardPopup<Popup>(transform());
+}
+
+void MainMenuUI::BtnSetting() {
+    Click();
+    PopupHelper::CreateSettingPopup(transform());
+}
+
+void MainMenuUI::OpenLink(const std::string& link) {
+    // The social links are empty until the game has pages; an empty link opens nothing.
+    if (!link.empty()) engine().services().links->Open(link);
+}
+
+void MainMenuUI::BtnFaceBook() {
+    Click();
+    OpenLink(Configs::FACEBOOK_LINK);
+}
+
+void MainMenuUI::BtnTwitter() {
+    Click();
+    OpenLink(Configs::TWITTER_LINK);
+}
+
+void MainMenuUI::BtnMoreGame() {
+    OpenLink(std::string(kMoreGamesPrefix) + Configs::ANDROID_DEVELOPER);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/ui/popup_helper.h"
+
+#include "game/ui/nodify_popup.h"
+#include "game/ui/rate_popup.h"
+#include "game/ui/setting_popup.h"
+
+namespace game {
+
+engine::GameObject* PopupHelper::Instantiate(const engine::Template& tmpl, engine::Transform& parent) {
+    if (!tmpl) return nullptr;
+    engine::GameObject& copy = parent.gameObject().engine().Instantiate(tmpl, parent);
+    copy.transform().SetLocalEulerAngles({0, 0, 0});
+    return &copy;
+}
+
+const engine::Template& PopupHelper::TemplateOf(engine::Template PrefabsFactory::*field) {
+    static const engine::Template kNone;
+    const PrefabsFactory* prefabs = PrefabsFactory::Instance();
+    return prefabs ? prefabs->*field : kNone;
+}
+
+SettingPopup* PopupHelper::CreateSettingPopup(engine::Transform& parent) {
+    return Open<SettingPopup>(TemplateOf(&PrefabsFactory::SettingPopup), parent);
+}
+
+NodifyPopup* PopupHelper::CreatNodifyPopup(engine::Transform& parent, const std::string& message) {
+    NodifyPopup* popup = Open<NodifyPopup>(TemplateOf(&PrefabsFactory::NotificationPopup), parent);
+    if (popup) popup->SetMessage(message);
+    return popup;
+}
+
+RatePopup* PopupHelper::CreateRatePopup(engine::Transform& parent) {
+    return Open<RatePopup>(TemplateOf(&PrefabsFactory::RatePopup), parent);
+}
+
+}  // namespace game

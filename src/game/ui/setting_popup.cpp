@@ -1,0 +1,32 @@
+#include "game/ui/setting_popup.h"
+
+#include "engine/scene/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/services/services.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/configs.h"
+#include "game/ui/scale_effect_ui.h"
+
+namespace game {
+
+void SettingPopup::InitPopup() {
+    OnShow = [this] { InitAnim(); };
+    Popup::InitPopup();
+}
+
+void SettingPopup::InitAnim() {
+    // Scaled time, unlike the rating prompt: settings only open from the menu, which runs
+    // at normal speed.
+    engine::SequenceRef sequence = engine().tweens().Sequence().SetLink(Handle());
+    for (ScaleEffectUI* effect : {_btnMusic, _btnSound, _btnLanguage, _btnRate, _btnExit})
+        if (effect) sequence.Append(effect->OnPlay());
+}
+
+void SettingPopup::OnRate() { engine().services().links->Open(Configs::URL_ANDROID); }
+
+void SettingPopup::BtnClose() {
+    SoundManager::PlaySound(SoundID::Button);
+    PlayClosePopup();
+}
+
+}  // namespace game
