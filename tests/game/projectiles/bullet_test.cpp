@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/fighters/fight_arena.h"
+#include "game/catalogue/prefabs_factory.h"
+#include "game/projectiles/ball_obsracle.h"
+#include "game/projectiles/bullet.h"
+#include "game/projectiles/bullet_paraball.h"
+#include "game/projectiles/effect_templates.h"
+#include "game/projectiles/projectile_templates.h"
+
+using fight_test::FightArena;
+
+namespace {
+
+// A shot of the fighter's weapon, fired from `from` along `direction`.
+game::Bullet* Fire(game::Entity& owner, engine::Vec3 from, engine::Vec2 direction) {
+    const auto* factory = game::PrefabsFactory::Instance();
+    engine::GameObject* shot = factory->GetBullet(owner, from, engine::Vec3(direction, 0));
+    return shot ? shot->GetComponent<game::Bullet>() : nullptr;
+}
+
+int Impacts(FightArena& arena) {
+    return arena.CountNamed("ShotImpactBlue") + arena.CountNamed("ShotImpactRed") +
+           arena.CountNamed("CannonImpactBlue") + arena.CountNamed("CannonImpactRed");
+}
+
+}  // namespace
+
+TEST(Bullets, AShotThatHitsNothingVanishesAfterTwoSecondsWithoutAnImpact) {
+    for (game::WeaponID weapon : {game::WeaponID::Weapon2, game::WeaponID::Weapon4, game::WeaponID::Weapon5}) {
+        SCOPED_TRACE(game::ToString(weapon));
+        FightArena arena;
+        game::GameManager::IsReadyP1 = true;
+        game::Player& player = arena.SpawnPlayer(game::EntityType::P1, {0, 1, 0});
+        arena.Settle();
+        player.SetWeaponID(weapon);
+        engine::GameObject* shot = game::PrefabsFactory::Instance()->GetBullet(player, {0, 30, 0}, {0, 1, 0});
+        ASSERT_NE(shot, nullptr);
+        const engine::ObjectHandle handle = shot->Handle();
+        arena.Seconds(1.9f);
+        EXPECT_TRUE(arena.engine.IsAlive(handle));
+        arena.Seconds(0.2f);
+        EXPECT_FALSE(arena.engine.IsAlive(handle));
+        EXPECT_EQ(Impacts(arena), 0);
+    }
+}
+
+TEST(Bullets, HittingTheGroundShowsOneImpact) {
+    FightArena arena;
+    game::GameManager::IsReadyP1 = true;
+    game::Player& player = arena.SpawnPlayer(game::EntityType::P1, {-4, 1, 0});
+    arena.Settle();
+    player.SetWeaponID(game::WeaponID::Weapon2);
+    game::Bullet* shot = Fire(player, {2, 2, 0}, {0, -1});
+    ASSERT_NE(shot, nullptr);
+    const engine::ObjectHandle handle = shot->Handle();
+    arena.Seconds(0.3f);
+    EXPECT_FALSE(arena.engine.IsAlive(handle));
+    EXPECT_EQ(arena.CountNamed("ShotImpactBlue"), 1);
+}
+
+TEST(Bullets, ShotsPushAwayFromWhereTheyCameFromAndIgnoreTheirOwner) {
+    struct Case {
+        float fromX;
+        engine::Vec2 direction;
+        int expectedSign;
+    };
+    // From the right flying left pushes left; from the left flying right pushes right; a shot
+    // made on top of its victim has not moved in x and pushes right.
+    const Case cases[] = {{4, {-1, 0}, -1}, {-4, {1, 0}, 1}, {0, {-1, 0}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromX);
+        FightArena arena;
+        game::GameManager::IsReadyP1 = true;
+        game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {c.fromX, 1, 0});
+        game::Enemy& victim = arena.SpawnEnemy(game::EntityType::P2, {0, 1, 0});
+        arena.Settle();
+        shooter.SetWeaponID(game::WeaponID::Weapon2);
+        const engine::Vec3 at = victim.transform().Position();
+        const int hp = victim.HpCmp().Count();
+        // Launched through the shooter's own body first: the owner is never hit.
+        Fire(shooter, {c.fromX == 0 ? at.x : shooter.transform().Position().x, at.y, 0}, c.direction);
+        arena.Seconds(0.6f);
+        EXPECT_EQ(victim.HpCmp().Count(), hp - shooter.Damage());
+        EXPECT_EQ(shooter.HpCmp().Count(), shooter.HpCmp().Total());
+        EXPECT_GT(victim.Rigidbody()->Velocity().x * static_cast<float>(c.expectedSign), 0.0f);
+    }
+}
+
+TEST(Bullets, ACannonHitPushesWithItsOwnForceAndAStraightHitWithTheVictims) {
+    // Same victim, same hit position: the cannon's push is 200 whatever the victim's tuning.
+    float pushes[2] = {};
+    for (int cannon = 0; cannon < 2; ++cannon) {
+        FightArena arena;
+        game::GameManager::IsReadyP1 = true;
+        game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {-30, 40, 0});
+        game::Enemy& victim = arena.SpawnEnemy(game::EntityType::P2, {0, 40, 0});
+        arena.Step();
+        shooter.SetWeaponID(cannon ? game::WeaponID::Weapon4 : game::WeaponID::Weapon2);
+        const float vx = victim.Rigidbody()->Velocity().x;
+        game::Bullet* shot = Fire(shooter, victim.transform().Position() + engine::Vec3(-0.3f, 0, 0), {1, 0});
+        shot->OnTrigger(*victim.Collider2D());
+        arena.Step();
+        pushes[cannon] = victim.Rigidbody()->Velocity().x - vx;
+    }
+    const float forceDamage = game::PrefabsFactory::Instance()->GetData(game::EntityType::P2)->Config.ForceDamage();
+    EXPECT_NEAR(pushes[1] / pushes[0], 200.0f / forceDamage, 0.01f);
+}
+
+TEST(Bullets, HandAndLegCarryNoFighterSoShotsFlyOn) {
+    FightArena arena;
+    game::GameManager::IsReadyP1 = true;
+    game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {-4, 1, 0});
+    game::Enemy& victim = arena.SpawnEnemy(game::EntityType::P2, {3, 1, 0});
+    arena.Settle();
+    game::Bullet* shot = Fire(shooter, {0, 5, 0}, {1, 0});
+    shot->OnTrigger(*victim.LegCollider());
+    arena.Step();
+    EXPECT_TRUE(arena.engine.IsAlive(shot->Handle()));
+    EXPECT_EQ(victim.HpCmp().Count(), victim.HpCmp().Total());
+}
+
+TEST(Bullets, AStraightShotPushesTheBallAndFliesThrough) {
+    FightArena arena;
+    game::GameManager::IsReadyP1 = true;
+    game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {-5, 1, 0});
+    arena.Settle();
+    shooter.SetWeaponID(game::WeaponID::Weapon2);
+    engine::GameObject& ball = arena.engine.Instantiate(game::BallTemplate(), {0, 0.4f, 0});
+    arena.Seconds(0.5f);
+    game::Bullet* shot = Fire(shooter, {-2, ball.transform().Position().y, 0}, {1, 0});
+    const engine::ObjectHandle handle = shot->Handle();
+    arena.Seconds(0.4f);
+    EXPECT_TRUE(arena.engine.IsAlive(handle));
+    EXPECT_GT(shot->transform().Position().x, 1.0f);
+    EXPECT_GT(ball.GetComponent<engine::Rigidbody2D>()->Velocity().x, 0.5f);
+}
+
+TEST(Bullets, BallPushIsSidewaysByTheSign) {
+    FightArena arena;
+    engine::GameObject& left = arena.engine.Instantiate(game::BallTemplate(), {-30, 40, 0});
+    engine::GameObject& right = arena.engine.Instantiate(game::BallTemplate(), {30, 40, 0});
+    arena.Step();
+    left.GetComponent<game::BallObsracle>()->OnForce(-0.01f);
+    right.GetComponent<game::BallObsracle>()->OnForce(0);
+    arena.Step();
+    const float l = left.GetComponent<engine::Rigidbody2D>()->Velocity().x;
+    const float r = right.GetComponent<engine::Rigidbody2D>()->Velocity().x;
+    EXPECT_LT(l, 0);
+    EXPECT_NEAR(r, -l, 1e-4f);
+    EXPECT_NEAR(r, game::BallObsracle::Force * fight_test::kStep / 1.0f, 0.05f);
+}
+
+TEST(Bullets, EffectsTakeTheColourOfTheSide) {
+    struct Case {
+        bool enemy;
+        game::PlayerType side;
+        const char* appear;
+        const char* trail;
+    };
+    const Case cases[] = {{false, game::PlayerType::Player1, "ShotAppearBlue", "ShotTrailBlue"},
+                          {false, game::PlayerType::Player2, "ShotAppearRed", "ShotTrailRed"},
+                          {true, game::PlayerType::Player2, "ShotAppearRed", "ShotTrailRed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appear);
+        FightArena arena;
+        game::GameManager::IsReadyP1 = true;
+        game::Entity* owner = c.enemy ? static_cast<game::Entity*>(&arena.SpawnEnemy(game::EntityType::P2))
+                                      : &arena.SpawnPlayer(game::EntityType::P1, {-3, 1, 0}, c.side);
+        arena.Step();
+        owner->SetWeaponID(game::WeaponID::Weapon2);
+        Fire(*owner, {0, 20, 0}, {0, 1});
+        EXPECT_EQ(arena.CountNamed(c.appear), 1);
+        EXPECT_EQ(arena.CountNamed(c.trail), 1);
+        EXPECT_EQ(arena.CountNamed("ShotAppearBlue") + arena.CountNamed("ShotAppearRed"), 1);
+    }
+}
+
+TEST(Bullets, AnEffectMissingOneColourIsShownForNeither) {
+    for (game::PlayerType side : {game::PlayerType::Player1, game::PlayerType::Player2}) {
+        FightArena arena;
+        game::GameManager::IsReadyP1 = true;
+        game::Player& owner = arena.SpawnPlayer(game::EntityType::P1, {-3, 1, 0}, side);
+        arena.Step();
+        game::Bullet* shot = Fire(owner, {0, 20, 0}, {0, 1});
+        ASSERT_NE(shot, nullptr);
+        game::BulletEffects fx = shot->Effects();
+        fx.appearRed = {};
+        fx.impactBlue = {};
+        arena.engine.Destroy(shot->gameObject());
+        arena.Step(30);
+        ASSERT_EQ(arena.CountNamed("ShotAppearBlue") + arena.CountNamed("ShotAppearRed"), 0);
+
+        engine::GameObject& bare = arena.engine.Instantiate(game::BulletTemplate(), {0, 3, 0});
+        auto* bullet = bare.GetComponent<game::Bullet>();
+        bullet->SetEffects(fx);
+        bullet->Construct(&owner, {0, -1}, {0, 3, 0}, nullptr);
+        arena.Seconds(0.3f);  // into the roof
+        EXPECT_FALSE(arena.engine.IsAlive(bare.Handle()));
+        EXPECT_EQ(arena.CountNamed("ShotAppearBlue") + arena.CountNamed("ShotAppearRed"), 0);
+        EXPECT_EQ(Impacts(arena), 0);
+        EXPECT_EQ(arena.CountNamed(game::IsPlayer1(side) ? "ShotTrailBlue" : "ShotTrailRed"), 0);  // gone with it
+    }
+}
+
+TEST(ThrownAxe, DamagesOneFighterOnceAndTheGroundOnlyStopsTheSpin) {
+    FightArena arena;
+    game::GameManager::IsReadyP1 = true;
+    game::Player& thrower = arena.SpawnPlayer(game::EntityType::P1, {-4, 1, 0});
+    game::Enemy& victim = arena.SpawnEnemy(game::EntityType::P2, {3, 1, 0});
+    arena.Settle();
+    engine::GameObject* axeObject = game::PrefabsFactory::Instance()->GetBulletParaball(
+        thrower, {0, 6, 0}, {1, 0, 0}, &victim);
+    ASSERT_NE(axeObject, nullptr);
+    auto* axe = axeObject->GetComponent<game::BulletParaball>();
+    arena.Step();
+    EXPECT_TRUE(axe->IsReady());
+    const float turned = axe->transform().Rotation();
+    arena.Step();
+    EXPECT_NEAR(axe->transform().Rotation() - turned, 300 * fight_test::kStep, 0.5f);
+
+    axe->OnTrigger(*arena.ground->GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(axe->IsReady());
+    const int hp = victim.HpCmp().Count();
+    axe->OnTrigger(*victim.Collider2D());
+    axe->OnTrigger(*victim.Collider2D());
+    EXPECT_EQ(victim.HpCmp().Count(), hp - thrower.Damage());
+    axe->OnTrigger(*thrower.Collider2D());
+    EXPECT_EQ(thrower.HpCmp().Count(), thrower.HpCmp().Total());
+    // Faded out and gone 3.2 s after the throw.
+    arena.Seconds(3.0f);
+    EXPECT_TRUE(arena.engine.IsAlive(axeObject->Handle()));
+    arena.Seconds(0.3f);
+    EXPECT_FALSE(arena.engine.IsAlive(axeObject->Handle()));
+}
+
+TEST(ThrownAxe, ThrownLeftByTheRightFighterPushesItsVictimLeft) {
+    FightArena arena;
+    game::GameManager::IsReadyP1 = true;
+    game::Player& victim = arena.SpawnPlayer(game::EntityType::P1, {-2, 1, 0});
+    game::Enemy& thrower = arena.SpawnEnemy(game::EntityType::P4, {3, 1, 0});  // battle axe
+    arena.Settle();
+    ASSERT_EQ(thrower.Hand()->WeaponName(), "Poleax");
+    const engine::Vec3 at = victim.transform().Position();
+    engine::GameObject* axeObject = game::PrefabsFactory::Instance()->GetBulletParaball(
+        thrower, {at.x + 2.0f, at.y + 0.2f, 0}, {-1, 0, 0}, &victim);
+    auto* axe = axeObject->GetComponent<game::BulletParaball>();
+    const int hp = victim.HpCmp().Count();
+    for (int i = 0; i < 40 && !axe->IsTarget(); ++i) arena.Step();
+    ASSERT_TRUE(axe->IsTarget());
+    EXPECT_EQ(victim.HpCmp().Count(), hp - thrower.Damage());
+    arena.Step();
+    EXPECT_LT(victim.Rigidbody()->Velocity().x, 0);
+}
