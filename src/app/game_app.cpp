@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include "app/autoplay.h"
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "game/core/configs.h"
 #include "game/core/game_scenes.h"
 #include "game/core/loading.h"
+#include "game/match/main_game_ui.h"
 
 namespace app {
 namespace {
@@ -74,19 +77,36 @@ int RunGame(const Options& options) {
     engine::AttachRenderDevice(engine, backend->Device());
     engine.LoadSceneImmediately(game::Configs::Loading);
 
+    std::unique_ptr<Autoplay> autoplay;
+    if (options.autoplay) {
+        autoplay = std::make_unique<Autoplay>(engine, options.autoplayMode, options.matches, seed);
+        autoplay->Install();
+    }
+
     engine::RunOptions run;
     if (options.frames) run.maxFrames = static_cast<int>(*options.frames);
     if (options.seconds) run.maxSimSeconds = *options.seconds;
     run.screenshotPath = options.screenshot;
     run.draw = options.draw;
     run.onFocusLost = [&] {
+        // A match pauses and stays paused until the player resumes it.
+        game::MainGameUI::PauseCurrentMatch(engine);
         audio.Device().SetPaused(true);
         services.prefs->Flush();
     };
     run.onFocusGained = [&] { audio.Device().SetPaused(false); };
-    engine::GameLoop::Run(engine, *backend, run);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const engine::RunResult result = engine::GameLoop::Run(engine, *backend, run);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     services.prefs->Flush();
+    if (autoplay) {
+        std::fprintf(stderr, "autoplay: %s\n", autoplay->RoundSummary().c_str());
+        std::printf("simulated %.1f s in %.2f s wall (%.0fx real time)\n", result.seconds, wall,
+                    wall > 0 ? result.seconds / wall : 0.0);
+        std::fflush(stdout);
+        if (autoplay->Stuck()) return 1;
+    }
     return 0;
 }
 

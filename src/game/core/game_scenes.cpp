@@ -12,6 +12,7 @@
 #include "game/core/manager.h"
 #include "game/core/placeholder_screen.h"
 #include "game/core/transition_manager.h"
+#include "game/match/match_scenes.h"
 #include "game/ui/main_menu_scene.h"
 #include "game/ui/ui_builder.h"
 
@@ -64,9 +65,11 @@ void BuildLoadingScene(engine::Engine& engine) {
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(Configs::Loading, BuildLoadingScene);
     engine.RegisterScene(Configs::MenuScene, BuildMenuScene);
-    for (const char* name : {Configs::SelectHero, Configs::GamePlayScene,
-                             Configs::GamePlay2Scene, Configs::GamePlay3Scene, Configs::Shop})
+    for (const char* name : {Configs::SelectHero, Configs::Shop})
         engine.RegisterScene(name, [name](engine::Engine& e) { BuildPlaceholderScreen(e, name); });
+    engine.RegisterScene(Configs::GamePlayScene, [](engine::Engine& e) { BuildGamePlayScene(e, 1); });
+    engine.RegisterScene(Configs::GamePlay2Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 2); });
+    engine.RegisterScene(Configs::GamePlay3Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 3); });
 }
 
 }  // namespace game

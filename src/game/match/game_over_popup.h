@@ -1,0 +1,49 @@
+// The game-over popup: final scores, the winner, the coins earned (100 per blue point in the
+// one-player and career modes, none with two players), the career advance after a career
+// win with its next-competitor button, and the rating offer. Its elements pop in on real
+// time once it has opened.
+#pragma once
+
+#include "game/ui/popup.h"
+
+namespace engine {
+class UiText;
+}
+
+namespace game {
+
+class ScaleEffectUI;
+
+class GameOverPopup : public Popup {
+public:
+    struct Wiring {
+        engine::UiText* txtScoreBlue = nullptr;
+        engine::UiText* txtSScoreRed = nullptr;
+        engine::UiText* txtTeamWin = nullptr;
+        engine::UiText* txtCoinReward = nullptr;
+        ScaleEffectUI* nextCarrer = nullptr;
+        ScaleEffectUI* score = nullptr;
+        ScaleEffectUI* restart = nullptr;
+        ScaleEffectUI* menu = nullptr;
+    };
+    void Wire(const Wiring& w) { _w = w; }
+
+    bool IsShowing() const;
+    // Coins this popup credited.
+    int CoinReward() const { return _coinReward; }
+
+    void InitPopup() override;
+    void OnShowed(int scoreBlue, int scoreRed);
+    void InitAnim();
+    void OnRestart();
+    void OnNextCarrer();
+    void OnHome();
+
+private:
+    bool CareerWin() const;
+
+    Wiring _w;
+    int _coinReward = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/match/main_game_ui.h"
+
+#include "engine/services/services.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/configs.h"
+#include "game/core/event_handler.h"
+#include "game/core/game_manager.h"
+#include "game/core/manager.h"
+#include "game/match/game_over_popup.h"
+#include "game/match/pause_popup.h"
+#include "game/ui/popup_helper.h"
+
+namespace game {
+
+void MainGameUI::Start() {
+    GameManager::IsPause = false;
+    const GameMode mode = Manager::Instance().GameMode();
+    SetAction(mode == GameMode::P1 || mode == GameMode::Career);
+    EventHandler::onGameOver.Subscribe(this, &MainGameUI::OnGameOver);
+    _subscribed = true;
+}
+
+void MainGameUI::OnDestroy() {
+    if (_subscribed) EventHandler::onGameOver.Unsubscribe(this, &MainGameUI::OnGameOver);
+    _subscribed = false;
+}
+
+void MainGameUI::SetAction(bool isActive) {
+    if (engine::GameObject* p1 = ActionP1()) p1->SetActive(isActive);
+    if (engine::GameObject* p2 = ActionP2()) p2->SetActive(!isActive);
+}
+
+void MainGameUI::OnGameOver() { PopupHelper::CreateGameOverPopup(transform()); }
+
+void MainGameUI::PauseGame() {
+    PopupHelper::CreatePausePopup(transform());
+    GameManager::IsPause = true;
+    SoundManager::PlaySound(SoundID::Button);
+}
+
+void MainGameUI::MoreGame() {
+    if (auto* links = engine().services().links.get()) links->Open(Configs::GetMarketUrl());
+}
+
+void MainGameUI::OnApplicationPause() {
+    // Already paused (or over): nothing to freeze.
+    if (GameManager::IsPause) return;
+    if (engine().FindObjectOfType<GameOverPopup>()) return;
+    PauseGame();
+}
+
+void MainGameUI::PauseCurrentMatch(engine::Engine& engine) {
+    if (MainGameUI* ui = engine.FindObjectOfType<MainGameUI>()) ui->OnApplicationPause();
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// The root of the match interface: shows the control set for the mode, opens the pause popup
+// and, at the end of the match, the game-over popup; links to the game's store page.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/engine.h"
+
+namespace game {
+
+class MainGameUI : public engine::Component {
+public:
+    // Designer wiring: the controls of one player and of two players.
+    void Wire(engine::GameObject* actionP1, engine::GameObject* actionP2) {
+        _actionP1 = actionP1 ? actionP1->Handle() : engine::ObjectHandle{};
+        _actionP2 = actionP2 ? actionP2->Handle() : engine::ObjectHandle{};
+    }
+
+    // Shows the one-player controls exactly when isActive, the two-player ones otherwise.
+    void SetAction(bool isActive);
+    void PauseGame();
+    void MoreGame();
+    void OnGameOver();
+
+    // The window lost focus: a running match pauses, and stays paused when focus returns.
+    void OnApplicationPause();
+    // OnApplicationPause on the interface of the current match, if one is showing.
+    static void PauseCurrentMatch(engine::Engine& engine);
+
+    engine::GameObject* ActionP1() const { return engine().Resolve(_actionP1); }
+    engine::GameObject* ActionP2() const { return engine().Resolve(_actionP2); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::ObjectHandle _actionP1;
+    engine::ObjectHandle _actionP2;
+    bool _subscribed = false;
+};
+
+}  // namespace game
