@@ -16,7 +16,9 @@ inline constexpr uint16_t kBall = 0x0040;        // the ball obstacle, which sho
 
 inline constexpr uint16_t kAll = 0xFFFF;
 inline constexpr uint16_t kHandSensorMask = kFighterBody;
-inline constexpr uint16_t kProjectileMask = kAll & ~kHandSensor & ~kEffect;
+// Projectiles pass each other by: crossing shots have nothing to say to each other, and a
+// thousand overlapping sensors would cost more than all the rest of a frame.
+inline constexpr uint16_t kProjectileMask = kAll & ~kHandSensor & ~kEffect & ~kProjectile;
 // What the anti-tunnelling guard of a straight shot stops at: not the ball it passes through.
 inline constexpr uint16_t kShotGuardMask = kProjectileMask & ~kBall;
 

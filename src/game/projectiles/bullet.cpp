@@ -76,7 +76,8 @@ void Bullet::FlightStep() {
 void Bullet::TurnTowardsFlight() {
     const float current = transform().Rotation();
     const float turn = engine::Clamp(DeltaAngle(current, AngleOf(x, y)), -Speed(), Speed());
-    transform().SetRotation(current + turn);
+    // Already on course (the usual case): leave the pose alone rather than rewrite it.
+    if (turn != 0) transform().SetRotation(current + turn);
 }
 
 Entity* Bullet::FighterOf(engine::Collider2D& collider) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_world.h"
@@ -12,6 +13,11 @@ engine::Vec2 DontGoThroughThings2D::CurrentPosition() const {
     // The transform: code-flown bodies move it between steps, physics-flown ones are synced
     // to it after every step, so it is the body's position the next step starts from.
     return transform().Position().xy();
+}
+
+bool DontGoThroughThings2D::Counts(const engine::RaycastHit2D& hit, engine::Collider2D* mine) const {
+    if (!hit.collider || hit.collider == mine) return false;
+    return !(mine && engine().physics().IsIgnoring(*mine, *hit.collider));
 }
 
 void DontGoThroughThings2D::Start() {
@@ -38,13 +44,20 @@ void DontGoThroughThings2D::FixedUpdate() {
         const engine::Vec2 dir = movement / length;
         engine::PhysicsWorld& physics = engine().physics();
         engine::Collider2D* mine = myCollider.Get();
+        // The nearest hit usually decides; only when it is a collider this one ignores (a shot
+        // leaving its owner) are the hits behind it looked at.
+        std::optional<engine::RaycastHit2D> nearest =
+            physics.Raycast(previousPosition, dir, length, layerMask, true);
         const engine::RaycastHit2D* hit = nullptr;
-        physics.RaycastAll(previousPosition, dir, length, _hits, layerMask, true);
-        for (const auto& h : _hits) {
-            if (!h.collider || h.collider == mine) continue;
-            if (mine && physics.IsIgnoring(*mine, *h.collider)) continue;
-            hit = &h;
-            break;
+        if (nearest && Counts(*nearest, mine)) {
+            hit = &*nearest;
+        } else if (nearest) {
+            physics.RaycastAll(previousPosition, dir, length, _hits, layerMask, true);
+            for (const auto& h : _hits) {
+                if (!Counts(h, mine)) continue;
+                hit = &h;
+                break;
+            }
         }
         if (hit) {
             if (hit->collider->IsTrigger()) {

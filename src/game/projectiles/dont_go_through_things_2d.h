@@ -29,6 +29,8 @@ protected:
 
 private:
     engine::Vec2 CurrentPosition() const;
+    // A hit that may stop this body: not its own collider, nor one whose contacts it ignores.
+    bool Counts(const engine::RaycastHit2D& hit, engine::Collider2D* mine) const;
 
     float minimumExtent = 0;
     float partialExtent = 0;

@@ -82,9 +82,9 @@ engine::Template ShotAppear(bool blue) {
 
 engine::Template ShotTrail(bool blue) {
     return {blue ? "ShotTrailBlue" : "ShotTrailRed", [blue](engine::GameObject& root) {
-                engine::ParticleSettings s = Burst(48, Side(blue), 0.6f, 0.25f, 0.14f);
+                engine::ParticleSettings s = Burst(24, Side(blue), 0.6f, 0.25f, 0.16f);
                 s.burstCount = 0;
-                s.emissionRate = 70;
+                s.emissionRate = 45;
                 s.loop = true;
                 s.gravity = {};
                 s.startColor = Side(blue).WithAlpha(0.85f);

@@ -197,8 +197,9 @@ TEST(Bullets, AnEffectMissingOneColourIsShownForNeither) {
         auto* bullet = bare.GetComponent<game::Bullet>();
         bullet->SetEffects(fx);
         bullet->Construct(&owner, {0, -1}, {0, 3, 0}, nullptr);
+        const engine::ObjectHandle handle = bare.Handle();
         arena.Seconds(0.3f);  // into the roof
-        EXPECT_FALSE(arena.engine.IsAlive(bare.Handle()));
+        EXPECT_FALSE(arena.engine.IsAlive(handle));
         EXPECT_EQ(arena.CountNamed("ShotAppearBlue") + arena.CountNamed("ShotAppearRed"), 0);
         EXPECT_EQ(Impacts(arena), 0);
         EXPECT_EQ(arena.CountNamed(game::IsPlayer1(side) ? "ShotTrailBlue" : "ShotTrailRed"), 0);  // gone with it

@@ -1,0 +1,110 @@
+// Cost of a fight frame (two fighters on the roof, physics, N live projectiles with their
+// effects, every game update) against the bare physics step of the same world, and how each
+// grows from 10 to 1,000 projectiles.
+//
+// Projectiles are fired straight up from above the fighters, so they hit nothing and live
+// their full 2 s; each frame tops the count back up to N, as steady fire would.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/engine.h"
+#include "engine/services/random.h"
+#include "engine/services/services.h"
+#include "game/catalogue/game_content.h"
+#include "game/core/game_manager.h"
+#include "game/core/manager.h"
+#include "game/fighters/enemy.h"
+#include "game/fighters/player.h"
+#include "game/projectiles/bullet.h"
+#include "game/persistence/user_data_helper.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+std::string TempDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hh-bench-fight-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string();
+    return pattern;
+}
+
+struct FightScene {
+    explicit FightScene(int projectiles)
+        : dir(TempDataDir()), services(engine::MakeTestServices(dir, 3)), engine(services), target(projectiles) {
+        game::UserDataHelper::ResetForTests();
+        game::GameManager::IsReadyP1 = true;
+        game::AuthoredPrefabs().Init();
+        game::Manager::Instance().SetGameMode(game::GameMode::P1);
+        engine::GameObject& ground = engine.CreateObject("Ground");
+        ground.SetTag("Ground");
+        ground.transform().SetPosition({0, -1, 0});
+        ground.AddComponent<engine::BoxCollider2D>(engine::Vec2{12, 2});
+        const auto& prefabs = *game::PrefabsFactory::Instance();
+        player = prefabs.GetPlayer(game::EntityType::P1, {-3, 1, 0}).GetComponent<game::Player>();
+        player->SetPlayertypes(game::PlayerType::Player1);
+        enemy = prefabs.GetEnemy(game::EntityType::P3, {3, 1, 0}).GetComponent<game::Enemy>();
+        for (int i = 0; i < 30; ++i) engine.Frame(kStep);  // settle
+        player->SetWeaponID(game::WeaponID::Weapon2);     // after the saved weapon was taken up
+        for (int i = 0; i < 120; ++i) Frame();            // fill up
+    }
+    ~FightScene() {
+        game::GameManager::IsReadyP1 = false;
+        game::UserDataHelper::ResetForTests();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    int LiveShots() {
+        std::erase_if(shots, [this](engine::ObjectHandle h) { return !engine.IsAlive(h); });
+        return static_cast<int>(shots.size());
+    }
+
+    void TopUp() {
+        const auto& prefabs = *game::PrefabsFactory::Instance();
+        engine::Random& random = *services.random;
+        for (int live = LiveShots(); live < target; ++live) {
+            const float x = random.Range(-8.0f, 8.0f);
+            if (engine::GameObject* shot = prefabs.GetBullet(*player, {x, 6, 0}, {0, 1, 0}))
+                shots.push_back(shot->Handle());
+        }
+    }
+
+    void Frame() {
+        TopUp();
+        engine.Frame(kStep);
+    }
+
+    std::string dir;
+    engine::Services services;
+    engine::Engine engine;
+    int target;
+    std::vector<engine::ObjectHandle> shots;
+    game::Player* player = nullptr;
+    game::Enemy* enemy = nullptr;
+};
+
+void BM_FightFrame(benchmark::State& state) {
+    FightScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) scene.Frame();
+    state.counters["shots"] = scene.LiveShots();
+}
+
+// The same world stepped alone: no game update, no tweens, no effects, no spawning.
+void BM_BarePhysicsStep(benchmark::State& state) {
+    FightScene scene(static_cast<int>(state.range(0)));
+    engine::PhysicsWorld& physics = scene.engine.physics();
+    for (auto _ : state) physics.Step(kStep);
+    state.counters["shots"] = scene.LiveShots();
+}
+
+}  // namespace
+
+BENCHMARK(BM_FightFrame)->Arg(10)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarePhysicsStep)->Arg(10)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
