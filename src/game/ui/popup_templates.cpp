@@ -28,13 +28,8 @@ ScaleEffectUI& PopIn(engine::UiButton& button) {
         ScaleEffectUI::Settings{.scale = {1, 1, 1}, .duration = 0.22f, .ease = engine::Ease::OutBack});
 }
 
-// One setting of the settings panel: a round badge with an icon (or short text), the caption
-// above the control, and the control itself, returned for its behaviour.
-struct SettingRow {
-    engine::Transform& row;
-    engine::Vec2 control{270, 86};
-};
-
+// One setting of the settings panel: a round badge with an icon (or short text) and the
+// caption; the control goes under the caption (kControl).
 engine::Transform& MakeRow(engine::Transform& panel, const std::string& name, const std::string& caption,
                            const std::string& icon, engine::Vec2 at) {
     engine::GameObject& row = ui::MakeRect(panel, name, {{0.5f, 0.5f}, {440, 150}, at});
@@ -53,26 +48,33 @@ engine::Transform& MakeRow(engine::Transform& panel, const std::string& name, co
 // The control under a row's caption.
 constexpr ui::Place kControl{{0.0f, 0.5f}, {280, 88}, {150 + 140, -28}};
 
+// The coloured on/off words need a heavier outline to read on the blue pill.
+engine::UiText& StateLabel(engine::UiButton& button) {
+    engine::UiText& label = *ui::ButtonLabel(button);
+    label.SetOutline(ui::kInk, 4.5f);
+    return label;
+}
+
 void BuildSettingPopup(engine::GameObject& root) {
     auto& popup = root.AddComponent<SettingPopup>();
     popup.SetBackgroundAlpha(kBackgroundAlpha);
-    engine::UiImage& panel = ui::MakePopupPanel(root, "SETTINGS", {1100, 720});
+    engine::UiImage& panel = ui::MakePopupPanel(root, "SETTINGS", {1100, 700});
     engine::Transform& p = panel.transform();
 
     constexpr float kLeft = -262, kRight = 262;
-    constexpr float kTop = 150, kMid = -20, kLow = -190;
+    constexpr float kTop = 128, kMid = -44, kLow = -216;
 
     // Music.
     engine::Transform& music = MakeRow(p, "Music", "MUSIC", "ui/icon_music_on", {kLeft, kTop});
     engine::UiButton& musicButton = ui::MakeZoomButton(music, "Switch", "ui/button_blue", "On", kControl);
-    auto& musicSwitch = musicButton.gameObject().AddComponent<SettingMusic>(ui::ButtonLabel(musicButton));
+    auto& musicSwitch = musicButton.gameObject().AddComponent<SettingMusic>(&StateLabel(musicButton));
     musicButton.OnClick().Add([s = &musicSwitch] { s->Setting(); });
     musicButton.gameObject().AddComponent<ButtonAudio>();
 
     // Sound effects.
     engine::Transform& sound = MakeRow(p, "Sound", "SOUND", "ui/icon_sound_on", {kLeft, kMid});
     engine::UiButton& soundButton = ui::MakeZoomButton(sound, "Switch", "ui/button_blue", "On", kControl);
-    auto& soundSwitch = soundButton.gameObject().AddComponent<SettingSound>(ui::ButtonLabel(soundButton));
+    auto& soundSwitch = soundButton.gameObject().AddComponent<SettingSound>(&StateLabel(soundButton));
     soundButton.OnClick().Add([s = &soundSwitch] { s->Setting(); });
     soundButton.gameObject().AddComponent<ButtonAudio>();
 
@@ -147,6 +149,8 @@ void BuildRatePopup(engine::GameObject& root) {
                                                     [s = &popup] { s->OnYes(); });
     engine::UiButton& no = ui::MakeZoomButton(p, "No", "ui/button_red", "NO, THANKS",
                                               {{0.5f, 0.5f}, {360, 116}, {195, -135}}, [s = &popup] { s->OnNo(); });
+    // Same type size as the icon button beside it.
+    ui::ButtonLabel(no)->SetFontSize(36);
     engine::UiButton& later = ui::MakeZoomButton(p, "Later", "ui/button_grey", "LATER",
                                                  {{0.5f, 0.5f}, {260, 90}, {0, -262}},
                                                  [s = &popup] { s->OnLate(); });

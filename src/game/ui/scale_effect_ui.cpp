@@ -8,6 +8,10 @@ namespace game {
 
 engine::Transform& ScaleEffectUI::Target() const { return _tranform ? *_tranform : transform(); }
 
+// Hidden from creation as well, so a popup's first frame (drawn before anything has started)
+// does not flash the elements that are about to pop in.
+void ScaleEffectUI::Awake() { transform().SetLocalScale({0, 0, 0}); }
+
 void ScaleEffectUI::Start() {
     transform().SetLocalScale({0, 0, 0});
     if (_isPlayOnAwake) PlayLoop();

@@ -1,5 +1,6 @@
-// Pop-in growth of an interface element. The element is hidden (scale 0) from its first run
-// until a popup plays its growth, usually appended to the popup's own sequence.
+// Pop-in growth of an interface element. The element is hidden (scale 0) from its creation
+// until a popup plays its growth, usually appended to the popup's own sequence. Components
+// that remember the element's resting scale (ButtonZoom) must be added before this one.
 #pragma once
 
 #include "engine/core/math.h"
@@ -40,6 +41,7 @@ public:
     engine::Vec3 Scale() const { return _scale; }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

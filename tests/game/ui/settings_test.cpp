@@ -48,6 +48,11 @@ TEST(Settings, OpensAboveTheMenuAndPopsItsButtonsInAfterTheOpening) {
     EXPECT_EQ(close.transform().LocalScale().x, 0.0f) << "the exit control comes last";
     f.Seconds(1.5f);
     EXPECT_FLOAT_EQ(close.transform().LocalScale().x, 1.0f);
+
+    // Popping in leaves the press feedback's resting size alone.
+    f.engine.input().QueuePointer(1, ui_scenario::CentreOf(music), true);
+    f.Seconds(0.2f);
+    EXPECT_FLOAT_EQ(music.transform().LocalScale().x, 1.1f);
 }
 
 TEST(Settings, DifficultyCyclesThroughItsThreeNames) {
