@@ -25,7 +25,11 @@ void EntityHpUI::OnDestroy() {
 
 void EntityHpUI::UpdateAvatar(const std::string& icon, bool isP1) {
     if (isP1 != _isPlayerOrPlayer1) return;
-    if (engine::UiImage* avatar = _avatar.Get()) avatar->SetSprite(GameSprite(icon));
+    engine::UiImage* avatar = _avatar.Get();
+    if (!avatar) return;
+    avatar->SetSprite(GameSprite(icon));
+    // The portrait stays clear until a fighter has one.
+    avatar->SetColor(engine::Color::White());
 }
 
 void EntityHpUI::OnHpChanged(Entity* entity) {

@@ -108,7 +108,7 @@ engine::GameObject& MakeControlsP2(engine::Transform& canvas) {
 }
 
 void MakeTapToStart(engine::Transform& canvas) {
-    auto& tap = ui::MakeImage(canvas, "TapToStart", "ui/button_grey", {{0.5f, 0.5f}, {760, 190}, {0, 40}},
+    auto& tap = ui::MakeImage(canvas, "TapToStart", "ui/button_grey", {{0.5f, 0.5f}, {760, 190}, {0, 150}},
                               engine::Color(1, 1, 1, 0.85f));
     tap.gameObject().AddComponent<TapToStartButton>();
     ui::MakeText(tap.transform(), "Label", "TAP TO START", {{0.5f, 0.6f}, {700, 100}, {}}, 84).SetRaycastTarget(false);

@@ -1,0 +1,149 @@
+// The arena of a gameplay scene: the ground, the fighters for each mode, the obstacles, the
+// clouds and the walls.
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics_world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_image.h"
+#include "game/catalogue/game_content.h"
+#include "game/match/cloud_deco.h"
+#include "game/match/elevator.h"
+#include "game/match/main_game.h"
+#include "game/match/obstacle_manager.h"
+#include "match_fixture.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using match_test::MatchFixture;
+using game::GameMode;
+using game::ObstacleType;
+
+TEST(Arena, GroundRegistersItsBoundsAndADressedCollider) {
+    MatchFixture fx;
+    fx.StartMatch(GameMode::P1);
+    game::Background& ground = fx.Ground();
+    EXPECT_TRUE(ground.gameObject().CompareTag("Ground"));
+    // The roof is 12 units wide at x = 0: the bounds lie a unit beyond its edges.
+    EXPECT_FLOAT_EQ(ground.Right(), 7.0f);
+    EXPECT_FLOAT_EQ(ground.Left(), -7.0f);
+    ASSERT_NE(ground.Collider(), nullptr);
+    EXPECT_TRUE(ground.Collider()->Enabled());
+    EXPECT_FLOAT_EQ(ground.Collider()->Size().x, 12.0f);
+    // Dressing again leaves one live collider.
+    engine::BoxCollider2D* first = ground.Collider();
+    ground.SetGround(game::MapType::MapHard);
+    EXPECT_FALSE(first->Enabled());
+    EXPECT_TRUE(ground.Collider()->Enabled());
+    EXPECT_EQ(ground.Sprite()->GetSprite().name, ground.GroundSprite());
+}
+
+TEST(Arena, FightersForEachMode) {
+    struct Case {
+        GameMode mode;
+        bool redIsComputer;
+        float redScaleX;
+    } cases[] = {{GameMode::P1, true, 1}, {GameMode::Career, true, 1}, {GameMode::P2, false, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        MatchFixture fx;
+        const game::EntityData* rival = game::AuthoredPrefabs().GetData(game::EntityType::P5);
+        game::GameManager::EnemyCarrerData = rival;
+        fx.StartMatch(c.mode);
+        ASSERT_NE(fx.Blue(), nullptr);
+        ASSERT_NE(fx.Red(), nullptr);
+        EXPECT_EQ(fx.Blue()->Playertypes(), game::PlayerType::Player1);
+        EXPECT_LT(fx.Blue()->transform().Position().x, 0);
+        EXPECT_GT(fx.Red()->transform().Position().x, 0);
+        EXPECT_EQ(fx.Red()->gameObject().GetComponent<game::Enemy>() != nullptr, c.redIsComputer);
+        EXPECT_FLOAT_EQ(fx.Red()->transform().LocalScale().x, c.redScaleX);
+        if (!c.redIsComputer) {
+            EXPECT_EQ(fx.Red()->gameObject().GetComponent<game::Player>()->Playertypes(), game::PlayerType::Player2);
+        }
+        if (c.mode == GameMode::Career) {
+            // The red bar shows the competitor chosen on the career screen.
+            engine::GameObject* avatar = ui_scenario::Child(fx.Named("MatchCanvas").transform(), {"HpRed", "Badge", "Avatar"});
+            ASSERT_NE(avatar, nullptr);
+            const auto& sprite = avatar->GetComponent<engine::UiImage>()->GetSprite();
+            ASSERT_TRUE(sprite);
+            EXPECT_EQ(sprite->name, rival->Avatar);
+        }
+    }
+}
+
+// Reloads the round until the roll gives the obstacle; false when it never did.
+bool RollUntil(MatchFixture& fx, ObstacleType wanted) {
+    for (int i = 0; i < 300; ++i) {
+        if (game::ObstacleManager::ObstacleType() == wanted) return true;
+        fx.engine.LoadScene("GamePlay");
+        fx.Frames(2);
+    }
+    return false;
+}
+
+TEST(Arena, BallDropsFromFiveUnitsAboveTheGround) {
+    MatchFixture fx;
+    fx.StartMatch(GameMode::P1);
+    game::GameManager::IsReadyP1 = true;  // later rounds: no waiting on the ready screen
+    ASSERT_TRUE(RollUntil(fx, ObstacleType::Ball));
+    engine::GameObject* ball = fx.engine.FindWithTag("Ball");
+    ASSERT_NE(ball, nullptr);
+    const engine::Vec3 ground = fx.Ground().transform().Position();
+    // One frame of falling at most since it was made.
+    EXPECT_NEAR(ball->transform().Position().x, ground.x, 1e-4);
+    EXPECT_NEAR(ball->transform().Position().y, ground.y + 5, 0.02);
+    EXPECT_EQ(fx.engine.FindObjectOfType<game::Elevator>(), nullptr);
+}
+
+TEST(Arena, ElevatorSitsOnTheGroundAndItsDoorSinksThroughIt) {
+    MatchFixture fx;
+    fx.StartMatch(GameMode::P1);
+    game::GameManager::IsReadyP1 = true;
+    ASSERT_TRUE(RollUntil(fx, ObstacleType::Elevator));
+    fx.Frames(1);  // the elevator's first frame
+    game::Elevator* elevator = fx.engine.FindObjectOfType<game::Elevator>();
+    ASSERT_NE(elevator, nullptr);
+    EXPECT_EQ(elevator->transform().Position(), fx.Ground().transform().Position());
+    engine::Transform& door = *elevator->Door();
+    const float top = door.LocalPosition().y;
+    EXPECT_TRUE(fx.engine.physics().IsIgnoring(*door.gameObject().GetComponent<engine::BoxCollider2D>(),
+                                               *fx.Ground().Collider()));
+    // Down to -Distance in 2 s, then back up.
+    fx.Seconds(2.0f);
+    EXPECT_NEAR(door.LocalPosition().y, -elevator->Distance(), 0.05);
+    fx.Seconds(2.0f);
+    EXPECT_NEAR(door.LocalPosition().y, top, 0.05);
+}
+
+TEST(Arena, CloudsDriftOnGameTimeAndWrapInTheSameFrame) {
+    testing_support::EngineFixture fx;
+    engine::GameObject& o = fx.engine.CreateObject("Cloud");
+    auto& cloud = o.AddComponent<game::CloudDeco>();
+    cloud.Configure({-20, 4, 0}, {20, 9, 0}, 12);
+    o.transform().SetPosition({0, 4, 0});
+    fx.Frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(o.transform().Position().x, 3);
+    fx.engine.time().SetTimeScale(0);
+    fx.Frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(o.transform().Position().x, 3);
+    fx.engine.time().SetTimeScale(1);
+    o.transform().SetPosition({19.9f, 4, 0});
+    fx.Frames(1, 0.05f);
+    EXPECT_EQ(o.transform().Position(), (engine::Vec3{-20, 4, 0}));
+}
+
+TEST(Arena, WallsRaiseDustWhereTheyAreStruck) {
+    MatchFixture fx;
+    fx.StartPlaying(GameMode::P1);
+    game::Entity& red = *fx.Red();
+    MatchFixture::Place(red, {9, 3});
+    red.Rigidbody()->SetVelocity({20, 0});
+    bool dust = false;
+    for (int i = 0; i < 30 && !dust; ++i) {
+        fx.Frames(1);
+        dust = fx.engine.FindObject("HitGroundDieEffect") != nullptr;
+    }
+    EXPECT_TRUE(dust);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The match interface: getting ready, the health bars, the score display and pausing.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_text.h"
+#include "game/core/event_handler.h"
+#include "game/core/transition_manager.h"
+#include "game/match/entity_hp_ui.h"
+#include "game/match/fighting_ui.h"
+#include "game/match/main_game_ui.h"
+#include "game/match/pause_popup.h"
+#include "game/match/preview_score.h"
+#include "game/match/ready_button.h"
+#include "game/match/tutorial_popup.h"
+#include "game/persistence/game_prefs.h"
+#include "match_fixture.h"
+
+namespace {
+
+using match_test::MatchFixture;
+using game::GameManager;
+using game::GameMode;
+using game::ScoreHelper;
+
+engine::GameObject& Control(MatchFixture& fx, std::initializer_list<std::string> path) {
+    engine::GameObject* o = ui_scenario::Child(fx.Named("MatchCanvas").transform(), path);
+    EXPECT_NE(o, nullptr);
+    return o ? *o : fx.Named("MatchCanvas");
+}
+
+// Two players: each side's first jump press readies it (and does not jump); the match starts
+// once both have pressed, and the ready screen goes away.
+TEST(GettingReady, TwoPlayersStartOnceBothJumpControlsWerePressed) {
+    MatchFixture fx;
+    fx.StartMatch(GameMode::P2);
+    game::ReadyButton* ready = fx.engine.FindObjectOfType<game::ReadyButton>();
+    ASSERT_NE(ready, nullptr);
+    ASSERT_NE(ready->BtnReady2(), nullptr);
+    EXPECT_TRUE(ready->BtnReady()->ActiveSelf());
+    const float blueY = fx.Blue()->transform().Position().y;
+
+    fx.Tap(Control(fx, {"ActionP2", "Jump"}));
+    EXPECT_TRUE(GameManager::IsReadyP1);
+    EXPECT_FALSE(ready->BtnReady()->ActiveSelf());
+    EXPECT_TRUE(ready->BtnReady2()->ActiveSelf());
+    EXPECT_FALSE(fx.Blue()->IsReady());
+    fx.Seconds(0.3f);
+    EXPECT_NEAR(fx.Blue()->transform().Position().y, blueY, 0.05);
+
+    fx.Tap(Control(fx, {"ActionP2", "Jump2"}));
+    EXPECT_TRUE(fx.Blue()->IsReady());
+    EXPECT_TRUE(fx.Red()->IsReady());
+    EXPECT_FALSE(Control(fx, {"TapToStart"}).ActiveSelf());
+    fx.Seconds(1.1f);
+    EXPECT_EQ(fx.engine.FindObjectOfType<game::TutorialPopup>(), nullptr);
+}
+
+TEST(GettingReady, TapToStartReadiesBothShowsTheBannerAndIsIgnoredWhilePaused) {
+    MatchFixture fx;
+    fx.StartMatch(GameMode::P1);
+    engine::GameObject& tap = Control(fx, {"TapToStart"});
+    GameManager::IsPause = true;
+    fx.Tap(tap);
+    EXPECT_FALSE(GameManager::IsReadyP1);
+    GameManager::IsPause = false;
+    fx.Tap(tap);
+    EXPECT_TRUE(GameManager::IsReadyP1 && GameManager::IsReadyP2);
+    EXPECT_FALSE(tap.ActiveSelf());
+    EXPECT_TRUE(fx.Blue()->IsReady());
+    EXPECT_NE(fx.engine.FindObjectOfType<game::FightingUI>(), nullptr);
+    fx.Seconds(1.5f);
+    EXPECT_EQ(fx.engine.FindObjectOfType<game::FightingUI>(), nullptr);
+}
+
+TEST(GettingReady, LaterRoundsStartAtOnce) {
+    MatchFixture fx;
+    fx.StartMatch(GameMode::P1);
+    GameManager::IsReadyP1 = true;
+    fx.engine.LoadScene("GamePlay");
+    fx.Frames(3);  // load, match start, the fighters' first frame
+    EXPECT_TRUE(fx.Blue()->IsReady());
+    EXPECT_EQ(fx.engine.FindObjectOfType<game::TutorialPopup>(), nullptr);
+    EXPECT_FALSE(Control(fx, {"TapToStart"}).ActiveSelf());
+}
+
+TEST(HealthBars, ADamagedComputerFighterMovesOnlyTheRedBar) {
+    MatchFixture fx;
+    fx.StartPlaying(GameMode::P1);
+    auto bar = [&](const char* name) { return Control(fx, {name}).GetComponent<game::EntityHpUI>(); };
+    game::Entity& red = *fx.Red();
+    red.OnDamaged(1, red.HpCmp().Total() / 4, 0);
+    fx.Seconds(0.25f);
+    EXPECT_GT(bar("HpRed")->Amount(), 0.75f);
+    EXPECT_LT(bar("HpRed")->Amount(), 1.0f);
+    fx.Seconds(0.3f);
+    EXPECT_FLOAT_EQ(bar("HpRed")->Amount(), red.HpCmp().NormalizedCount());
+    EXPECT_FLOAT_EQ(bar("HpBlue")->Amount(), 1.0f);
+}
+
+TEST(ScoreDisplay, ShowsTheScoresAndTheDifficultyEvenWithTwoPlayers) {
+    MatchFixture fx;
+    game::GamePrefs::SetComputerMode(game::ComputerMode::Hard);
+    ScoreHelper::SetScorePlayer1(2);
+    fx.StartPlaying(GameMode::P2);
+    auto text = [&](const char* name) { return Control(fx, {"Score", name}).GetComponent<engine::UiText>()->Text(); };
+    EXPECT_EQ(text("ComputerMode"), "Hard");
+    EXPECT_EQ(text("Blue"), "2");
+    ScoreHelper::SetScorePlayer2(4);
+    EXPECT_EQ(text("Red"), "4");
+    game::GamePrefs::SetComputerMode(game::ComputerMode::Normal);
+}
+
+struct PauseFixture : MatchFixture {
+    PauseFixture() {
+        StartPlaying(GameMode::P1);
+        Tap(Control(*this, {"Pause"}));
+        Seconds(1.0f);  // opened, the three buttons grown in
+    }
+    void Choose(const char* button) {
+        game::PausePopup* popup = engine.FindObjectOfType<game::PausePopup>();
+        ASSERT_NE(popup, nullptr);
+        engine::GameObject* b = ui_scenario::Child(popup->transform(), {"Panel", button});
+        ASSERT_NE(b, nullptr);
+        Tap(*b);
+    }
+};
+
+TEST(Pause, FreezesTheMatchUntilResumed) {
+    PauseFixture fx;
+    EXPECT_TRUE(GameManager::IsPause);
+    EXPECT_EQ(fx.engine.time().TimeScale(), 0);
+    fx.Choose("Close");
+    fx.Seconds(1.0f);
+    EXPECT_EQ(fx.engine.time().TimeScale(), 0);
+    EXPECT_TRUE(GameManager::IsPause);
+    fx.Tap(Control(fx, {"Pause"}));
+    fx.Seconds(1.0f);
+    fx.Choose("Resume");
+    fx.Seconds(0.3f);
+    EXPECT_FALSE(GameManager::IsPause);
+    EXPECT_EQ(fx.engine.time().TimeScale(), 1);
+}
+
+TEST(Pause, RestartKeepsTheScore) {
+    PauseFixture fx;
+    ScoreHelper::SetScorePlayer1(3);
+    ScoreHelper::SetScorePlayer2(2);
+    const engine::ObjectHandle round = fx.Named("MainGame").Handle();
+    fx.Choose("Restart");
+    fx.Seconds(1.5f);
+    EXPECT_FALSE(fx.engine.IsAlive(round));
+    ASSERT_NE(fx.engine.FindObject("MainGame"), nullptr);
+    EXPECT_EQ(ScoreHelper::ScorePlayer1(), 3);
+    EXPECT_EQ(ScoreHelper::ScorePlayer2(), 2);
+    EXPECT_EQ(fx.engine.time().TimeScale(), 1);
+    EXPECT_FALSE(GameManager::IsPause);
+    EXPECT_FALSE(GameManager::IsReadyP1);
+}
+
+TEST(Pause, HomeReachesTheMenuWhileTheGameIsFrozen) {
+    PauseFixture fx;
+    fx.Choose("Home");
+    ASSERT_TRUE(fx.RunUntilScene("Menu", 200));
+    EXPECT_EQ(fx.engine.time().TimeScale(), 1);  // set by the menu as it starts
+}
+
+TEST(Pause, LosingFocusPausesAndStaysPaused) {
+    MatchFixture fx;
+    fx.StartPlaying(GameMode::P1);
+    game::MainGameUI::PauseCurrentMatch(fx.engine);
+    fx.Seconds(3.0f);
+    EXPECT_TRUE(GameManager::IsPause);
+    EXPECT_EQ(fx.engine.time().TimeScale(), 0);
+    EXPECT_EQ(fx.engine.FindObjectsOfType<game::PausePopup>().size(), 1u);
+    game::MainGameUI::PauseCurrentMatch(fx.engine);
+    fx.Frames(2);
+    EXPECT_EQ(fx.engine.FindObjectsOfType<game::PausePopup>().size(), 1u);
+}
+
+}  // namespace
