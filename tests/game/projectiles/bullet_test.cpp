@@ -216,6 +216,7 @@ TEST(ThrownAxe, DamagesOneFighterOnceAndTheGroundOnlyStopsTheSpin) {
         thrower, {0, 6, 0}, {1, 0, 0}, &victim);
     ASSERT_NE(axeObject, nullptr);
     auto* axe = axeObject->GetComponent<game::BulletParaball>();
+    const engine::ObjectHandle handle = axeObject->Handle();
     arena.Step();
     EXPECT_TRUE(axe->IsReady());
     const float turned = axe->transform().Rotation();
@@ -232,9 +233,9 @@ TEST(ThrownAxe, DamagesOneFighterOnceAndTheGroundOnlyStopsTheSpin) {
     EXPECT_EQ(thrower.HpCmp().Count(), thrower.HpCmp().Total());
     // Faded out and gone 3.2 s after the throw.
     arena.Seconds(3.0f);
-    EXPECT_TRUE(arena.engine.IsAlive(axeObject->Handle()));
+    EXPECT_TRUE(arena.engine.IsAlive(handle));
     arena.Seconds(0.3f);
-    EXPECT_FALSE(arena.engine.IsAlive(axeObject->Handle()));
+    EXPECT_FALSE(arena.engine.IsAlive(handle));
 }
 
 TEST(ThrownAxe, ThrownLeftByTheRightFighterPushesItsVictimLeft) {
