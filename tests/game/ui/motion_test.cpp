@@ -7,13 +7,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/input/input.h"
 #include "game/core/event_handler.h"
+#include "game/ui/alpha_ui.h"
 #include "game/ui/button_click.h"
 #include "game/ui/button_zoom.h"
 #include "game/ui/fade_effect.h"
 #include "game/ui/image_zoom.h"
 #include "game/ui/scale_effect_ui.h"
 #include "game/ui/shake_button_animation.h"
+#include "game/ui/ui_effect.h"
 #include "game/ui/ui_move_effect.h"
 #include "game/ui/ui_scenario.h"
 #include "support/engine_fixture.h"
@@ -227,6 +230,41 @@ TEST(FadeEffect, FlashesInThenOutAndCatchesTouchesMeanwhile) {
     f.Seconds(1);
     EXPECT_EQ(steps, (std::vector<std::string>{"in at 1.000000", "out at 0.000000"}));
     EXPECT_FALSE(image.RaycastTarget());
+}
+
+TEST(AlphaUI, PulsesOnScaledTime) {
+    MotionFixture f;
+    engine::GameObject& glow = f.Button();
+    glow.AddComponent<game::AlphaUI>(0.5f, 0.2f);
+    f.Seconds(0.25f);
+    const float midway = glow.GetComponent<engine::UiImage>()->Alpha();
+    EXPECT_LT(midway, 1.0f);
+    EXPECT_GT(midway, 0.2f);
+    f.engine.time().SetTimeScale(0);
+    f.Seconds(1);
+    EXPECT_FLOAT_EQ(glow.GetComponent<engine::UiImage>()->Alpha(), midway);
+    f.engine.time().SetTimeScale(1);
+    f.Seconds(0.25f);
+    EXPECT_NEAR(glow.GetComponent<engine::UiImage>()->Alpha(), 0.2f, 0.01f) << "down to its alpha, then back";
+}
+
+TEST(UIEffect, KeyboardHidesAndShowsWithABlink) {
+    MotionFixture f;
+    engine::GameObject& o = f.Button();
+    auto& image = *o.GetComponent<engine::UiImage>();
+    auto& effect = o.AddComponent<game::UIEffect>(&image, 0.5f, 0.6f);
+    effect.OnStart();
+    EXPECT_FLOAT_EQ(image.Alpha(), 0.6f);
+    f.Input().QueueKey(engine::Key::H, true);
+    f.Seconds(0.25f);
+    const float blinking = image.Alpha();
+    EXPECT_TRUE(blinking == 0.0f || blinking == 0.6f) << "flash easing jumps, it does not glide: " << blinking;
+    f.Seconds(0.4f);
+    EXPECT_FLOAT_EQ(image.Alpha(), 0.0f);
+    f.Input().QueueKey(engine::Key::H, false);
+    f.Input().QueueKey(engine::Key::S, true);
+    f.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(image.Alpha(), 1.0f);
 }
 
 TEST(ButtonClick, RaisesItsTypeOnTheBus) {

@@ -182,9 +182,9 @@ TEST(Popup, RewindingCloseOnlyWhileTheOpeningSequenceLives) {
         };
         ui_scenario::Frames(f.engine, static_cast<int>(c.askAfter / kFrame + 0.5f));
         popup.OnClickPopupBackground();
-        const engine::GameObject& root = popup.gameObject();
-        const float took = f.RunUntilClosed(root, 1);
-        EXPECT_EQ(!f.engine.IsAlive(root.Handle()), c.closes);
+        const engine::ObjectHandle handle = popup.gameObject().Handle();
+        const float took = f.RunUntilClosed(popup.gameObject(), 1);
+        EXPECT_EQ(!f.engine.IsAlive(handle), c.closes);
         if (!c.closes) continue;
         EXPECT_NEAR(took, c.closesWithin, 2 * kFrame);
         EXPECT_NEAR(contentAtClose.x, 0.5f, 1e-4);
