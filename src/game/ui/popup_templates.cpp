@@ -51,7 +51,7 @@ constexpr ui::Place kControl{{0.0f, 0.5f}, {280, 88}, {150 + 140, -28}};
 // The coloured on/off words need a heavier outline to read on the blue pill.
 engine::UiText& StateLabel(engine::UiButton& button) {
     engine::UiText& label = *ui::ButtonLabel(button);
-    label.SetOutline(ui::kInk, 4.5f);
+    label.SetOutline(ui::kInk, 6.0f);
     return label;
 }
 
