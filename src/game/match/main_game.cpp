@@ -1,5 +1,9 @@
 #include "game/match/main_game.h"
 
+#include <string>
+
+#include "engine/core/log.h"
+
 #include "game/catalogue/prefabs_factory.h"
 #include "game/core/event_handler.h"
 #include "game/core/game_manager.h"
@@ -42,6 +46,10 @@ void MainGame::Start() {
             break;
     }
     SpawnObstacle();
+    static constexpr const char* kMaps[] = {"MapEazy", "MapNomal", "MapHard"};
+    static constexpr const char* kObstacles[] = {"None", "Elevator", "Ball"};
+    engine::log::Info(std::string("Round: ") + kMaps[static_cast<int>(MapManager::MapType())] + ", obstacle " +
+                      kObstacles[static_cast<int>(ObstacleManager::ObstacleType())]);
     EventHandler::StartCamera();
 }
 

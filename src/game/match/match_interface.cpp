@@ -17,6 +17,7 @@
 #include "game/fighters/button_jump.h"
 #include "game/fighters/button_jump2.h"
 #include "game/match/arena_layout.h"
+#include "game/match/camera_view_anchor.h"
 #include "game/match/entity_hp_ui.h"
 #include "game/match/main_game_ui.h"
 #include "game/match/preview_score.h"
@@ -35,23 +36,23 @@ constexpr float kZoneAlpha = 0.55f;
 void MakeHpBar(engine::Transform& canvas, bool blue) {
     const float side = blue ? 1.0f : -1.0f;
     const engine::Vec2 corner{blue ? 0.0f : 1.0f, 1.0f};
-    engine::GameObject& bar = ui::MakeRect(canvas, blue ? "HpBlue" : "HpRed", {corner, {700, 150}, {side * 380, -90}});
+    engine::GameObject& bar = ui::MakeRect(canvas, blue ? "HpBlue" : "HpRed", {corner, {600, 150}, {side * 330, -90}});
     auto& hp = bar.AddComponent<EntityHpUI>();
 
-    auto& badge = ui::MakeImage(bar.transform(), "Badge", "ui/button_round", {{0.5f, 0.5f}, {150, 150}, {-side * 270, 0}});
+    auto& badge = ui::MakeImage(bar.transform(), "Badge", "ui/button_round", {{0.5f, 0.5f}, {150, 150}, {-side * 225, 0}});
     badge.SetRaycastTarget(false);
     badge.SetColor(blue ? ui::kBlue : ui::kRed);
     auto& avatar = ui::MakeImage(badge.transform(), "Avatar", "", {{0.5f, 0.52f}, {112, 112}, {}}, engine::Color::Clear());
     avatar.SetPreserveAspect(true);
     avatar.SetRaycastTarget(false);
 
-    const ui::Place track{{0.5f, 0.5f}, {540, 66}, {side * 80, 0}};
+    const ui::Place track{{0.5f, 0.5f}, {440, 60}, {side * 70, 0}};
     ui::MakeImage(bar.transform(), "Frame", "ui/hp_bar_frame", track).SetRaycastTarget(false);
     auto& fill = ui::MakeImage(bar.transform(), "Fill", blue ? "ui/hp_bar_fill_blue" : "ui/hp_bar_fill_red", track);
     fill.SetFilled(engine::UiImage::FillMethod::Horizontal, 1,
                    blue ? engine::UiImage::FillOrigin::Left : engine::UiImage::FillOrigin::Right);
     fill.SetRaycastTarget(false);
-    ui::MakeText(bar.transform(), "Side", blue ? "BLUE" : "RED", {{0.5f, 0.5f}, {200, 44}, {side * -60, -56}}, 34,
+    ui::MakeText(bar.transform(), "Side", blue ? "BLUE" : "RED", {{0.5f, 0.5f}, {200, 44}, {side * -50, -54}}, 34,
                  blue ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight, blue ? ui::kBlue : ui::kRed);
     hp.Wire(&fill, &avatar, blue);
 }
@@ -107,13 +108,16 @@ engine::GameObject& MakeControlsP2(engine::Transform& canvas) {
     return set;
 }
 
+// Under the score, clear of the fighters and of the controls on every screen shape.
 void MakeTapToStart(engine::Transform& canvas) {
-    auto& tap = ui::MakeImage(canvas, "TapToStart", "ui/button_grey", {{0.5f, 0.5f}, {760, 190}, {0, 150}},
-                              engine::Color(1, 1, 1, 0.85f));
+    auto& tap = ui::MakeImage(canvas, "TapToStart", "ui/button_grey", {{0.5f, 1.0f}, {540, 150}, {0, -310}},
+                              engine::Color(1, 1, 1, 0.9f));
     tap.gameObject().AddComponent<TapToStartButton>();
-    ui::MakeText(tap.transform(), "Label", "TAP TO START", {{0.5f, 0.6f}, {700, 100}, {}}, 84).SetRaycastTarget(false);
-    ui::MakeText(tap.transform(), "Hint", "or press JUMP", {{0.5f, 0.22f}, {700, 50}, {}}, 40, engine::TextAlign::MiddleCenter,
-                 ui::kGold)
+    auto& label = ui::MakeText(tap.transform(), "Label", "TAP TO START", {{0.5f, 0.6f}, {460, 80}, {}}, 62);
+    label.SetRaycastTarget(false);
+    label.SetBestFit(true, 30);
+    ui::MakeText(tap.transform(), "Hint", "or press JUMP", {{0.5f, 0.24f}, {460, 44}, {}}, 34,
+                 engine::TextAlign::MiddleCenter, ui::kGold)
         .SetRaycastTarget(false);
 }
 
@@ -160,13 +164,15 @@ engine::GameObject& BuildReadyScreen(engine::Engine& engine, const engine::Camer
     const engine::Vec2 output = engine.GetSubsystem<engine::CanvasSystem>().OutputSize();
     const engine::Vec3 eye = camera.transform().Position();
     engine::GameObject& screen = engine.CreateObject("ReadyScreen");
+    screen.transform().SetPosition({eye.x, eye.y, 0});
+    screen.AddComponent<CameraViewAnchor>();
     auto& tutorial = screen.AddComponent<TutorialPopup>();
 
     // The divider waits above the view and slides down to its middle.
     engine::GameObject& line = engine.CreateObject("LineTop", &screen.transform());
     const float height = camera.OrthographicSize() * 2;
     line.transform().SetPosition({eye.x, eye.y + height, 0});
-    line.transform().SetLocalScale({0.07f, height, 1});
+    line.transform().SetLocalScale({0.07f, height, 1});  // the pixel sprite is one unit square
     auto& lineSprite = line.AddComponent<engine::SpriteRenderer>(GameSprite(kPixelSprite));
     lineSprite.SetColor(engine::Color(1, 1, 1, 0.6f));
     lineSprite.SetSortingOrder(arena::order::kReady);

@@ -36,15 +36,15 @@ engine::UiButton& PopupButton(engine::Transform& panel, const std::string& name,
 void BuildGameOverPopup(engine::GameObject& root) {
     auto& popup = root.AddComponent<GameOverPopup>();
     popup.SetBackgroundAlpha(kBackgroundAlpha);
-    engine::UiImage& panel = ui::MakePopupPanel(root, "GAME OVER", {1060, 800});
+    engine::UiImage& panel = ui::MakePopupPanel(root, "GAME OVER", {1120, 780});
     engine::Transform& p = panel.transform();
 
-    engine::UiText& winner = ui::MakeText(p, "TeamWin", "BLUE WIN", {{0.5f, 0.5f}, {900, 120}, {0, 222}}, 100,
+    engine::UiText& winner = ui::MakeText(p, "TeamWin", "BLUE WIN", {{0.5f, 0.5f}, {900, 110}, {0, 195}}, 100,
                                           engine::TextAlign::MiddleCenter, ui::kGold);
     winner.SetBestFit(true, 40);
 
     // The score panel: blue and red, side by side.
-    engine::GameObject& score = ui::MakeRect(p, "Score", {{0.5f, 0.5f}, {760, 200}, {0, 60}});
+    engine::GameObject& score = ui::MakeRect(p, "Score", {{0.5f, 0.5f}, {760, 200}, {0, 40}});
     ui::MakeImage(score.transform(), "Back", "ui/panel_dark", {{0.5f, 0.5f}, {760, 200}, {}}).SetRaycastTarget(false);
     ui::MakeText(score.transform(), "BlueLabel", "BLUE", {{0.5f, 0.5f}, {240, 50}, {-220, 60}}, 40,
                  engine::TextAlign::MiddleCenter, ui::kBlue);
@@ -57,18 +57,18 @@ void BuildGameOverPopup(engine::GameObject& root) {
                                        engine::TextAlign::MiddleCenter, ui::kRed);
 
     // Coins earned, below the score.
-    engine::GameObject& coins = ui::MakeRect(score.transform(), "Coins", {{0.5f, 0.0f}, {400, 90}, {0, -70}});
+    engine::GameObject& coins = ui::MakeRect(p, "Coins", {{0.5f, 0.5f}, {400, 90}, {0, -105}});
     ui::MakeImage(coins.transform(), "Icon", "ui/icon_coin", {{0.5f, 0.5f}, {84, 84}, {-110, 0}}).SetRaycastTarget(false);
     engine::UiText& reward = ui::MakeInkText(coins.transform(), "CoinReward", "+0", {{0.5f, 0.5f}, {260, 84}, {50, 0}}, 66,
                                              engine::TextAlign::MiddleLeft);
 
-    engine::UiButton& next = PopupButton(p, "NextCarrer", "ui/button_green", "ui/icon_arrow_right", "NEXT RIVAL",
-                                         {{0.5f, 0.0f}, {420, 120}, {0, 230}}, [s = &popup] { s->OnNextCarrer(); });
+    engine::UiButton& next = PopupButton(p, "NextCarrer", "ui/button_green", "ui/icon_arrow_right", "NEXT",
+                                         {{0.5f, 0.5f}, {320, 115}, {0, -265}}, [s = &popup] { s->OnNextCarrer(); });
     next.gameObject().SetActive(false);
     engine::UiButton& restart = PopupButton(p, "Restart", "ui/button_orange", "ui/icon_restart", "RESTART",
-                                            {{0.5f, 0.0f}, {400, 120}, {-220, 95}}, [s = &popup] { s->OnRestart(); });
+                                            {{0.5f, 0.5f}, {320, 115}, {-360, -265}}, [s = &popup] { s->OnRestart(); });
     engine::UiButton& menu = PopupButton(p, "Menu", "ui/button_blue", "ui/icon_home", "MENU",
-                                         {{0.5f, 0.0f}, {400, 120}, {220, 95}}, [s = &popup] { s->OnHome(); });
+                                         {{0.5f, 0.5f}, {320, 115}, {360, -265}}, [s = &popup] { s->OnHome(); });
 
     popup.Wire({.txtScoreBlue = &blue,
                 .txtSScoreRed = &red,

@@ -68,7 +68,7 @@ engine::Camera& BuildCamera(engine::Engine& engine, const Sky& sky) {
     o.SetTag("MainCamera");
     o.transform().SetPosition(arena::kCameraPos);
     auto& camera = o.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(arena::kCameraSize);
+    camera.SetOrthographicSize(arena::kCameraHalfWidth / camera.Aspect());
     camera.SetBackgroundColor(sky.top);
     o.AddComponent<CameraManager>();
     return camera;

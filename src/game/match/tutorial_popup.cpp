@@ -66,7 +66,11 @@ void TutorialPopup::MoveLine(float y, bool thenDestroy) {
     engine::Transform& t = line->transform();
     engine().tweens().KillByTarget(&t);
     const engine::Vec3 p = t.Position();
-    engine::TweenRef move = engine::TweenMove(engine().tweens(), t, {p.x, y, p.z}, kLineSeconds);
+    // In the parent's space: the screen follows the camera's view.
+    engine::Vec3 local{p.x, y, 0};
+    if (const engine::Transform* parent = t.Parent()) local = engine::Vec3(parent->InverseTransformPoint({p.x, y}));
+    local.z = t.LocalPosition().z;
+    engine::TweenRef move = engine::TweenLocalMove(engine().tweens(), t, local, kLineSeconds);
     if (thenDestroy) move.OnComplete([this] { engine().Destroy(gameObject()); });
 }
 

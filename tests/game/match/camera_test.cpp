@@ -25,7 +25,7 @@ struct CameraFixture : MatchFixture {
 TEST(MatchCamera, EasesInByAFifthOfTheGapEachFrameWhileBothAreInside) {
     CameraFixture fx;
     ASSERT_TRUE(fx.manager->IsStarted());
-    EXPECT_FLOAT_EQ(fx.manager->OrthographicWidth(), 5.4f * 1280 / 720 * 0.5f);
+    EXPECT_FLOAT_EQ(fx.manager->OrthographicWidth(), 8.6f * 0.5f);
     MatchFixture::Place(*fx.Blue(), {-3, 1}, true);
     MatchFixture::Place(*fx.Red(), {3, 1}, true);
     for (int i = 0; i < 3; ++i) {
@@ -36,11 +36,16 @@ TEST(MatchCamera, EasesInByAFifthOfTheGapEachFrameWhileBothAreInside) {
 }
 
 TEST(MatchCamera, WidensByOneOverTheHalfWidthForAFighterOneUnitInsideTheEdge) {
-    CameraFixture fx({1024, 768});  // a narrower view keeps that point inside the arena
+    CameraFixture fx({1024, 768});
     MatchFixture::Place(*fx.Red(), {3, 1}, true);
+    MatchFixture::Place(*fx.Blue(), {-3, 1}, true);
+    // Zoomed in until a unit inside the view's edge lies inside the arena but outside the
+    // starting margins (so only the widening acts).
+    for (int i = 0; i < 200 && fx.Size() * fx.Camera().Aspect() > 7.9f; ++i) fx.Frames(1);
     const float size = fx.Size();
     const float w = size * fx.Camera().Aspect();
     MatchFixture::Place(*fx.Blue(), {fx.Camera().transform().Position().x + w - 1, 1}, true);
+    ASSERT_GT(w - 1, fx.manager->RightDefault());
     fx.Frames(1);
     EXPECT_NEAR(fx.Size(), size + 1 / w, 1e-4);
     EXPECT_FALSE(fx.manager->IsOutRange());

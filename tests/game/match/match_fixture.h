@@ -18,6 +18,7 @@
 #include "game/fighters/player.h"
 #include "game/match/background.h"
 #include "game/match/score_helper.h"
+#include "game/match/tap_to_start_button.h"
 #include "game/ui/ui_scenario.h"
 #include "support/game_fixture.h"
 
@@ -53,11 +54,12 @@ struct MatchFixture : testing_support::GameFixture {
         ASSERT_TRUE(RunUntilScene(scene));
         Frames(1);  // the scene's first frame: everything in it has started
     }
-    // Both sides ready and the fighters started, as after the first round.
+    // Both sides ready and the fighters started, through the tap-to-start control.
     void StartPlaying(game::GameMode mode, int map = 1) {
         StartMatch(mode, map);
-        game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = true;
-        game::EventHandler::StartGame();
+        game::TapToStartButton* tap = engine.FindObjectOfType<game::TapToStartButton>();
+        ASSERT_NE(tap, nullptr);
+        tap->TapToStart();
         Frames(1);
     }
 

@@ -1,0 +1,116 @@
+// A match drawn at 16:9 and 4:3: each sky with each obstacle, the ready screen, the pause
+// popup and the game-over popup. Set HH_SCREENSHOT_DIR to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/render/png_writer.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/sdl_render_device.h"
+#include "game/match/game_over_popup.h"
+#include "game/match/main_game_ui.h"
+#include "game/match/obstacle_manager.h"
+#include "game/persistence/game_prefs.h"
+#include "match_fixture.h"
+
+namespace {
+
+using match_test::MatchFixture;
+
+struct DrawnMatch : MatchFixture {
+    DrawnMatch(int w, int h) : MatchFixture({float(w), float(h)}), device(engine::SdlRenderDevice::ForSurface(w, h)) {
+        engine::AttachRenderDevice(engine, *device);
+    }
+    engine::Image Shot(const std::string& name) {
+        engine.GetSubsystem<engine::SceneRenderer>().Render(*device);
+        engine::Image image;
+        EXPECT_TRUE(device->ReadPixels(image));
+        if (const char* dir = std::getenv("HH_SCREENSHOT_DIR"))
+            engine::WritePng(image, std::string(dir) + "/match_" + name + "_" + std::to_string(image.width) + "x" +
+                                        std::to_string(image.height) + ".png");
+        return image;
+    }
+    std::unique_ptr<engine::SdlRenderDevice> device;
+};
+
+float Brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
+
+// Many different colours: a drawn scene, not a cleared screen.
+size_t Colours(const engine::Image& image) {
+    std::set<uint32_t> seen;
+    for (int y = 0; y < image.height; y += 7)
+        for (int x = 0; x < image.width; x += 7) {
+            const engine::Color c = image.At(x, y);
+            seen.insert(uint32_t(c.r * 31) << 10 | uint32_t(c.g * 31) << 5 | uint32_t(c.b * 31));
+        }
+    return seen.size();
+}
+
+TEST(MatchScreens, EverySkyWithEveryObstacle) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        DrawnMatch g(w, h);
+        ASSERT_TRUE(g.device);
+        for (int map = 1; map <= 3; ++map) {
+            g.StartMatch(game::GameMode::P1, map);
+            game::GameManager::IsReadyP1 = true;
+            for (auto obstacle : {game::ObstacleType::None, game::ObstacleType::Ball, game::ObstacleType::Elevator}) {
+                SCOPED_TRACE(testing::Message() << w << "x" << h << " map " << map << " obstacle " << int(obstacle));
+                int tries = 0;
+                do {
+                    g.engine.LoadScene(map == 1 ? "GamePlay" : map == 2 ? "GamePlay2" : "GamePlay3");
+                    g.Frames(2);
+                } while (game::ObstacleManager::ObstacleType() != obstacle && ++tries < 300);
+                ASSERT_EQ(game::ObstacleManager::ObstacleType(), obstacle);
+                g.Seconds(3.9f);  // the elevator's door back up
+                const engine::Image shot = g.Shot("map" + std::to_string(map) + "_obstacle" + std::to_string(int(obstacle)));
+                EXPECT_GT(Colours(shot), 150u);
+                // The sky above the roof is lit in every map (even at night, by the clear colour
+                // and the backdrop), and the roof's face is there below the fighters.
+                EXPECT_GT(Brightness(shot.At(w / 2, h / 40)), 0.04f);
+            }
+        }
+    }
+}
+
+TEST(MatchScreens, ReadyPauseAndGameOver) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        DrawnMatch g(w, h);
+        g.StartMatch(game::GameMode::P2, 3);
+        g.Seconds(1.2f);
+        const engine::Image ready = g.Shot("ready_p2");
+        EXPECT_GT(Colours(ready), 150u);
+
+        g.StartMatch(game::GameMode::P1, 1);
+        g.Seconds(1.2f);
+        const engine::Image readyP1 = g.Shot("ready_p1");
+        const int cx = w / 2, cy = h / 2;
+        game::GameManager::IsReadyP1 = true;
+        game::EventHandler::StartGame();
+        g.Seconds(0.5f);
+        game::MainGameUI::PauseCurrentMatch(g.engine);
+        g.Seconds(1.0f);
+        const engine::Image pause = g.Shot("pause");
+        EXPECT_GT(Brightness(pause.At(cx, cy + h / 4)), 0.8f) << "the cream panel";
+        EXPECT_LT(Brightness(pause.At(4, h - 4)), Brightness(readyP1.At(4, h - 4))) << "the match is dimmed";
+
+        g.engine.time().SetTimeScale(1);  // as the popup's Restart would
+        game::GamePrefs::SetIsRated(true);  // no rating prompt over the popup
+        g.StartPlaying(game::GameMode::Career, 2);
+        game::ScoreHelper::SetScorePlayer1(4);
+        game::ScoreHelper::SetScorePlayer2(2);
+        MatchFixture::DropOnStreet(*g.Red());
+        g.Seconds(4.5f);
+        ASSERT_NE(g.engine.FindObjectOfType<game::GameOverPopup>(), nullptr);
+        const engine::Image over = g.Shot("game_over");
+        EXPECT_GT(Colours(over), 60u);
+        EXPECT_GT(Brightness(over.At(cx - w / 5, cy + h / 8)), 0.8f) << "the cream panel";
+        game::ScoreHelper::OnReset();
+        game::GamePrefs::SetIsRated(false);
+    }
+}
+
+}  // namespace
