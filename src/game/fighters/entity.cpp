@@ -68,6 +68,9 @@ void Entity::Start() {
         OnStart();
     } else {
         EventHandler::onStartGame.Subscribe(this, &Entity::OnStartGame);
+        // Nothing rights a waiting fighter, so it stands still until the match starts instead
+        // of toppling over on the ready screen.
+        if (engine::Rigidbody2D* body = Rigidbody()) body->SetFreezeRotation(true);
     }
     InitCmp();
 }
@@ -80,6 +83,7 @@ void Entity::InitCmp() {
 }
 
 void Entity::OnStart() {
+    if (engine::Rigidbody2D* body = Rigidbody()) body->SetFreezeRotation(false);
     Hands* hand = Hand();
     engine::HingeJoint2D* hinge = HingeJoint();
     if (!hand || !hinge) return;

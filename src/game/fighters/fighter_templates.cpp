@@ -144,6 +144,9 @@ engine::Template EnemyTemplate(EntityType type, const EntityConfig& config,
                                const EnemyConfig& enemyConfig, WeaponID weapon) {
     return {"Enemy " + ToString(type), [type, config, enemyConfig, weapon](engine::GameObject& root) {
                 BuildFighter(root, type, config, &enemyConfig, weapon);
+                // The computer always fights from the right: its template faces left, the way
+                // the match mirrors a second human player.
+                root.transform().SetLocalScale({-1, 1, 1});
             }};
 }
 
