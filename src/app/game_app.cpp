@@ -102,8 +102,9 @@ int RunGame(const Options& options) {
     services.prefs->Flush();
     if (autoplay) {
         std::fprintf(stderr, "autoplay: %s\n", autoplay->RoundSummary().c_str());
-        std::printf("simulated %.1f s in %.2f s wall (%.0fx real time)\n", result.seconds, wall,
-                    wall > 0 ? result.seconds / wall : 0.0);
+        const double speed = wall > 0 ? result.seconds / wall : 0.0;
+        std::printf("simulated %.1f s in %.2f s wall (%.*fx real time)\n", result.seconds, wall, speed < 10 ? 1 : 0,
+                    speed);
         std::fflush(stdout);
         if (autoplay->Stuck()) return 1;
     }

@@ -24,7 +24,6 @@ inline constexpr int kBackdrop = -100;
 inline constexpr int kCloud = -90;
 inline constexpr int kCity = -85;
 inline constexpr int kBuilding = -80;
-inline constexpr int kWindow = -79;
 inline constexpr int kWall = -60;
 inline constexpr int kStreet = -50;
 inline constexpr int kElevator = -5;

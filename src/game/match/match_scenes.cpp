@@ -10,11 +10,14 @@
 #include "game/catalogue/sprites_factory.h"
 #include "game/core/game_manager.h"
 #include "game/match/arena_layout.h"
+#include "game/match/backdrop_sprite.h"
 #include "game/match/background.h"
+#include "game/match/building_facade.h"
 #include "game/match/camera_manager.h"
 #include "game/match/cloud_deco.h"
 #include "game/match/left_right_wall.h"
 #include "game/match/main_game.h"
+#include "game/match/solid_block.h"
 #include "game/match/match_interface.h"
 #include "game/match/trigger_restart.h"
 
@@ -53,14 +56,12 @@ engine::SpriteRenderer& MakeSprite(engine::Engine& engine, const std::string& na
     return renderer;
 }
 
-// A plain rectangle of colour (the pixel sprite is one unit square).
-engine::SpriteRenderer& MakeBlock(engine::Engine& engine, const std::string& name, engine::Vec2 centre,
-                                  engine::Vec2 size, engine::Color color, int order,
-                                  engine::Transform* parent = nullptr) {
-    engine::SpriteRenderer& r = MakeSprite(engine, name, std::string(kPixelSprite), {centre, 0}, order, parent);
-    r.transform().SetLocalScale({size.x, size.y, 1});
-    r.SetColor(color);
-    return r;
+engine::GameObject& MakeBlock(engine::Engine& engine, const std::string& name, engine::Vec2 centre,
+                              engine::Vec2 size, engine::Color color, int order) {
+    engine::GameObject& o = engine.CreateObject(name);
+    o.transform().SetPosition({centre, 0});
+    o.AddComponent<SolidBlock>(size, color).SetSortingOrder(order);
+    return o;
 }
 
 engine::Camera& BuildCamera(engine::Engine& engine, const Sky& sky) {
@@ -77,12 +78,14 @@ engine::Camera& BuildCamera(engine::Engine& engine, const Sky& sky) {
 void BuildScenery(engine::Engine& engine, const Sky& sky) {
     const SpritesFactory* sprites = SpritesFactory::Instance();
     const std::string backdrop = sprites ? sprites->GetMap(sky.backdrop) : "arena/map_day";
-    engine::SpriteRenderer& back = MakeSprite(engine, "Backdrop", backdrop, arena::kBackdropPos, arena::order::kBackdrop);
+    engine::GameObject& back = engine.CreateObject("Backdrop");
+    back.transform().SetPosition(arena::kBackdropPos);
     const float s = arena::kBackdropScale;
     back.transform().SetLocalScale({s, s, 1});
+    back.AddComponent<BackdropSprite>(GameSprite(backdrop)).SetSortingOrder(arena::order::kBackdrop);
     // The city goes on below the skyline, so a fall never shows the end of the backdrop.
     const float bottom = arena::kBackdropPos.y - 6 * s;
-    MakeBlock(engine, "City", {0, bottom - 30 + 0.05f}, {24 * s + 20, 60}, sky.city, arena::order::kCity);
+    MakeBlock(engine, "City", {0, bottom - 15 + 0.05f}, {24 * s + 20, 30}, sky.city, arena::order::kCity);
 
     struct CloudSpec {
         const char* sprite;
@@ -101,13 +104,12 @@ void BuildScenery(engine::Engine& engine, const Sky& sky) {
     // The building under the roof, with rows of windows down its face.
     const float width = arena::kRoofHalfWidth * 2 - 0.6f;
     const float top = arena::kGroundPos.y - 0.9f;
-    MakeBlock(engine, "Building", {0, top - 30}, {width, 60}, sky.facade, arena::order::kBuilding);
-    for (int row = 0; row < 7; ++row)
-        for (int col = 0; col < 6; ++col) {
-            const float x = -width / 2 + 1.0f + col * (width - 2.0f) / 5;
-            const float y = top - 1.4f - row * 1.9f;
-            MakeBlock(engine, "Window", {x, y}, {0.7f, 0.95f}, sky.window.WithAlpha(0.8f), arena::order::kWindow);
-        }
+    constexpr float kHeight = 24;  // down past the street
+    engine::GameObject& building = engine.CreateObject("Building");
+    building.transform().SetPosition({0, top - kHeight / 2, 0});
+    BuildingFacade::Look look{.size = {width, kHeight}, .wall = sky.facade, .window = sky.window.WithAlpha(0.8f)};
+    look.margin = {1.0f, 1.4f};
+    building.AddComponent<BuildingFacade>(look).SetSortingOrder(arena::order::kBuilding);
 }
 
 void BuildGround(engine::Engine& engine) {
@@ -137,12 +139,11 @@ void BuildWalls(engine::Engine& engine) {
 
 void BuildRestartFloor(engine::Engine& engine) {
     constexpr float kWidth = 80, kDepth = 2;
-    engine::SpriteRenderer& street = MakeBlock(engine, "TriggerRestart", {0, arena::kStreetTop - kDepth / 2},
-                                               {kWidth, kDepth}, engine::Color::FromHex(0x2B2A36FF),
-                                               arena::order::kStreet);
-    // The collider is one unit square scaled with the block: a solid floor, not a trigger.
-    street.gameObject().AddComponent<engine::BoxCollider2D>(engine::Vec2{1, 1});
-    street.gameObject().AddComponent<TriggerRestart>();
+    engine::GameObject& street = MakeBlock(engine, "TriggerRestart", {0, arena::kStreetTop - kDepth / 2},
+                                           {kWidth, kDepth}, engine::Color::FromHex(0x2B2A36FF), arena::order::kStreet);
+    // A solid floor, not a trigger: whoever falls lands on it.
+    street.AddComponent<engine::BoxCollider2D>(engine::Vec2{kWidth, kDepth});
+    street.AddComponent<TriggerRestart>();
     MakeBlock(engine, "Kerb", {0, arena::kStreetTop - 0.08f}, {kWidth, 0.16f}, engine::Color::FromHex(0xFFC93CFF),
               arena::order::kStreet + 1);
 }

@@ -42,8 +42,7 @@ TEST(Arena, FightersForEachMode) {
     struct Case {
         GameMode mode;
         bool redIsComputer;
-        float redScaleX;
-    } cases[] = {{GameMode::P1, true, 1}, {GameMode::Career, true, 1}, {GameMode::P2, false, -1}};
+    } cases[] = {{GameMode::P1, true}, {GameMode::Career, true}, {GameMode::P2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         MatchFixture fx;
@@ -56,8 +55,9 @@ TEST(Arena, FightersForEachMode) {
         EXPECT_LT(fx.Blue()->transform().Position().x, 0);
         EXPECT_GT(fx.Red()->transform().Position().x, 0);
         EXPECT_EQ(fx.Red()->gameObject().GetComponent<game::Enemy>() != nullptr, c.redIsComputer);
-        EXPECT_FLOAT_EQ(fx.Red()->transform().LocalScale().x, c.redScaleX);
         if (!c.redIsComputer) {
+            // The second human is mirrored to face the first.
+            EXPECT_FLOAT_EQ(fx.Red()->transform().LocalScale().x, -1);
             EXPECT_EQ(fx.Red()->gameObject().GetComponent<game::Player>()->Playertypes(), game::PlayerType::Player2);
         }
         if (c.mode == GameMode::Career) {

@@ -1,0 +1,208 @@
+// A real match, driven by autoplay through the real controls:
+//   - autoplay speed headless, without drawing and with the software renderer (1280 × 720),
+//     as simulated seconds per wall second ("x_real_time");
+//   - one match frame split into physics, game logic, interface routing and drawing, with its
+//     median and 99th percentile, and the heap allocations per frame;
+//   - an idle round (two players, nobody pressing) for the allocations of a steady frame;
+//   - the same match world stepped by bare Box2D, the floor a frame is compared with.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/sdl_render_device.h"
+#include "engine/scene/engine.h"
+#include "engine/services/services.h"
+#include "engine/ui/canvas_system.h"
+#include "game/core/configs.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_scenes.h"
+#include "game/core/loading.h"
+#include "game/core/manager.h"
+#include "game/core/transition_manager.h"
+#include "game/match/score_helper.h"
+#include "heap_counter.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr engine::Vec2 kOutput{1280, 720};
+
+double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
+
+// Where each part of a frame begins, stamped by stage hooks.
+struct Stamps {
+    Clock::time_point start, input, routing, update, post;
+};
+
+// The game booted headless with test services, on the menu, with an optional drawing device.
+struct Game {
+    explicit Game(bool draw, uint64_t seed = 5)
+        : services(engine::MakeTestServices(Dir(), seed)), engine(services) {
+        std::FILE* sink = std::fopen("/dev/null", "w");
+        out.reset(sink);
+        game::ScoreHelper::OnReset();
+        game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = false;
+        game::Loading::NextScene = game::Configs::MenuScene;
+        // Registered before the interface's router, so it stamps the end of the physics.
+        engine.AddStageHook(engine::FrameStage::PreUpdate, [this] { stamps.routing = Clock::now(); });
+        engine.AddStageHook(engine::FrameStage::Input, [this] { stamps.input = Clock::now(); });
+        engine.AddStageHook(engine::FrameStage::PostUpdate, [this] { stamps.post = Clock::now(); });
+        if (draw) {
+            device = engine::SdlRenderDevice::ForSurface(static_cast<int>(kOutput.x), static_cast<int>(kOutput.y));
+            engine::AttachRenderDevice(engine, *device);
+        }
+        engine.GetSubsystem<engine::CanvasSystem>().SetOutputSize(kOutput);
+        engine.GetSubsystem<engine::SceneRenderer>().SetOutputSize(kOutput);
+        game::RegisterGameScenes(engine);
+        engine.LoadSceneImmediately(game::Configs::Loading);
+        // After the router's hook: stamps the end of the interface routing.
+        engine.AddStageHook(engine::FrameStage::PreUpdate, [this] { stamps.update = Clock::now(); });
+    }
+    ~Game() { game::ScoreHelper::OnReset(); }
+
+    static std::string Dir() {
+        auto dir = std::filesystem::temp_directory_path() / "hh-bench-match";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }
+    void Autoplay(app::AutoplayMode mode) {
+        autoplay = std::make_unique<app::Autoplay>(engine, mode, 1000000, 5, out.get());
+        autoplay->Install();
+    }
+    void Frame() {
+        stamps.start = Clock::now();
+        engine.Frame(kFrame);
+        if (device) engine.GetSubsystem<engine::SceneRenderer>().Render(*device);
+    }
+    // Until a round of a match is being played.
+    void RunUntilPlaying() {
+        for (int i = 0; i < 6000; ++i) {
+            const std::string& scene = engine.ActiveSceneName();
+            if (scene.rfind("GamePlay", 0) == 0 && game::GameManager::IsReadyAll() &&
+                !game::TransitionManager::Instance().Covering())
+                break;
+            Frame();
+        }
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+
+    struct FileCloser {
+        void operator()(std::FILE* f) const {
+            if (f) std::fclose(f);
+        }
+    };
+    std::unique_ptr<std::FILE, FileCloser> out;
+    engine::Services services;
+    engine::Engine engine;
+    std::unique_ptr<engine::SdlRenderDevice> device;
+    std::unique_ptr<app::Autoplay> autoplay;
+    Stamps stamps;
+};
+
+void AutoplaySpeed(benchmark::State& state, bool draw, app::AutoplayMode mode) {
+    Game g(draw);
+    g.Autoplay(mode);
+    g.RunUntilPlaying();
+    constexpr int kFrames = 600;  // ten simulated seconds per iteration
+    for (auto _ : state)
+        for (int i = 0; i < kFrames; ++i) g.Frame();
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * kFrame, benchmark::Counter::kIsRate);
+    state.counters["matches"] = g.autoplay->MatchesDone();
+}
+
+void BM_AutoplayNoDraw(benchmark::State& state) { AutoplaySpeed(state, false, app::AutoplayMode::P1); }
+BENCHMARK(BM_AutoplayNoDraw)->Unit(benchmark::kMillisecond)->MinTime(3);
+void BM_AutoplayNoDrawTwoPlayers(benchmark::State& state) { AutoplaySpeed(state, false, app::AutoplayMode::P2); }
+BENCHMARK(BM_AutoplayNoDrawTwoPlayers)->Unit(benchmark::kMillisecond)->MinTime(3);
+void BM_AutoplaySoftwareDraw(benchmark::State& state) { AutoplaySpeed(state, true, app::AutoplayMode::P1); }
+BENCHMARK(BM_AutoplaySoftwareDraw)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+// One frame of a fought round, and where its time goes.
+void MatchFrame(benchmark::State& state, bool draw) {
+    Game g(draw);
+    g.Autoplay(app::AutoplayMode::P1);
+    g.RunUntilPlaying();
+    std::vector<double> frames, physics, routing, logic, drawing;
+    for (auto* v : {&frames, &physics, &routing, &logic, &drawing}) v->reserve(1 << 20);
+    const long long allocs = bench::HeapAllocations();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        g.engine.Frame(kFrame);
+        const Clock::time_point simulated = Clock::now();
+        if (g.device) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
+        const Clock::time_point end = Clock::now();
+        if (frames.size() == frames.capacity()) continue;
+        const Stamps& s = g.stamps;
+        frames.push_back(Micros(start, simulated));
+        physics.push_back(Micros(s.input, s.routing));
+        routing.push_back(Micros(s.routing, s.update));
+        logic.push_back(Micros(start, s.input) + Micros(s.update, simulated));
+        drawing.push_back(Micros(simulated, end));
+    }
+    auto mean = [](const std::vector<double>& v) {
+        double sum = 0;
+        for (double x : v) sum += x;
+        return v.empty() ? 0 : sum / static_cast<double>(v.size());
+    };
+    state.counters["physics_us"] = mean(physics);
+    state.counters["logic_us"] = mean(logic);
+    state.counters["ui_routing_us"] = mean(routing);
+    state.counters["draw_us"] = mean(drawing);
+    state.counters["frame_p50_us"] = Percentile(frames, 0.5);
+    state.counters["frame_p99_us"] = Percentile(frames, 0.99);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::HeapAllocations() - allocs) /
+                                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+void BM_MatchFrameNoDraw(benchmark::State& state) { MatchFrame(state, false); }
+BENCHMARK(BM_MatchFrameNoDraw)->MinTime(3);
+void BM_MatchFrameSoftwareDraw(benchmark::State& state) { MatchFrame(state, true); }
+BENCHMARK(BM_MatchFrameSoftwareDraw)->MinTime(2);
+
+// Two players who never press anything: the round runs (upright correction, camera, clouds,
+// the elevator when rolled) but nothing is fired, so a frame should allocate nothing.
+void BM_IdleRoundFrame(benchmark::State& state) {
+    Game g(false);
+    game::Manager::Instance().SetGameMode(game::GameMode::P2);
+    game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = true;
+    game::Manager::Instance().SetIdSceneCurrnet(1);
+    g.engine.LoadScene(game::Configs::GamePlayScene);
+    for (int i = 0; i < 300; ++i) g.Frame();
+    const long long allocs = bench::HeapAllocations();
+    for (auto _ : state) g.engine.Frame(kFrame);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::HeapAllocations() - allocs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IdleRoundFrame)->MinTime(2);
+
+// The physics floor: the very b2World of a fought round, stepped directly.
+void BM_MatchWorldBareBox2DStep(benchmark::State& state) {
+    Game g(false);
+    g.Autoplay(app::AutoplayMode::P1);
+    g.RunUntilPlaying();
+    b2World& world = g.engine.physics().World();
+    state.counters["bodies"] = world.GetBodyCount();
+    state.counters["contacts"] = world.GetContactCount();
+    for (auto _ : state) world.Step(0.02f, g.engine.physics().VelocityIterations(), g.engine.physics().PositionIterations());
+}
+BENCHMARK(BM_MatchWorldBareBox2DStep)->MinTime(2);
+
+}  // namespace
