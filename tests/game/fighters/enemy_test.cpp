@@ -85,7 +85,8 @@ TEST(EnemyAttack, ABurstFiresEveryFifthOfASecondAndNoFinalShot) {
     FightArena arena;
     game::GameManager::IsReadyP1 = true;
     game::GamePrefs::SetComputerMode(game::ComputerMode::Hard);
-    arena.SpawnPlayer(game::EntityType::P1, {1.2f, 1, 0});
+    // The computer faces left, towards a player on its left as in a match.
+    arena.SpawnPlayer(game::EntityType::P1, {-1.2f, 1, 0});
     Enemy& enemy = arena.SpawnEnemy(game::EntityType::P2, {0, 1, 0});  // a six-shooter
     enemy.SetEnemyConfig(Quick(0, 0, 4));
     arena.Seconds(1.0f);
