@@ -1,6 +1,7 @@
 // The match interface: getting ready, the health bars, the score display and pausing.
 #include <gtest/gtest.h>
 
+#include "engine/services/link_opener.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/event_handler.h"
 #include "game/core/transition_manager.h"
@@ -109,6 +110,15 @@ TEST(ScoreDisplay, ShowsTheScoresAndTheDifficultyEvenWithTwoPlayers) {
     game::GamePrefs::SetComputerMode(game::ComputerMode::Normal);
 }
 
+TEST(MatchInterface, StoreButtonOpensTheGamesStorePage) {
+    MatchFixture fx;
+    fx.StartPlaying(GameMode::P1);
+    fx.Tap(Control(fx, {"MoreGame"}));
+    const auto& opened = static_cast<engine::RecordingLinkOpener&>(*fx.services.links).Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], game::Configs::GetMarketUrl());
+}
+
 struct PauseFixture : MatchFixture {
     PauseFixture() {
         StartPlaying(GameMode::P1);
@@ -158,6 +168,7 @@ TEST(Pause, RestartKeepsTheScore) {
 
 TEST(Pause, HomeReachesTheMenuWhileTheGameIsFrozen) {
     PauseFixture fx;
+    ASSERT_EQ(fx.engine.time().TimeScale(), 0);
     fx.Choose("Home");
     ASSERT_TRUE(fx.RunUntilScene("Menu", 200));
     EXPECT_EQ(fx.engine.time().TimeScale(), 1);  // set by the menu as it starts

@@ -113,4 +113,17 @@ TEST(MatchScreens, ReadyPauseAndGameOver) {
     }
 }
 
+// A fighter knocked out of the arena is followed down the building's face to the street.
+TEST(MatchScreens, AFallIsFollowedDownTheBuilding) {
+    DrawnMatch g(1280, 720);
+    g.StartPlaying(game::GameMode::P1, 2);
+    game::Entity& red = *g.Red();
+    MatchFixture::Place(red, {g.Ground().Right() + 0.2f, 1});
+    red.Rigidbody()->SetVelocity({2, 0});
+    g.Seconds(3.5f);
+    EXPECT_LT(g.Camera().transform().Position().y, -5);
+    const engine::Image fall = g.Shot("fall");
+    EXPECT_GT(Colours(fall), 60u);
+}
+
 }  // namespace
