@@ -4,7 +4,7 @@
 //   - one match frame split into physics, game logic, interface routing and drawing, with its
 //     median and 99th percentile, and the heap allocations per frame;
 //   - an idle round (two players, nobody pressing) for the allocations of a steady frame;
-//   - the same match world stepped by bare Box2D, the floor a frame is compared with.
+//   - the same match worlds stepped by bare Box2D, the floor a frame is compared with.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -21,6 +21,7 @@
 #include "engine/render/sdl_render_device.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
@@ -140,8 +141,9 @@ void MatchFrame(benchmark::State& state, bool draw) {
     Game g(draw);
     g.Autoplay(app::AutoplayMode::P1);
     g.RunUntilPlaying();
-    std::vector<double> frames, physics, routing, logic, drawing;
-    for (auto* v : {&frames, &physics, &routing, &logic, &drawing}) v->reserve(1 << 20);
+    std::vector<double> frames, physics, routing, logic, drawing, uiDrawing;
+    for (auto* v : {&frames, &physics, &routing, &logic, &drawing, &uiDrawing}) v->reserve(1 << 20);
+    engine::Ref<engine::Canvas> canvas;
     const long long allocs = bench::HeapAllocations();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -150,6 +152,18 @@ void MatchFrame(benchmark::State& state, bool draw) {
         if (g.device) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
         const Clock::time_point end = Clock::now();
         if (frames.size() == frames.capacity()) continue;
+        if (g.device) {
+            // The match interface alone, drawn once more to time it apart from the world.
+            if (!canvas) {
+                engine::GameObject* o = g.engine.FindObject("MatchCanvas");
+                canvas = o ? o->GetComponent<engine::Canvas>() : nullptr;
+            }
+            if (engine::Canvas* c = canvas.Get()) {
+                const Clock::time_point before = Clock::now();
+                c->Draw(*g.device);
+                uiDrawing.push_back(Micros(before, Clock::now()));
+            }
+        }
         const Stamps& s = g.stamps;
         frames.push_back(Micros(start, simulated));
         physics.push_back(Micros(s.input, s.routing));
@@ -166,6 +180,7 @@ void MatchFrame(benchmark::State& state, bool draw) {
     state.counters["logic_us"] = mean(logic);
     state.counters["ui_routing_us"] = mean(routing);
     state.counters["draw_us"] = mean(drawing);
+    if (draw) state.counters["ui_draw_us"] = mean(uiDrawing);
     state.counters["frame_p50_us"] = Percentile(frames, 0.5);
     state.counters["frame_p99_us"] = Percentile(frames, 0.99);
     state.counters["allocs_per_frame"] = static_cast<double>(bench::HeapAllocations() - allocs) /
@@ -192,6 +207,20 @@ void BM_IdleRoundFrame(benchmark::State& state) {
         static_cast<double>(bench::HeapAllocations() - allocs) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_IdleRoundFrame)->MinTime(2);
+
+// The floor of the idle round: its b2World stepped directly.
+void BM_IdleWorldBareBox2DStep(benchmark::State& state) {
+    Game g(false);
+    game::Manager::Instance().SetGameMode(game::GameMode::P2);
+    game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = true;
+    game::Manager::Instance().SetIdSceneCurrnet(1);
+    g.engine.LoadScene(game::Configs::GamePlayScene);
+    for (int i = 0; i < 300; ++i) g.Frame();
+    b2World& world = g.engine.physics().World();
+    state.counters["bodies"] = world.GetBodyCount();
+    for (auto _ : state) world.Step(0.02f, g.engine.physics().VelocityIterations(), g.engine.physics().PositionIterations());
+}
+BENCHMARK(BM_IdleWorldBareBox2DStep)->MinTime(2);
 
 // The physics floor: the very b2World of a fought round, stepped directly.
 void BM_MatchWorldBareBox2DStep(benchmark::State& state) {
