@@ -86,6 +86,23 @@ struct Game {
         engine.Frame(kFrame);
         if (device) engine.GetSubsystem<engine::SceneRenderer>().Render(*device);
     }
+    // Until the menu shows (the loading screen hands over to it through the transition).
+    void RunUntilMenu() {
+        for (int i = 0; i < 600; ++i) {
+            if (engine.ActiveSceneName() == game::Configs::MenuScene && !game::TransitionManager::Instance().Covering())
+                return;
+            Frame();
+        }
+    }
+    // An idle round of two players: both ready, nobody pressing.
+    void StartIdleRound() {
+        RunUntilMenu();
+        game::Manager::Instance().SetGameMode(game::GameMode::P2);
+        game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = true;
+        game::Manager::Instance().SetIdSceneCurrnet(1);
+        engine.LoadScene(game::Configs::GamePlayScene);
+        for (int i = 0; i < 300; ++i) Frame();
+    }
     // Until a round of a match is being played.
     void RunUntilPlaying() {
         for (int i = 0; i < 6000; ++i) {
@@ -196,26 +213,19 @@ BENCHMARK(BM_MatchFrameSoftwareDraw)->MinTime(2);
 // the elevator when rolled) but nothing is fired, so a frame should allocate nothing.
 void BM_IdleRoundFrame(benchmark::State& state) {
     Game g(false);
-    game::Manager::Instance().SetGameMode(game::GameMode::P2);
-    game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = true;
-    game::Manager::Instance().SetIdSceneCurrnet(1);
-    g.engine.LoadScene(game::Configs::GamePlayScene);
-    for (int i = 0; i < 300; ++i) g.Frame();
+    g.StartIdleRound();
     const long long allocs = bench::HeapAllocations();
     for (auto _ : state) g.engine.Frame(kFrame);
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::HeapAllocations() - allocs) / static_cast<double>(state.iterations());
+    state.counters["bodies"] = g.engine.physics().World().GetBodyCount();
 }
 BENCHMARK(BM_IdleRoundFrame)->MinTime(2);
 
 // The floor of the idle round: its b2World stepped directly.
 void BM_IdleWorldBareBox2DStep(benchmark::State& state) {
     Game g(false);
-    game::Manager::Instance().SetGameMode(game::GameMode::P2);
-    game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = true;
-    game::Manager::Instance().SetIdSceneCurrnet(1);
-    g.engine.LoadScene(game::Configs::GamePlayScene);
-    for (int i = 0; i < 300; ++i) g.Frame();
+    g.StartIdleRound();
     b2World& world = g.engine.physics().World();
     state.counters["bodies"] = world.GetBodyCount();
     for (auto _ : state) world.Step(0.02f, g.engine.physics().VelocityIterations(), g.engine.physics().PositionIterations());

@@ -17,8 +17,8 @@
 #include "game/match/cloud_deco.h"
 #include "game/match/left_right_wall.h"
 #include "game/match/main_game.h"
-#include "game/match/solid_block.h"
 #include "game/match/match_interface.h"
+#include "game/match/solid_block.h"
 #include "game/match/trigger_restart.h"
 
 namespace game {
