@@ -9,6 +9,12 @@ namespace game {
 class ButtonJump : public engine::Component, public engine::PointerHandler {
 public:
     void OnPointerDown(const engine::PointerEvent& event) override;
+
+protected:
+    // Until its side is ready, the side's jump key or pad button readies it like a first tap;
+    // from then on the fighter reads the keys itself. After every Update, so the fighter does
+    // not also take that press as a jump.
+    void LateUpdate() override;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The match interface: getting ready, the health bars, the score display and pausing.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/services/link_opener.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/event_handler.h"
@@ -53,6 +54,24 @@ TEST(GettingReady, TwoPlayersStartOnceBothJumpControlsWerePressed) {
     EXPECT_FALSE(Control(fx, {"TapToStart"}).ActiveSelf());
     fx.Seconds(1.1f);
     EXPECT_EQ(fx.engine.FindObjectOfType<game::TutorialPopup>(), nullptr);
+}
+
+// At a keyboard or a pad, each side's jump key readies it like a first tap, and that press
+// does not also jump.
+TEST(GettingReady, JumpKeysReadyTheirSideWithoutJumping) {
+    MatchFixture fx;
+    fx.StartMatch(GameMode::P2);
+    const float blueY = fx.Blue()->transform().Position().y;
+    fx.engine.input().QueueKey(engine::Key::W, true);
+    fx.Seconds(0.1f);
+    EXPECT_TRUE(GameManager::IsReadyP1);
+    EXPECT_FALSE(GameManager::IsReadyP2);
+    fx.engine.input().QueueKey(engine::Key::W, false);
+    fx.engine.input().QueuePad(1, engine::PadButton::South, true);
+    fx.Seconds(0.3f);
+    EXPECT_TRUE(fx.Blue()->IsReady());
+    EXPECT_TRUE(fx.Red()->IsReady());
+    EXPECT_NEAR(fx.Blue()->transform().Position().y, blueY, 0.05) << "the readying press is no jump";
 }
 
 TEST(GettingReady, TapToStartReadiesBothShowsTheBannerAndIsIgnoredWhilePaused) {
