@@ -3,7 +3,12 @@
 // grows from 10 to 1,000 projectiles.
 //
 // Projectiles are fired straight up from above the fighters, so they hit nothing and live
-// their full 2 s; each frame tops the count back up to N, as steady fire would.
+// their full 2 s. Fire is steady: N shots per lifetime, spread evenly over the frames (so a
+// frame makes N x step / 2 s shots), up to N alive. Topping up to N in one frame instead
+// would fire in waves: N shots in a single row, all born and all dying in the same frame.
+//
+// The bare step flies the same shots at the same velocities (set on their bodies), so its
+// floor is the same physics work: the same bodies moving through the broad phase.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,6 +19,7 @@
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/engine.h"
 #include "engine/services/random.h"
 #include "engine/services/services.h"
@@ -28,6 +34,7 @@
 namespace {
 
 constexpr float kStep = 0.02f;
+constexpr float kShotLifetime = 2.0f;
 
 std::string TempDataDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "hh-bench-fight-XXXXXX").string();
@@ -52,7 +59,8 @@ struct FightScene {
         enemy = prefabs.GetEnemy(game::EntityType::P3, {3, 1, 0}).GetComponent<game::Enemy>();
         for (int i = 0; i < 30; ++i) engine.Frame(kStep);  // settle
         player->SetWeaponID(game::WeaponID::Weapon2);     // after the saved weapon was taken up
-        for (int i = 0; i < 120; ++i) Frame();            // fill up
+        // Fill up: one lifetime to reach N, a little more for the first shots to be replaced.
+        for (int i = 0; i < 130; ++i) Frame();
     }
     ~FightScene() {
         game::GameManager::IsReadyP1 = false;
@@ -69,7 +77,8 @@ struct FightScene {
     void TopUp() {
         const auto& prefabs = *game::PrefabsFactory::Instance();
         engine::Random& random = *services.random;
-        for (int live = LiveShots(); live < target; ++live) {
+        credit += static_cast<float>(target) * kStep / kShotLifetime;
+        for (int live = LiveShots(); live < target && credit >= 1; ++live, credit -= 1) {
             const float x = random.Range(-8.0f, 8.0f);
             if (engine::GameObject* shot = prefabs.GetBullet(*player, {x, 6, 0}, {0, 1, 0}))
                 shots.push_back(shot->Handle());
@@ -85,6 +94,7 @@ struct FightScene {
     engine::Services services;
     engine::Engine engine;
     int target;
+    float credit = 0;  // shots the steady fire owes
     std::vector<engine::ObjectHandle> shots;
     game::Player* player = nullptr;
     game::Enemy* enemy = nullptr;
@@ -96,9 +106,16 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["shots"] = scene.LiveShots();
 }
 
-// The same world stepped alone: no game update, no tweens, no effects, no spawning.
+// The same world stepped alone: no game update, no tweens, no effects, no spawning; the shots
+// keep the flight velocity they have in the fight.
 void BM_BarePhysicsStep(benchmark::State& state) {
     FightScene scene(static_cast<int>(state.range(0)));
+    for (engine::ObjectHandle h : scene.shots) {
+        engine::GameObject* shot = scene.engine.Resolve(h);
+        const auto* bullet = shot ? shot->GetComponent<game::Bullet>() : nullptr;
+        auto* body = shot ? shot->GetComponent<engine::Rigidbody2D>() : nullptr;
+        if (bullet && body) body->SetVelocity(bullet->FlightDirection() * bullet->Speed());
+    }
     engine::PhysicsWorld& physics = scene.engine.physics();
     for (auto _ : state) physics.Step(kStep);
     state.counters["shots"] = scene.LiveShots();

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -114,7 +115,7 @@ private:
     Rigidbody2D* rigidbody_ = nullptr;  // body owner while attached to a rigidbody
     b2Body* ownBody_ = nullptr;         // static body of a collider without a rigidbody
     bool pending_ = false;              // waiting for its rigidbody to wake
-    int ignoredPairs_ = 0;              // pairs in the world's ignore list that name this collider
+    std::unordered_set<Collider2D*> ignoring_;  // colliders whose contacts with this one are ignored
 
     bool isTrigger_ = false;
     Vec2 offset_;

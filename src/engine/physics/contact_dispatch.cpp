@@ -65,7 +65,7 @@ void PhysicsWorld::CollectStays() {
     // static), from body B.
     for (const SyncedBody& s : bodies_) {
         b2Body* body = s.body;
-        if (!body->IsAwake()) continue;  // static bodies are never awake
+        if (!body || !body->IsAwake()) continue;  // static bodies are never awake
         for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
             b2Contact* c = edge->contact;
             if (!c->IsTouching()) continue;

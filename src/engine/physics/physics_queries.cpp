@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
@@ -126,6 +127,81 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
     world_->RayCast(&cb, ray.from, ray.to);
     if (!cb.collider) return std::nullopt;
     return MakeHit(cb.collider, cb.point, cb.normal, cb.fraction, ray.length);
+}
+
+namespace {
+
+// The nearest accepted hit among fixtures that `mine` can touch, from the world's tree.
+class ClosestTouchable : public b2RayCastCallback {
+public:
+    using Touch = std::function<bool(b2Fixture*)>;
+    ClosestTouchable(uint16_t mask, bool triggers, Touch touch)
+        : closest_(mask, triggers), touch_(std::move(touch)) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        if (!touch_(fixture)) return -1;
+        return closest_.ReportFixture(fixture, point, normal, fraction);
+    }
+    const ClosestHit& Result() const { return closest_; }
+
+private:
+    ClosestHit closest_;
+    Touch touch_;
+};
+
+bool Contains(const b2AABB& box, const b2Vec2& p) {
+    return p.x >= box.lowerBound.x && p.x <= box.upperBound.x && p.y >= box.lowerBound.y &&
+           p.y <= box.upperBound.y;
+}
+
+}  // namespace
+
+std::optional<RaycastHit2D> PhysicsWorld::RaycastFrom(const Collider2D& collider, Vec2 origin,
+                                                      Vec2 direction, float distance,
+                                                      uint16_t mask, bool hitTriggers) {
+    b2Fixture* mine = collider.Fixture();
+    if (!mine) return Raycast(origin, direction, distance, mask, hitTriggers);
+    Ray ray = MakeRay(origin, direction, distance);
+    if (!ray.valid) return std::nullopt;
+
+    // The fixture's box covers the shape over the whole of its last step (start and end
+    // pose), and Box2D pairs it with every fixture whose box overlaps it: a ray inside that
+    // box can only hit shapes of those pairs.
+    bool inside = false;
+    if (mine->GetBody()->IsEnabled()) {
+        for (int child = 0; child < mine->GetShape()->GetChildCount() && !inside; ++child) {
+            const b2AABB& box = mine->GetAABB(child);
+            inside = Contains(box, ray.from) && Contains(box, ray.to);
+        }
+    }
+    if (!inside) {
+        ClosestTouchable cb(mask, hitTriggers, [&](b2Fixture* f) { return CanTouch(mine, f); });
+        world_->RayCast(&cb, ray.from, ray.to);
+        const ClosestHit& hit = cb.Result();
+        if (!hit.collider) return std::nullopt;
+        return MakeHit(hit.collider, hit.point, hit.normal, hit.fraction, ray.length);
+    }
+
+    b2RayCastInput input{ray.from, ray.to, 1.0f};
+    Collider2D* best = nullptr;
+    b2RayCastOutput bestOut{};
+    for (b2ContactEdge* e = mine->GetBody()->GetContactList(); e; e = e->next) {
+        b2Contact* contact = e->contact;
+        const bool mineIsA = contact->GetFixtureA() == mine;
+        if (!mineIsA && contact->GetFixtureB() != mine) continue;  // another fixture of the body
+        b2Fixture* other = mineIsA ? contact->GetFixtureB() : contact->GetFixtureA();
+        Collider2D* c = Accepted(other, mask, hitTriggers);
+        if (!c || !CanTouch(mine, other)) continue;
+        b2RayCastOutput out;
+        const int child = mineIsA ? contact->GetChildIndexB() : contact->GetChildIndexA();
+        if (!other->RayCast(&out, input, child)) continue;
+        input.maxFraction = out.fraction;  // only nearer hits from now on
+        best = c;
+        bestOut = out;
+    }
+    if (!best) return std::nullopt;
+    const b2Vec2 point = (1.0f - bestOut.fraction) * ray.from + bestOut.fraction * ray.to;
+    return MakeHit(best, point, bestOut.normal, bestOut.fraction, ray.length);
 }
 
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,

@@ -49,8 +49,7 @@ public:
         if (!b2ContactFilter::ShouldCollide(a, b)) return false;
         const Collider2D* ca = ColliderOf(a);
         const Collider2D* cb = ColliderOf(b);
-        if (!ca || !cb || ca->ignoredPairs_ == 0 || cb->ignoredPairs_ == 0) return true;
-        return !world_.IsIgnoring(*ca, *cb);
+        return !ca || !cb || !world_.IsIgnoring(*ca, *cb);
     }
 
     // Fixtures and joints removed along with a body: their components must forget them.
@@ -107,18 +106,22 @@ void PhysicsWorld::Step(float seconds) {
     SyncTransformsFromBodies();
 
     // Events recorded during the dispatch (a hook disabling a collider) wait for the next one.
+    tellingStep_ = true;
     dispatching_.swap(events_);
     Dispatch(dispatching_);
     dispatching_.clear();
     CollectStays();
     Dispatch(stays_);
     stays_.clear();
+    tellingStep_ = false;
 }
 
 void PhysicsWorld::SyncBodiesFromTransforms(float seconds) {
     for (SyncedBody& s : bodies_) {
+        if (!s.body) continue;
         const Vec2 position = s.transform->Position().xy();
         const float rotation = s.transform->Rotation();
+        s.stepStart = position;
         if (position == s.position && rotation == s.rotation) continue;
         b2Body* body = s.body;
         body->SetTransform({position.x, position.y}, rotation * kDegToRad);
@@ -145,6 +148,7 @@ void PhysicsWorld::SyncBodiesFromTransforms(float seconds) {
             // Box2D caps how far a body travels in one step; farther than that is a jump.
             body->SetLinearVelocity({0, 0});
             body->SetTransform({rb->moveTarget_.x, rb->moveTarget_.y}, body->GetAngle());
+            bodies_[body->GetUserData().pointer].stepStart = rb->moveTarget_;
         }
         body->SetAwake(true);
     }
@@ -160,7 +164,7 @@ void PhysicsWorld::SyncTransformsFromBodies() {
 
     // Depth order: a parent body moves its children before they write their own pose.
     for (SyncedBody& s : bodies_) {
-        if (!s.rigidbody) continue;  // the static body of a lone collider never moves
+        if (!s.body || !s.rigidbody) continue;  // the static body of a lone collider never moves
         b2Body* body = s.body;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
         // A body under a parent is written even asleep: its parent body may have moved it
@@ -197,19 +201,34 @@ b2Body* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* rigidbody, b
     def.position = {position.x, position.y};
     def.angle = rotation * kDegToRad;
     def.enabled = enabled;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(rigidbody);
     b2Body* body = world_->CreateBody(&def);
-    SyncedBody entry{body, &transform, rigidbody, DepthOf(transform), position, rotation};
+    SyncedBody entry{body, &transform, rigidbody, DepthOf(transform), position, rotation, position};
+    // Usually at the very end, or before the few bodies that hang under parents.
     auto at = std::upper_bound(bodies_.begin(), bodies_.end(), entry.depth,
                                [](int depth, const SyncedBody& s) { return depth < s.depth; });
-    bodies_.insert(at, entry);
+    at = bodies_.insert(at, entry);
+    for (auto it = at; it != bodies_.end(); ++it)
+        if (it->body) it->body->GetUserData().pointer = static_cast<uintptr_t>(it - bodies_.begin());
     return body;
 }
 
 void PhysicsWorld::DestroyBody(b2Body* body) {
     if (!body) return;
-    std::erase_if(bodies_, [body](const SyncedBody& s) { return s.body == body; });
+    // Marked, not erased: a shot dies every few frames, and erasing would move the whole list.
+    bodies_[body->GetUserData().pointer].body = nullptr;
+    ++removedBodies_;
     world_->DestroyBody(body);
+    if (removedBodies_ > 32 && removedBodies_ * 2 > bodies_.size()) SweepRemovedBodies();
+}
+
+void PhysicsWorld::SweepRemovedBodies() {
+    std::erase_if(bodies_, [](const SyncedBody& s) { return !s.body; });
+    removedBodies_ = 0;
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i].body->GetUserData().pointer = i;
+}
+
+Vec2 PhysicsWorld::StepStartOf(b2Body& body) const {
+    return bodies_[body.GetUserData().pointer].stepStart;
 }
 
 void PhysicsWorld::QueueCollider(Collider2D& collider) {
@@ -232,15 +251,8 @@ void PhysicsWorld::UnqueueCollider(Collider2D& collider) {
 
 void PhysicsWorld::ForgetCollider(Collider2D& collider) {
     UnqueueCollider(collider);
-    if (collider.ignoredPairs_ > 0) {
-        std::erase_if(ignored_, [&](const auto& pair) {
-            if (pair.first != &collider && pair.second != &collider) return false;
-            const Collider2D* partner = pair.first == &collider ? pair.second : pair.first;
-            --const_cast<Collider2D*>(partner)->ignoredPairs_;
-            return true;
-        });
-        collider.ignoredPairs_ = 0;
-    }
+    for (Collider2D* partner : collider.ignoring_) partner->ignoring_.erase(&collider);
+    collider.ignoring_.clear();
     auto names = [&](const ContactEvent& e) {
         return e.colliderA == &collider || e.colliderB == &collider;
     };
@@ -285,31 +297,38 @@ void PhysicsWorld::AttachPending() {
 // ---------------------------------------------------------------- ignored pairs
 
 namespace {
-std::pair<const Collider2D*, const Collider2D*> Sorted(const Collider2D* a, const Collider2D* b) {
-    return std::less<const Collider2D*>()(a, b) ? std::make_pair(a, b) : std::make_pair(b, a);
-}
 void Refilter(Collider2D& c) {
     if (b2Fixture* f = c.Fixture()) f->Refilter();
 }
 }  // namespace
 
 bool PhysicsWorld::IsIgnoring(const Collider2D& a, const Collider2D& b) const {
-    if (a.ignoredPairs_ == 0 || b.ignoredPairs_ == 0) return false;
-    auto key = Sorted(&a, &b);
-    return std::find(ignored_.begin(), ignored_.end(), key) != ignored_.end();
+    // Each side knows its partners; ask the one with fewer (a fighter ignores each of its shots).
+    const bool aSmaller = a.ignoring_.size() <= b.ignoring_.size();
+    const Collider2D& few = aSmaller ? a : b;
+    if (few.ignoring_.empty()) return false;
+    return few.ignoring_.contains(const_cast<Collider2D*>(aSmaller ? &b : &a));
+}
+
+bool PhysicsWorld::CanTouch(b2Fixture* mine, b2Fixture* other) const {
+    const b2Body* a = mine->GetBody();
+    const b2Body* b = other->GetBody();
+    if (a == b) return false;
+    // Box2D's own rules before any filter: a dynamic body takes part, no joint forbids it.
+    if (a->GetType() != b2_dynamicBody && b->GetType() != b2_dynamicBody) return false;
+    for (const b2JointEdge* j = a->GetJointList(); j; j = j->next)
+        if (j->other == b && !j->joint->GetCollideConnected()) return false;
+    return listener_->ShouldCollide(mine, other);
 }
 
 void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     if (&a == &b || IsIgnoring(a, b) == ignore) return;
-    auto key = Sorted(&a, &b);
     if (ignore) {
-        ignored_.push_back(key);
-        ++a.ignoredPairs_;
-        ++b.ignoredPairs_;
+        a.ignoring_.insert(&b);
+        b.ignoring_.insert(&a);
     } else {
-        std::erase(ignored_, key);
-        --a.ignoredPairs_;
-        --b.ignoredPairs_;
+        a.ignoring_.erase(&b);
+        b.ignoring_.erase(&a);
     }
     // Refiltering makes Box2D ask the filter again: an existing contact ends at the next
     // step, and an un-ignored pair that overlaps is found again.

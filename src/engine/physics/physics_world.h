@@ -83,6 +83,17 @@ public:
     // starts inside a shape does not hit that shape.
     std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
                                         uint16_t mask = 0xFFFF, bool hitTriggers = false);
+    // The nearest hit along the ray among the colliders that `collider` can touch: the pair
+    // passes the contact filter (categories and masks, ignored pairs, joints that do not
+    // collide, two bodies neither of which is dynamic); `mask` and `hitTriggers` as for
+    // Raycast. Colliders on `collider`'s own body are never hit. A ray that lies inside the
+    // box `collider` swept in the last step (as one along the body's last step does) is
+    // answered from the pairs Box2D keeps for it, a handful of shapes, instead of a walk of
+    // the whole world. The answer is the same either way, except that a collider made or
+    // un-ignored since the last step joins those pairs only in the next one.
+    std::optional<RaycastHit2D> RaycastFrom(const Collider2D& collider, Vec2 origin, Vec2 direction,
+                                            float distance, uint16_t mask = 0xFFFF,
+                                            bool hitTriggers = false);
     // Every hit along the ray, nearest first, into `hits` (cleared first). Returns the count.
     int RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits,
                    uint16_t mask = 0xFFFF, bool hitTriggers = false);
@@ -96,6 +107,9 @@ public:
     // Tells `receiver`'s object that `other` entered it, exactly as a trigger contact that
     // begins would (for guards that find a skipped trigger by a ray cast). Immediate.
     void SendTriggerEnter(Collider2D& receiver, Collider2D& other);
+
+    // True while the notifications of a step are being told (see Rigidbody2D::ContactPosition).
+    bool IsTellingStep() const { return tellingStep_; }
 
     b2World& World() { return *world_; }
     Engine& engine() const { return engine_; }
@@ -119,7 +133,8 @@ private:
         Vec2 normal;        // from A towards B
         Vec2 velocityAtoB;  // velocity of A relative to B
     };
-    // A body and the pose it last gave its object (or took from it).
+    // A body and the pose it last gave its object (or took from it). A null body marks an
+    // entry whose body is gone, swept out once such entries are many.
     struct SyncedBody {
         b2Body* body;
         Transform* transform;
@@ -127,6 +142,7 @@ private:
         int depth;
         Vec2 position;
         float rotation;
+        Vec2 stepStart;  // where the body stood when the last step began
     };
 
     // Body registry (called by the components).
@@ -135,6 +151,10 @@ private:
     void QueueMove(Rigidbody2D& rb);
     void ForgetBody(Rigidbody2D& rb);
     b2Body* GroundBody() const { return ground_; }
+    void SweepRemovedBodies();
+    Vec2 StepStartOf(b2Body& body) const;
+    // Whether the two fixtures' colliders may touch at all (what Box2D asks before pairing them).
+    bool CanTouch(b2Fixture* mine, b2Fixture* other) const;
 
     void QueueCollider(Collider2D& collider);
     void QueueJoint(HingeJoint2D& joint);
@@ -161,12 +181,14 @@ private:
     int stepCount_ = 0;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
+    bool tellingStep_ = false;
 
-    std::vector<SyncedBody> bodies_;  // sorted by depth
+    // Sorted by depth, then by creation. Each body's user data holds its index here.
+    std::vector<SyncedBody> bodies_;
+    size_t removedBodies_ = 0;  // entries of bodies_ whose body is gone
     std::vector<Rigidbody2D*> movers_;  // MovePosition requests of the coming step
     std::vector<Collider2D*> pendingColliders_;
     std::vector<HingeJoint2D*> pendingJoints_;
-    std::vector<std::pair<const Collider2D*, const Collider2D*>> ignored_;  // each pair sorted
     std::vector<ContactEvent> events_;
     std::vector<ContactEvent> dispatching_;
     std::vector<ContactEvent> stays_;

@@ -201,6 +201,11 @@ Vec2 Rigidbody2D::Position() const {
     return {p.x, p.y};
 }
 
+Vec2 Rigidbody2D::ContactPosition() const {
+    if (body_ && World().IsTellingStep()) return World().StepStartOf(*body_);
+    return transform().Position().xy();
+}
+
 float Rigidbody2D::Rotation() const {
     return body_ ? body_->GetAngle() * kRadToDeg : transform().Rotation();
 }

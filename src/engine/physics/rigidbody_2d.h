@@ -80,6 +80,11 @@ public:
     // The body's world position and rotation (degrees); the object's before the body exists.
     Vec2 Position() const;
     float Rotation() const;
+    // Where the body stood when the contacts being told now were found. Box2D finds a step's
+    // contacts before it moves the bodies, and they are told after the step: while they are,
+    // this is the body's position when that step began. At any other time it is the object's
+    // position, where the next step will begin.
+    Vec2 ContactPosition() const;
     // Moves the body to `position` during the next step by giving it the velocity that gets
     // it there, so it pushes what lies in its way; its velocity is restored after the step.
     // A move farther than Box2D lets a body travel in one step (about 2 units) is a jump.

@@ -2,8 +2,13 @@
 //
 // The engine calls the hooks below in the frame order written down in engine.h. A component
 // never calls its own hooks; they are protected and only the engine and its subsystems
-// (physics contacts, interface routing) invoke them.
+// (physics contacts, interface routing) invoke them. The per-frame and per-step hooks
+// (FixedUpdate, Update, LateUpdate) are private here and may still be overridden: their base
+// versions are never called by an override, so when one runs the class has no such hook, and
+// the engine leaves the component out of that hook from then on.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/handle.h"
 
@@ -41,11 +46,6 @@ protected:
     virtual void Start() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    // Every physics step, before the world is stepped.
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    // After every Update, tween and routine of the frame.
-    virtual void LateUpdate() {}
     // When the object is destroyed (end of the frame in which Destroy was called).
     virtual void OnDestroy() {}
 
@@ -62,12 +62,23 @@ private:
     friend class GameObject;
     friend class PhysicsWorld;
 
+    // Every physics step, before the world is stepped.
+    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { unusedHooks_ |= kUpdateHook; }
+    // After every Update, tween and routine of the frame.
+    virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
+
+    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable yet
+    uint8_t unusedHooks_ = 0;     // the hooks above whose base version ran
+    bool removed_ = false;        // its object is being torn down
+    uint32_t index_ = 0;          // place in the engine's list of every component
 };
 
 }  // namespace engine

@@ -151,7 +151,7 @@ void Engine::MarkDestroyed(GameObject& object) {
 }
 
 void Engine::FlushDestroyed() {
-    std::vector<GameObject*> batch;
+    std::vector<GameObject*>& batch = destroyBatch_;
     while (!destroyQueue_.empty()) {
         batch.swap(destroyQueue_);
         for (GameObject* object : batch) {
@@ -165,8 +165,18 @@ void Engine::FlushDestroyed() {
             tweens_->KillByOwner(object->Handle());
             routines_->StopByOwner(object->Handle());
         }
-        auto dead = [](Component* c) { return c->gameObject().IsDestroyed(); };
-        std::erase_if(components_, dead);
+        for (GameObject* object : batch) {
+            for (auto& c : object->components_) {
+                c->removed_ = true;
+                components_[c->index_] = nullptr;
+                ++removedComponents_;
+            }
+        }
+        if (removedComponents_ > 64 && removedComponents_ * 2 > components_.size()) SweepComponents();
+        auto dead = [](const Component* c) { return c->removed_; };
+        std::erase_if(fixedUpdaters_, dead);
+        std::erase_if(updaters_, dead);
+        std::erase_if(lateUpdaters_, dead);
         std::erase_if(pendingStart_, dead);
         std::erase_if(pendingAwake_, dead);
         for (GameObject* object : batch) object->transform().SetParent(nullptr, false);
@@ -184,8 +194,19 @@ void Engine::FlushDestroyed() {
 
 // ---------------------------------------------------------------- component lifecycle
 
+void Engine::SweepComponents() const {
+    if (removedComponents_ == 0) return;
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->index_ = static_cast<uint32_t>(i);
+    removedComponents_ = 0;
+}
+
 void Engine::OnComponentAttached(Component& c) {
+    c.index_ = static_cast<uint32_t>(components_.size());
     components_.push_back(&c);
+    fixedUpdaters_.push_back(&c);
+    updaters_.push_back(&c);
+    lateUpdaters_.push_back(&c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -306,13 +327,19 @@ void Engine::RunStarts() {
     startingNow_.clear();
 }
 
-void Engine::ForEachRunnable(void (Component::*hook)()) {
+void Engine::ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit) {
     // Index loop: hooks may create components (which wait for their Start) or destroy objects
     // (which are skipped from then on but stay in memory until the end of the frame).
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    bool unused = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->unusedHooks_ & bit) {
+            unused = true;
+            continue;
+        }
         if (c->started_ && c->IsActiveAndEnabled()) (c->*hook)();
     }
+    if (unused) std::erase_if(list, [bit](const Component* c) { return (c->unusedHooks_ & bit) != 0; });
 }
 
 void Engine::RunFixedSteps() {
@@ -322,7 +349,7 @@ void Engine::RunFixedSteps() {
     while (physicsAccumulator_ >= time_.FixedDeltaTime()) {
         const float step = time_.FixedDeltaTime();
         physicsAccumulator_ -= step;
-        ForEachRunnable(&Component::FixedUpdate);
+        ForEachRunnable(fixedUpdaters_, &Component::FixedUpdate, Component::kFixedUpdateHook);
         physics_->Step(step);
         if (++steps == kMaxPhysicsStepsPerFrame) {
             physicsAccumulator_ = 0;
@@ -350,10 +377,10 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     RunStarts();
     RunFixedSteps();
     RunStage(FrameStage::PreUpdate);
-    ForEachRunnable(&Component::Update);
+    ForEachRunnable(updaters_, &Component::Update, Component::kUpdateHook);
     tweens_->Update(time_.DeltaTime(), time_.UnscaledDeltaTime());
     routines_->Resume(time_.DeltaTime(), time_.UnscaledDeltaTime());
-    ForEachRunnable(&Component::LateUpdate);
+    ForEachRunnable(lateUpdaters_, &Component::LateUpdate, Component::kLateUpdateHook);
     RunStage(FrameStage::PostUpdate);
 
     const double now = time_.Now();

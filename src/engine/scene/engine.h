@@ -122,7 +122,10 @@ public:
     T* FindSubsystem() const;
 
     // All live components in creation order (for subsystems that draw or route input).
-    const std::vector<Component*>& AllComponents() const { return components_; }
+    const std::vector<Component*>& AllComponents() const {
+        SweepComponents();
+        return components_;
+    }
 
 private:
     friend class GameObject;
@@ -147,8 +150,11 @@ private:
     void MarkDestroyed(GameObject& object);
     void RunStarts();
     void RunFixedSteps();
-    void ForEachRunnable(void (Component::*hook)());
+    // Calls the hook on every started, active and enabled component that has one, in
+    // creation order; `list` holds the candidates and loses those found to have none.
+    void ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit);
     void FlushDestroyed();
+    void SweepComponents() const;
     void ApplySceneLoad();
     void RunStage(FrameStage stage);
     void PumpServices();
@@ -164,12 +170,19 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     int liveObjects_ = 0;
-    std::vector<Component*> components_;
+    // In creation order; the place of a destroyed component is left null (each knows its
+    // index) and swept out once such places are many, so a death costs no walk of the list.
+    mutable std::vector<Component*> components_;
+    mutable size_t removedComponents_ = 0;
+    // Components that may have FixedUpdate, Update, LateUpdate: every per-frame pass walks
+    // only these, not the many renderers and colliders that have none.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingNow_;
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObject*> destroyBatch_;
     std::vector<DelayedDestroy> delayedDestroys_;
 
     std::unordered_map<std::string, SceneBuilder> scenes_;
@@ -189,6 +202,7 @@ private:
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
     for (Component* c : components_) {
+        if (!c) continue;
         GameObject& o = c->gameObject();
         if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
         if (auto* t = dynamic_cast<T*>(c)) return t;
@@ -200,6 +214,7 @@ template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     for (Component* c : components_) {
+        if (!c) continue;
         GameObject& o = c->gameObject();
         if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
         if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);

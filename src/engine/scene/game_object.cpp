@@ -25,16 +25,17 @@ GameObject::GameObject(Engine& engine, std::string name, ObjectHandle handle, in
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->Parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.Parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : transform_.Children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     bool isActive = ActiveInHierarchy();
     if (wasActive == isActive) return;
     if (isActive) engine_.OnActivated(*this);

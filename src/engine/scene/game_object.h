@@ -34,7 +34,9 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Active itself and under active parents; kept up to date on SetActive and re-parenting,
+    // as it is asked for every component of every frame.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Deactivating calls OnDisable on the active subtree; activating wakes and enables it.
     void SetActive(bool active);
 
@@ -58,7 +60,10 @@ public:
 
 private:
     friend class Engine;
+    friend class Transform;
     void AttachComponent(std::unique_ptr<Component> component);
+    // Works out ActiveInHierarchy again for this object and everything under it.
+    void RefreshActiveInHierarchy();
     template <class T, class Fn>
     void ForEachInChildren(bool includeInactive, Fn&& fn) const;
 
@@ -68,6 +73,7 @@ private:
     ObjectHandle handle_;
     int sceneId_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

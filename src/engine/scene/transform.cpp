@@ -1,6 +1,9 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/scene/game_object.h"
 
@@ -34,6 +37,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.RefreshActiveInHierarchy();
     if (!worldPositionStays) return;
     Vec3 parentLossy = parent_ ? parent_->LossyScale() : Vec3::One();
     localScale_ = {parentLossy.x != 0 ? lossy.x / parentLossy.x : lossy.x,
@@ -86,9 +90,21 @@ Transform& Transform::Root() {
     return *t;
 }
 
+void Transform::CosSin(float degrees, float& cs, float& sn) const {
+    // Compared bit for bit, so -0 and NaN get their own answers.
+    if (std::bit_cast<uint32_t>(degrees) != std::bit_cast<uint32_t>(cachedDegrees_)) {
+        const float rad = degrees * kDegToRad;
+        cachedCos_ = std::cos(rad);
+        cachedSin_ = std::sin(rad);
+        cachedDegrees_ = degrees;
+    }
+    cs = cachedCos_;
+    sn = cachedSin_;
+}
+
 Affine2 Transform::LocalMatrix() const {
-    float rad = localEuler_.z * kDegToRad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    float cs, sn;
+    CosSin(localEuler_.z, cs, sn);
     return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
             localPosition_.x, localPosition_.y};
 }
@@ -161,13 +177,15 @@ Vec2 Transform::TransformDirection(Vec2 local) const {
 }
 
 Vec2 Transform::Up() const {
-    float rad = Rotation() * kDegToRad;
-    return {-std::sin(rad), std::cos(rad)};
+    float cs, sn;
+    CosSin(Rotation(), cs, sn);
+    return {-sn, cs};
 }
 
 Vec2 Transform::Right() const {
-    float rad = Rotation() * kDegToRad;
-    return {std::cos(rad), std::sin(rad)};
+    float cs, sn;
+    CosSin(Rotation(), cs, sn);
+    return {cs, sn};
 }
 
 }  // namespace engine

@@ -83,6 +83,9 @@ public:
 
 private:
     void DetachFromParent();
+    // Cosine and sine of an angle in degrees. The answer for the last angle asked is kept:
+    // world values are derived on every read, and the same turn is asked for again and again.
+    void CosSin(float degrees, float& cs, float& sn) const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -90,6 +93,7 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    mutable float cachedDegrees_ = 0, cachedCos_ = 1, cachedSin_ = 0;
 };
 
 }  // namespace engine

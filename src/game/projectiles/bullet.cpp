@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/physics/physics_world.h"
-#include "engine/tween/tween.h"
 #include "game/fighters/entity.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/player.h"
@@ -13,6 +12,10 @@ namespace game {
 
 namespace {
 float AngleOf(float x, float y) { return std::atan2(y, x) * engine::kRadToDeg; }
+
+// As the tween clock does: a lifetime made of frame times that add up to it is over.
+constexpr double kTimeSnap = 1e-5;
+constexpr float kOnCourseDegrees = 1e-3f;
 
 // Shortest signed turn from `from` to `to`, in (-180, 180].
 float DeltaAngle(float from, float to) {
@@ -33,7 +36,17 @@ void Bullet::SetOwner(Entity* owner) {
     _ownerBlue = player && IsPlayer1(player->Playertypes());
 }
 
-int Bullet::HitDirection() const { return _xStart - transform().Position().x > 0 ? -1 : 1; }
+engine::Vec3 Bullet::HitPosition() const {
+    engine::Vec3 p = transform().Position();
+    if (_body) {
+        const engine::Vec2 at = _body->ContactPosition();
+        p.x = at.x;
+        p.y = at.y;
+    }
+    return p;
+}
+
+int Bullet::HitDirection() const { return _xStart - HitPosition().x > 0 ? -1 : 1; }
 
 void Bullet::Construct(Entity* owner, engine::Vec2 direction, engine::Vec3 target, Entity*) {
     ConstructStraight(owner, direction, target);
@@ -49,7 +62,12 @@ void Bullet::ConstructStraight(Entity* owner, engine::Vec2 direction, engine::Ve
     if (mine && body) engine().physics().IgnoreCollision(*mine, *body);
     transform().SetRotation(AngleOf(x, y));
     SetOwner(owner);
-    engine().tweens().DelayedCall(TimeDestroy(), [this] { OnLifetimeEnd(); }).SetLink(Handle());
+    _body = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (_body && _body->GetBodyType() == engine::BodyType::Static) _body = nullptr;
+    if (_body) _body->SetVelocity(engine::Vec2{x, y} * Speed());
+    // Scaled time, from the next frame on: the timer belongs to the shot and dies with it.
+    _lived = 0;
+    _lifetimeRunning = true;
     ShowAppearEffect();
     ShowFollowEffect();
     _isReady = true;
@@ -57,10 +75,15 @@ void Bullet::ConstructStraight(Entity* owner, engine::Vec2 direction, engine::Ve
 
 void Bullet::Update() {
     if (_isReady) OnUpdate();
+    if (!_lifetimeRunning) return;
+    _lived += engine().time().DeltaTime();
+    if (_lived + kTimeSnap < TimeDestroy()) return;
+    _lifetimeRunning = false;
+    OnLifetimeEnd();
 }
 
 void Bullet::OnUpdate() {
-    FlightStep();
+    if (!_body) FlightStep();
     TurnTowardsFlight();
 }
 
@@ -74,10 +97,17 @@ void Bullet::FlightStep() {
 }
 
 void Bullet::TurnTowardsFlight() {
+    if (x != _angleX || y != _angleY) {
+        _angle = AngleOf(x, y);
+        _angleX = x;
+        _angleY = y;
+    }
     const float current = transform().Rotation();
-    const float turn = engine::Clamp(DeltaAngle(current, AngleOf(x, y)), -Speed(), Speed());
-    // Already on course (the usual case): leave the pose alone rather than rewrite it.
-    if (turn != 0) transform().SetRotation(current + turn);
+    const float off = DeltaAngle(current, _angle);
+    // Already on course (the usual case): leave the pose alone rather than rewrite it, down to
+    // the last bits the body's radians give back. A rewritten pose is a teleport of the body.
+    if (std::fabs(off) < kOnCourseDegrees) return;
+    transform().SetRotation(current + engine::Clamp(off, -Speed(), Speed()));
 }
 
 Entity* Bullet::FighterOf(engine::Collider2D& collider) {
@@ -95,7 +125,7 @@ void Bullet::OnTrigger(engine::Collider2D& collider) {
             DestroyBullet(true);
         } else if (other.CompareTag("Ball")) {
             if (auto* ball = other.GetComponent<BallObsracle>())
-                ball->OnForce(other.transform().Position().x - transform().Position().x);
+                ball->OnForce(other.transform().Position().x - HitPosition().x);
         }
         return;
     }
@@ -149,7 +179,7 @@ void Bullet::ShowImpactEffect() {
     const auto& blue = _effects.impactBlue;
     const auto& red = _effects.impactRed;
     if (!blue || !red) return;
-    engine().Instantiate(_ownerBlue ? blue : red, transform().Position());
+    engine().Instantiate(_ownerBlue ? blue : red, HitPosition());
 }
 
 }  // namespace game

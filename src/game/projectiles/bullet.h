@@ -1,10 +1,17 @@
 // The straight shot (rifles, pistols, lasers), and the base of the cannon ball and the thrown
-// axe: flies by code from the muzzle, hits the opposing fighter, the ground or the ball, shows
-// its effects in the colour of its side and removes itself.
+// axe: flies in a straight line from the muzzle, hits the opposing fighter, the ground or the
+// ball, shows its effects in the colour of its side and removes itself.
+//
+// The flight is given to the shot's body once, as its velocity: Box2D then moves it on scaled
+// time (slower in slow motion, not at all while paused), and a body that flies keeps its place
+// in Box2D's broad phase far more cheaply than one teleported every frame. Box2D finds a step's
+// contacts before it moves the bodies, so a hit is placed where the shot stood when it touched
+// (Rigidbody2D::ContactPosition), as it would be for a shot moved before each step.
 #pragma once
 
 #include "engine/core/math.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 
@@ -47,6 +54,8 @@ public:
     bool IsBlueSide() const;
     // -1 when the projectile has travelled left of its launch x, else +1.
     int HitDirection() const;
+    // Where the projectile is, for its hits: where it touched, while a contact is being told.
+    engine::Vec3 HitPosition() const;
     engine::Vec2 FlightDirection() const { return {x, y}; }
     bool DestroyedByTime() const { return _destroyByTime; }
 
@@ -56,6 +65,7 @@ protected:
 
     // The common straight construction.
     void ConstructStraight(Entity* owner, engine::Vec2 direction, engine::Vec3 target);
+    // Moves the shot by code: only for a template without a body to fly.
     void FlightStep();
     void TurnTowardsFlight();
     void OnLifetimeEnd();
@@ -76,6 +86,13 @@ private:
     BulletEffects _effects;
     bool _isReady = false;
     float _speed = 15;
+    engine::Rigidbody2D* _body = nullptr;  // on this object; set when the body carries the flight
+    // The lifetime, counted here rather than by a delayed call: the shot updates every frame
+    // anyway, and a thousand live timers would each be scanned whenever any object dies.
+    bool _lifetimeRunning = false;
+    double _lived = 0;
+    // The flight angle, kept with the direction it was worked out for.
+    float _angle = 0, _angleX = 0, _angleY = 0;
     engine::Ref<Entity> _owner;
     bool _ownerBlue = false;
     float _xStart = 0;

@@ -15,11 +15,6 @@ engine::Vec2 DontGoThroughThings2D::CurrentPosition() const {
     return transform().Position().xy();
 }
 
-bool DontGoThroughThings2D::Counts(const engine::RaycastHit2D& hit, engine::Collider2D* mine) const {
-    if (!hit.collider || hit.collider == mine) return false;
-    return !(mine && engine().physics().IsIgnoring(*mine, *hit.collider));
-}
-
 void DontGoThroughThings2D::Start() {
     myRigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
     engine::Collider2D* collider = gameObject().GetComponent<engine::BoxCollider2D>();
@@ -44,21 +39,9 @@ void DontGoThroughThings2D::FixedUpdate() {
         const engine::Vec2 dir = movement / length;
         engine::PhysicsWorld& physics = engine().physics();
         engine::Collider2D* mine = myCollider.Get();
-        // The nearest hit usually decides; only when it is a collider this one ignores (a shot
-        // leaving its owner) are the hits behind it looked at.
-        std::optional<engine::RaycastHit2D> nearest =
-            physics.Raycast(previousPosition, dir, length, layerMask, true);
-        const engine::RaycastHit2D* hit = nullptr;
-        if (nearest && Counts(*nearest, mine)) {
-            hit = &*nearest;
-        } else if (nearest) {
-            physics.RaycastAll(previousPosition, dir, length, _hits, layerMask, true);
-            for (const auto& h : _hits) {
-                if (!Counts(h, mine)) continue;
-                hit = &h;
-                break;
-            }
-        }
+        const std::optional<engine::RaycastHit2D> hit =
+            mine ? physics.RaycastFrom(*mine, previousPosition, dir, length, layerMask, true)
+                 : physics.Raycast(previousPosition, dir, length, layerMask, true);
         if (hit) {
             if (hit->collider->IsTrigger()) {
                 if (mine) physics.SendTriggerEnter(*hit->collider, *mine);

@@ -1,11 +1,12 @@
 // Keeps a fast body from passing through thin colliders between two physics steps: a ray cast
 // along the step's movement stops it at a solid collider, or tells a skipped trigger that it
-// was entered. Colliders whose contacts with this one are ignored (a shot and its owner) are
-// looked through. Works with the object's box collider, or any collider when it has none.
+// was entered. The ray only sees colliders this one can touch, so those whose contacts with it
+// are ignored (a shot and its owner) are looked through; along a step the body flew, it tests
+// only the few shapes Box2D already pairs with it. Works with the object's box collider, or
+// any collider when it has none.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/physics/collider_2d.h"
@@ -29,8 +30,6 @@ protected:
 
 private:
     engine::Vec2 CurrentPosition() const;
-    // A hit that may stop this body: not its own collider, nor one whose contacts it ignores.
-    bool Counts(const engine::RaycastHit2D& hit, engine::Collider2D* mine) const;
 
     float minimumExtent = 0;
     float partialExtent = 0;
@@ -38,7 +37,6 @@ private:
     engine::Vec2 previousPosition;
     engine::Ref<engine::Rigidbody2D> myRigidbody;
     engine::Ref<engine::Collider2D> myCollider;
-    std::vector<engine::RaycastHit2D> _hits;
 };
 
 }  // namespace game

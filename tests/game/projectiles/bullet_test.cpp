@@ -59,29 +59,60 @@ TEST(Bullets, HittingTheGroundShowsOneImpact) {
     arena.Seconds(0.3f);
     EXPECT_FALSE(arena.engine.IsAlive(handle));
     EXPECT_EQ(arena.CountNamed("ShotImpactBlue"), 1);
+    // Where the shot touched the roof (top at y = 0), not a step further into it.
+    const engine::GameObject* impact = arena.engine.FindObject("ShotImpactBlue");
+    ASSERT_NE(impact, nullptr);
+    EXPECT_NEAR(impact->transform().Position().y, 0.0f, 0.12f);
+}
+
+TEST(Bullets, FlightAndLifetimeRunOnScaledTime) {
+    struct Case {
+        float timeScale;
+        float risenAfterOneSecond;
+        bool aliveAfterThree;
+    };
+    // Normal speed, the slow motion of a fall, the pause.
+    const Case cases[] = {{1.0f, 15.0f, false}, {0.3f, 4.5f, true}, {0.0f, 0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeScale);
+        FightArena arena;
+        game::GameManager::IsReadyP1 = true;
+        game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {-4, 1, 0});
+        arena.Settle();
+        shooter.SetWeaponID(game::WeaponID::Weapon2);
+        game::Manager::Instance().SetTimeGame(c.timeScale);
+        game::Bullet* shot = Fire(shooter, {0, 30, 0}, {0, 1});
+        const engine::ObjectHandle handle = shot->Handle();
+        for (int i = 0; i < 50; ++i) arena.engine.Frame(fight_test::kStep);  // one real second
+        EXPECT_NEAR(shot->transform().Position().y - 30, c.risenAfterOneSecond, 0.05f);
+        for (int i = 0; i < 100; ++i) arena.engine.Frame(fight_test::kStep);
+        EXPECT_EQ(arena.engine.IsAlive(handle), c.aliveAfterThree);
+        game::Manager::Instance().SetTimeGame(1);
+    }
 }
 
 TEST(Bullets, ShotsPushAwayFromWhereTheyCameFromAndIgnoreTheirOwner) {
     struct Case {
-        float fromX;
+        float shooterX;
+        bool madeOnVictim;
         engine::Vec2 direction;
         int expectedSign;
     };
     // From the right flying left pushes left; from the left flying right pushes right; a shot
-    // made on top of its victim has not moved in x and pushes right.
-    const Case cases[] = {{4, {-1, 0}, -1}, {-4, {1, 0}, 1}, {0, {-1, 0}, 1}};
+    // made on top of its victim has not moved in x and pushes right even when flying left.
+    const Case cases[] = {{4, false, {-1, 0}, -1}, {-4, false, {1, 0}, 1}, {4, true, {-1, 0}, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fromX);
+        SCOPED_TRACE(testing::Message() << c.shooterX << (c.madeOnVictim ? " on the victim" : ""));
         FightArena arena;
         game::GameManager::IsReadyP1 = true;
-        game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {c.fromX, 1, 0});
+        game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {c.shooterX, 1, 0});
         game::Enemy& victim = arena.SpawnEnemy(game::EntityType::P2, {0, 1, 0});
         arena.Settle();
         shooter.SetWeaponID(game::WeaponID::Weapon2);
         const engine::Vec3 at = victim.transform().Position();
         const int hp = victim.HpCmp().Count();
         // Launched through the shooter's own body first: the owner is never hit.
-        Fire(shooter, {c.fromX == 0 ? at.x : shooter.transform().Position().x, at.y, 0}, c.direction);
+        Fire(shooter, {c.madeOnVictim ? at.x : shooter.transform().Position().x, at.y, 0}, c.direction);
         arena.Seconds(0.6f);
         EXPECT_EQ(victim.HpCmp().Count(), hp - shooter.Damage());
         EXPECT_EQ(shooter.HpCmp().Count(), shooter.HpCmp().Total());

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/engine_fixture.h"
+
+using engine::Component;
+using engine::GameObject;
+using testing_support::EngineFixture;
+
+namespace {
+
+class Ticker : public Component {
+public:
+    Ticker(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+
+protected:
+    void Update() override { journal_.push_back(label_); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+// Inherits its Update: it must keep ticking although it declares none itself.
+class QuietTicker : public Ticker {
+public:
+    using Ticker::Ticker;
+};
+
+class Idle : public Component {};
+
+TEST(FrameHooks, ComponentsWithoutAHookAreLeftOutAndTheRestKeepTheirOrder) {
+    EngineFixture fx;
+    std::vector<std::string> journal;
+    std::vector<GameObject*> idle;
+    auto add = [&](const std::string& label) {
+        idle.push_back(&fx.engine.CreateObject("idle"));
+        idle.back()->AddComponent<Idle>();
+        fx.engine.CreateObject(label).AddComponent<QuietTicker>(journal, label);
+    };
+    add("a");
+    add("b");
+    fx.Frames(2);
+    for (GameObject* o : idle) fx.engine.Destroy(*o);
+    add("c");
+    fx.Frames(1);  // c waits for its Start
+    journal.clear();
+    fx.Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "a", "b", "c"}));
+}
+
+TEST(FrameHooks, ManyDeathsLeaveTheLiveComponentsFindableInCreationOrder) {
+    EngineFixture fx;
+    std::vector<std::string> journal;
+    std::vector<GameObject*> all;
+    for (int i = 0; i < 300; ++i) {
+        all.push_back(&fx.engine.CreateObject("o"));
+        all.back()->AddComponent<Ticker>(journal, std::to_string(i));
+    }
+    fx.Frames(1);
+    for (int i = 0; i < 300; ++i)
+        if (i % 50 != 0) fx.engine.Destroy(*all[i]);
+    fx.Frames(1);
+    journal.clear();
+    fx.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"0", "50", "100", "150", "200", "250"}));
+    const auto found = fx.engine.FindObjectsOfType<Ticker>();
+    ASSERT_EQ(found.size(), 6u);
+    EXPECT_EQ(&found[5]->gameObject(), all[250]);
+}
+
+TEST(ActiveInHierarchy, FollowsEveryAncestorAndReparenting) {
+    EngineFixture fx;
+    GameObject& root = fx.engine.CreateObject("root");
+    GameObject& mid = fx.engine.CreateObject("mid", &root.transform());
+    GameObject& leaf = fx.engine.CreateObject("leaf", &mid.transform());
+    GameObject& other = fx.engine.CreateObject("other");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool leafActive;
+    };
+    const Step steps[] = {
+        {"root off", [&] { root.SetActive(false); }, false},
+        {"leaf moved to an active root", [&] { leaf.transform().SetParent(&other.transform()); }, true},
+        {"back under the inactive one", [&] { leaf.transform().SetParent(&mid.transform()); }, false},
+        {"root on", [&] { root.SetActive(true); }, true},
+        {"mid off", [&] { mid.SetActive(false); }, false},
+        {"leaf off, mid on",
+         [&] {
+             leaf.SetActive(false);
+             mid.SetActive(true);
+         },
+         false},
+        {"leaf on", [&] { leaf.SetActive(true); }, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(leaf.ActiveInHierarchy(), s.leafActive);
+    }
+}
+
+}  // namespace
