@@ -11,6 +11,7 @@
 // floor is the same physics work: the same bodies moving through the broad phase.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -76,10 +77,9 @@ struct FightScene {
 
     void TopUp() {
         const auto& prefabs = *game::PrefabsFactory::Instance();
-        engine::Random& random = *services.random;
         credit += static_cast<float>(target) * kStep / kShotLifetime;
         for (int live = LiveShots(); live < target && credit >= 1; ++live, credit -= 1) {
-            const float x = random.Range(-8.0f, 8.0f);
+            const float x = aim.Range(-8.0f, 8.0f);
             if (engine::GameObject* shot = prefabs.GetBullet(*player, {x, 6, 0}, {0, 1, 0}))
                 shots.push_back(shot->Handle());
         }
@@ -95,6 +95,9 @@ struct FightScene {
     engine::Engine engine;
     int target;
     float credit = 0;  // shots the steady fire owes
+    // Where shots start: a source of its own, so the layout does not hang on what the
+    // fighters happen to draw from the game's.
+    engine::Random aim{7};
     std::vector<engine::ObjectHandle> shots;
     game::Player* player = nullptr;
     game::Enemy* enemy = nullptr;
@@ -107,21 +110,33 @@ void BM_FightFrame(benchmark::State& state) {
 }
 
 // The same world stepped alone: no game update, no tweens, no effects, no spawning; the shots
-// keep the flight velocity they have in the fight.
+// keep the flight velocity they have in the fight. Left alone for long, the shots would all
+// fly on together and Box2D's tree would settle around a picture that never changes, which a
+// fight never gives it. So one measured iteration is a shot lifetime of bare steps, timed
+// alone and reported per step, after which the fight goes on (untimed) for a lifetime and
+// renews every shot, so that each batch of steps starts from a fight's world.
 void BM_BarePhysicsStep(benchmark::State& state) {
     FightScene scene(static_cast<int>(state.range(0)));
-    for (engine::ObjectHandle h : scene.shots) {
-        engine::GameObject* shot = scene.engine.Resolve(h);
-        const auto* bullet = shot ? shot->GetComponent<game::Bullet>() : nullptr;
-        auto* body = shot ? shot->GetComponent<engine::Rigidbody2D>() : nullptr;
-        if (bullet && body) body->SetVelocity(bullet->FlightDirection() * bullet->Speed());
-    }
     engine::PhysicsWorld& physics = scene.engine.physics();
-    for (auto _ : state) physics.Step(kStep);
+    constexpr int kLifetimeSteps = static_cast<int>(kShotLifetime / kStep);
+    for (auto _ : state) {
+        for (engine::ObjectHandle h : scene.shots) {
+            engine::GameObject* shot = scene.engine.Resolve(h);
+            const auto* bullet = shot ? shot->GetComponent<game::Bullet>() : nullptr;
+            auto* body = shot ? shot->GetComponent<engine::Rigidbody2D>() : nullptr;
+            if (bullet && body) body->SetVelocity(bullet->FlightDirection() * bullet->Speed());
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kLifetimeSteps; ++i) physics.Step(kStep);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / kLifetimeSteps);
+        for (int i = 0; i < kLifetimeSteps; ++i) scene.Frame();
+    }
     state.counters["shots"] = scene.LiveShots();
 }
 
 }  // namespace
 
 BENCHMARK(BM_FightFrame)->Arg(10)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BarePhysicsStep)->Arg(10)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// Timed by hand, per step; a fixed count of batches, as each comes with a lifetime of fight.
+BENCHMARK(BM_BarePhysicsStep)->Arg(10)->Arg(50)->Arg(1000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);

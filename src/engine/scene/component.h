@@ -34,7 +34,9 @@ public:
     bool Enabled() const { return enabled_; }
     // Enabling or disabling calls OnEnable / OnDisable when the object is active.
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    // Enabled, on an object active in the hierarchy and not destroyed. Kept up to date by the
+    // object, as every per-frame pass asks it of every component.
+    bool IsActiveAndEnabled() const { return activeAndEnabled_; }
     bool HasStarted() const { return started_; }
 
 protected:
@@ -72,6 +74,7 @@ private:
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
+    bool activeAndEnabled_ = false;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;

@@ -146,6 +146,7 @@ void Engine::Destroy(ObjectHandle handle, float delaySeconds) {
 void Engine::MarkDestroyed(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
+    object.RefreshComponents();
     destroyQueue_.push_back(&object);
     for (Transform* child : object.transform().Children()) MarkDestroyed(child->gameObject());
 }

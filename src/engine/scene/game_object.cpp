@@ -8,13 +8,10 @@ Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 ObjectHandle Component::Handle() const { return owner_->Handle(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !owner_->IsDestroyed() && owner_->ActiveInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    activeAndEnabled_ = enabled && !owner_->IsDestroyed() && owner_->ActiveInHierarchy();
     Engine& e = engine();
     if (enabled) e.EnableComponent(*this);
     else e.DisableComponent(*this);
@@ -28,7 +25,12 @@ GameObject::~GameObject() = default;
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_.Parent();
     activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    RefreshComponents();
     for (Transform* child : transform_.Children()) child->gameObject().RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshComponents() {
+    for (auto& c : components_) c->activeAndEnabled_ = c->enabled_ && !destroyed_ && activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
@@ -44,6 +46,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->activeAndEnabled_ = component->enabled_ && !destroyed_ && activeInHierarchy_;
     Component& ref = *component;
     components_.push_back(std::move(component));
     engine_.OnComponentAttached(ref);

@@ -64,6 +64,8 @@ private:
     void AttachComponent(std::unique_ptr<Component> component);
     // Works out ActiveInHierarchy again for this object and everything under it.
     void RefreshActiveInHierarchy();
+    // Works out IsActiveAndEnabled again for this object's components.
+    void RefreshComponents();
     template <class T, class Fn>
     void ForEachInChildren(bool includeInactive, Fn&& fn) const;
 

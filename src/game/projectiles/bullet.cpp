@@ -24,6 +24,11 @@ float DeltaAngle(float from, float to) {
 }
 }  // namespace
 
+const BulletEffects& Bullet::Effects() const {
+    static const BulletEffects none;
+    return _effects ? *_effects : none;
+}
+
 engine::Collider2D* Bullet::Collider() const { return gameObject().GetComponent<engine::Collider2D>(); }
 
 Entity* Bullet::Owner() const { return _owner.Get(); }
@@ -32,7 +37,8 @@ bool Bullet::IsBlueSide() const { return _ownerBlue; }
 
 void Bullet::SetOwner(Entity* owner) {
     _owner = owner;
-    const Player* player = owner ? owner->gameObject().GetComponent<Player>() : nullptr;
+    // A fighter's Entity is its Player (human) or Enemy (computer) component.
+    const auto* player = dynamic_cast<const Player*>(owner);
     _ownerBlue = player && IsPlayer1(player->Playertypes());
 }
 
@@ -158,8 +164,8 @@ void Bullet::OnLifetimeEnd() {
 }
 
 void Bullet::ShowAppearEffect() {
-    const auto& blue = _effects.appearBlue;
-    const auto& red = _effects.appearRed;
+    const auto& blue = Effects().appearBlue;
+    const auto& red = Effects().appearRed;
     if (!blue || !red) return;
     const Entity* owner = Owner();
     const Hands* hand = owner ? owner->Hand() : nullptr;
@@ -168,16 +174,16 @@ void Bullet::ShowAppearEffect() {
 }
 
 void Bullet::ShowFollowEffect() {
-    const auto& blue = _effects.followBlue;
-    const auto& red = _effects.followRed;
+    const auto& blue = Effects().followBlue;
+    const auto& red = Effects().followRed;
     if (!blue || !red) return;
     engine().Instantiate(_ownerBlue ? blue : red, transform());
 }
 
 void Bullet::ShowImpactEffect() {
     if (_destroyByTime) return;
-    const auto& blue = _effects.impactBlue;
-    const auto& red = _effects.impactRed;
+    const auto& blue = Effects().impactBlue;
+    const auto& red = Effects().impactRed;
     if (!blue || !red) return;
     engine().Instantiate(_ownerBlue ? blue : red, HitPosition());
 }

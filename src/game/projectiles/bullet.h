@@ -9,6 +9,8 @@
 // (Rigidbody2D::ContactPosition), as it would be for a shot moved before each step.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/math.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -28,8 +30,10 @@ struct BulletEffects {
 
 class Bullet : public engine::Component {
 public:
-    void SetEffects(BulletEffects effects) { _effects = std::move(effects); }
-    const BulletEffects& Effects() const { return _effects; }
+    void SetEffects(BulletEffects effects) { _effects = std::make_shared<const BulletEffects>(std::move(effects)); }
+    // Shared by every shot of a template: a shot is made many times a second.
+    void SetEffects(std::shared_ptr<const BulletEffects> effects) { _effects = std::move(effects); }
+    const BulletEffects& Effects() const;
 
     // The collider on the projectile's own object.
     engine::Collider2D* Collider() const;
@@ -83,7 +87,7 @@ protected:
     float x = 0, y = 0;
 
 private:
-    BulletEffects _effects;
+    std::shared_ptr<const BulletEffects> _effects;
     bool _isReady = false;
     float _speed = 15;
     engine::Rigidbody2D* _body = nullptr;  // on this object; set when the body carries the flight

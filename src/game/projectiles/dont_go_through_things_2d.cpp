@@ -21,7 +21,7 @@ void DontGoThroughThings2D::Start() {
     if (!collider) collider = gameObject().GetComponent<engine::Collider2D>();
     myCollider = collider;
     previousPosition = CurrentPosition();
-    if (const engine::Collider2D* c = myCollider.Get()) {
+    if (const engine::Collider2D* c = myCollider) {
         // A 2D box has no depth: the smaller of its two half-extents.
         const engine::Vec2 e = c->Bounds().Extents();
         minimumExtent = std::min(e.x, e.y);
@@ -31,29 +31,28 @@ void DontGoThroughThings2D::Start() {
 }
 
 void DontGoThroughThings2D::FixedUpdate() {
+    const engine::Vec2 from = previousPosition;
     const engine::Vec2 position = CurrentPosition();
-    const engine::Vec2 movement = position - previousPosition;
+    const engine::Vec2 movement = position - from;
+    previousPosition = position;
     const float sqrLength = movement.Dot(movement);
-    if (sqrLength > sqrMinimumExtent && sqrLength > 0) {
-        const float length = std::sqrt(sqrLength);
-        const engine::Vec2 dir = movement / length;
-        engine::PhysicsWorld& physics = engine().physics();
-        engine::Collider2D* mine = myCollider.Get();
-        const std::optional<engine::RaycastHit2D> hit =
-            mine ? physics.RaycastFrom(*mine, previousPosition, dir, length, layerMask, true)
-                 : physics.Raycast(previousPosition, dir, length, layerMask, true);
-        if (hit) {
-            if (hit->collider->IsTrigger()) {
-                if (mine) physics.SendTriggerEnter(*hit->collider, *mine);
-            } else {
-                // Back off along the movement by a little less than the half-extent, so the
-                // next step finds the contact instead of the far side of the collider.
-                const engine::Vec2 stop = hit->point - dir * partialExtent;
-                engine::Vec3 p = transform().Position();
-                transform().SetPosition({stop.x, stop.y, p.z});
-            }
-        }
+    if (sqrLength <= sqrMinimumExtent || sqrLength == 0) return;
+    const float length = std::sqrt(sqrLength);
+    engine::PhysicsWorld& physics = engine().physics();
+    engine::Collider2D* mine = myCollider;
+    const std::optional<engine::RaycastHit2D> hit =
+        mine ? physics.RaycastFrom(*mine, from, movement, length, layerMask, true)
+             : physics.Raycast(from, movement, length, layerMask, true);
+    if (!hit) return;
+    if (hit->collider->IsTrigger()) {
+        if (mine) physics.SendTriggerEnter(*hit->collider, *mine);
+        previousPosition = CurrentPosition();  // in case the trigger moved this body
+        return;
     }
+    // Back off along the movement by a little less than the half-extent, so the next step
+    // finds the contact instead of the far side of the collider.
+    const engine::Vec2 stop = hit->point - movement * (partialExtent / length);
+    transform().SetPosition({stop.x, stop.y, transform().Position().z});
     previousPosition = CurrentPosition();
 }
 

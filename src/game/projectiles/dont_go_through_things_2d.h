@@ -35,8 +35,9 @@ private:
     float partialExtent = 0;
     float sqrMinimumExtent = 0;
     engine::Vec2 previousPosition;
-    engine::Ref<engine::Rigidbody2D> myRigidbody;
-    engine::Ref<engine::Collider2D> myCollider;
+    // On this object: they live as long as this component does.
+    engine::Rigidbody2D* myRigidbody = nullptr;
+    engine::Collider2D* myCollider = nullptr;
 };
 
 }  // namespace game

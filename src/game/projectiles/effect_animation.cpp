@@ -42,7 +42,15 @@ void EffectAnimation::Apply() {
     const float s = engine::Lerp(_settings.startScale, _settings.endScale, e) * pulse;
     transform().SetLocalScale({_baseScale.x * s, _baseScale.y * s, _baseScale.z});
     const float alpha = engine::Lerp(_settings.startAlpha, _settings.endAlpha, t);
-    for (auto* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) sprite->SetAlpha(alpha);
+    SetAlpha(gameObject(), alpha);
+}
+
+void EffectAnimation::SetAlpha(engine::GameObject& object, float alpha) {
+    // The sprites of the active subtree, walked in place: this runs every frame of an effect.
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& c : object.Components())
+        if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) sprite->SetAlpha(alpha);
+    for (engine::Transform* child : object.transform().Children()) SetAlpha(child->gameObject(), alpha);
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@ protected:
 
 private:
     void Apply();
+    static void SetAlpha(engine::GameObject& object, float alpha);
 
     EffectAnimationSettings _settings;
     engine::Vec3 _baseScale{1, 1, 1};

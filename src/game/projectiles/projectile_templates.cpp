@@ -19,9 +19,9 @@ namespace {
 
 constexpr int kProjectileOrder = 20;
 
-// Shots fly by code: a dynamic body without gravity, so their triggers notice the static
-// ground and walls too.
-engine::Rigidbody2D& CodeFlownBody(engine::GameObject& root) {
+// Shots fly on the velocity given at launch: a dynamic body without gravity, so their
+// triggers notice the static ground and walls too.
+engine::Rigidbody2D& FlyingBody(engine::GameObject& root) {
     auto& rb = root.AddComponent<engine::Rigidbody2D>();
     rb.SetGravityScale(0);
     rb.SetFreezeRotation(true);
@@ -39,7 +39,7 @@ void Guard(engine::GameObject& root) {
     root.AddComponent<DontGoThroughThings2D>().layerMask = layers::kShotGuardMask;
 }
 
-BulletEffects ShotEffects(bool cannon) {
+BulletEffects MakeShotEffects(bool cannon) {
     BulletEffects fx;
     fx.appearBlue = effects::ShotAppear(true);
     fx.appearRed = effects::ShotAppear(false);
@@ -50,10 +50,17 @@ BulletEffects ShotEffects(bool cannon) {
     return fx;
 }
 
+// Built once and shared by every shot.
+std::shared_ptr<const BulletEffects> ShotEffects(bool cannon) {
+    static const auto shot = std::make_shared<const BulletEffects>(MakeShotEffects(false));
+    static const auto ball = std::make_shared<const BulletEffects>(MakeShotEffects(true));
+    return cannon ? ball : shot;
+}
+
 engine::Template StraightShot(const char* name, const char* sprite, engine::Vec2 size) {
     return {name, [sprite, size](engine::GameObject& root) {
                 root.AddComponent<engine::SpriteRenderer>(GameSprite(sprite)).SetSortingOrder(kProjectileOrder);
-                CodeFlownBody(root);
+                FlyingBody(root);
                 AsProjectile(root.AddComponent<engine::BoxCollider2D>(size), true);
                 root.AddComponent<Bullet>().SetEffects(ShotEffects(false));
                 Guard(root);
@@ -70,7 +77,7 @@ engine::Template CannonBallTemplate() {
     return {"CannonBall", [](engine::GameObject& root) {
                 root.AddComponent<engine::SpriteRenderer>(GameSprite("projectiles/cannon_ball"))
                     .SetSortingOrder(kProjectileOrder);
-                CodeFlownBody(root);
+                FlyingBody(root);
                 AsProjectile(root.AddComponent<engine::CircleCollider2D>(0.15f), true);
                 root.AddComponent<BulletCannon>().SetEffects(ShotEffects(true));
                 Guard(root);

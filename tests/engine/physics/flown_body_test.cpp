@@ -77,7 +77,9 @@ TEST_F(FlownBodyTest, RaycastFromSeesOnlyWhatTheColliderCanTouchAlongItsStepOrNo
         SCOPED_TRACE(c.name);
         const auto hit = Physics().RaycastFrom(*collider, c.origin, {1, 0}, c.distance, 0xFFFF, c.triggers);
         EXPECT_EQ(NameOf(hit), c.hit);
-        if (hit) EXPECT_NEAR(hit->point.x, c.pointX, 1e-4f);
+        if (hit) {
+            EXPECT_NEAR(hit->point.x, c.pointX, 1e-4f);
+        }
     }
     // A plain ray stops at the first wall, whoever may touch it.
     EXPECT_EQ(NameOf(Physics().Raycast({0, 0}, {1, 0}, 0.4f)), "ignored");
