@@ -75,7 +75,10 @@ const char* Spark(bool blue) { return blue ? "effects/hit_spark_blue" : "effects
 
 engine::Template ShotAppear(bool blue) {
     return {blue ? "ShotAppearBlue" : "ShotAppearRed", [blue](engine::GameObject& root) {
-                AddPicture(root, Spark(blue), Pop(0.18f, 0.25f, 0.6f));
+                // No particles to keep unscaled: the picture is the effect's own object, one
+                // object less for every shot fired.
+                root.AddComponent<engine::SpriteRenderer>(GameSprite(Spark(blue))).SetSortingOrder(kEffectOrder);
+                root.AddComponent<EffectAnimation>(Pop(0.18f, 0.25f, 0.6f));
                 root.AddComponent<AutoDestroyAnimation>();
             }};
 }
