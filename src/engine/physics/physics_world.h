@@ -9,7 +9,8 @@
 //      (a body under a parent object writes even asleep, so a moving parent cannot drag it)
 //   5. the recorded begins and ends are dispatched in the order they happened: solid pairs
 //      to OnCollisionEnter2D / Exit2D, pairs with a trigger to OnTriggerEnter2D / Exit2D,
-//      each side told about the other
+//      each side told about the other (Box2D found them where the bodies stood when the step
+//      began, which Rigidbody2D::ContactPosition gives while they are told)
 //   6. every pair still touching gets OnCollisionStay2D or OnTriggerStay2D on both sides,
 //      including pairs that began in this step; pairs whose bodies are all asleep (or
 //      static) are skipped, as nothing about them changes
