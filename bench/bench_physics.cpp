@@ -67,15 +67,15 @@ constexpr int kHinged = 4;
 constexpr int kWarmUpSteps = 300;
 
 // Where body i starts and what it is: a loose grid above the ground, boxes and circles mixed.
-struct BodySpec {
+struct BodyPlan {
     b2Vec2 position;
     bool circle;
     bool hinged;  // hangs from a world hinge 0.6 above its centre
 };
 
-BodySpec Spec(int i) {
+BodyPlan Plan(int i) {
     const int column = i % 8, row = i / 8;
-    BodySpec s;
+    BodyPlan s;
     s.position = {-3.5f + column * 1.0f + (row % 2) * 0.3f, 1.0f + row * 1.1f};
     s.circle = (i % 2) == 1;
     s.hinged = i < kHinged;
@@ -93,7 +93,7 @@ struct BareWorld {
         b2BodyDef groundDef;
         b2Body* anchor = world.CreateBody(&groundDef);
         for (int i = 0; i < kBodies; ++i) {
-            const BodySpec s = Spec(i);
+            const BodyPlan s = Plan(i);
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position = s.position;
@@ -163,7 +163,7 @@ struct EngineWorld {
         StaticBox("wall", {-9.5f, 5}, {1, 12});
         StaticBox("wall", {9.5f, 5}, {1, 12});
         for (int i = 0; i < kBodies; ++i) {
-            const BodySpec s = Spec(i);
+            const BodyPlan s = Plan(i);
             engine::GameObject& o = engine.CreateObject("body");
             o.transform().SetPosition({s.position.x, s.position.y, 0});
             auto& rb = o.AddComponent<engine::Rigidbody2D>();

@@ -87,7 +87,7 @@ void BuildScenery(engine::Engine& engine, const Sky& sky) {
     const float bottom = arena::kBackdropPos.y - 6 * s;
     MakeBlock(engine, "City", {0, bottom - 15 + 0.05f}, {24 * s + 20, 30}, sky.city, arena::order::kCity);
 
-    struct CloudSpec {
+    struct CloudPlace {
         const char* sprite;
         engine::Vec3 at;
         float speed;
@@ -95,7 +95,7 @@ void BuildScenery(engine::Engine& engine, const Sky& sky) {
                   {"arena/cloud_2", {3, 7.4f, 0}, 0.22f},
                   {"arena/cloud_3", {12, 5.4f, 0}, 0.5f}};
     int i = 0;
-    for (const CloudSpec& c : clouds) {
+    for (const CloudPlace& c : clouds) {
         engine::SpriteRenderer& cloud =
             MakeSprite(engine, "Cloud" + std::to_string(++i), c.sprite, c.at, arena::order::kCloud);
         cloud.gameObject().AddComponent<CloudDeco>().Configure({-22, c.at.y, 0}, {22, c.at.y, 0}, c.speed);

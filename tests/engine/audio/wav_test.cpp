@@ -1,35 +1,40 @@
 #include "engine/audio/wav.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-TEST(Wav, SdlReadsBackWhatWeEncode) {
+// Reads a little-endian field of the header.
+uint32_t Field(const std::vector<uint8_t>& b, size_t at, size_t width) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < width; ++i) v |= static_cast<uint32_t>(b[at + i]) << (8 * i);
+    return v;
+}
+
+// The SDL_mixer device loads every clip through this encoding, so its header must be the
+// canonical 44-byte PCM one and the samples must follow it unchanged.
+TEST(Wav, EncodesCanonicalMonoPcm) {
     AudioClip clip;
     clip.sampleRate = 22050;
     clip.samples = {0, 1, -1, 32767, -32768, 1234};
     const std::vector<uint8_t> bytes = EncodeWav(clip);
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
-                             &spec, &data, &length),
-              nullptr)
-        << SDL_GetError();
-    EXPECT_EQ(spec.freq, 22050);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    ASSERT_EQ(length, clip.samples.size() * 2);
+    ASSERT_EQ(bytes.size(), 44 + clip.samples.size() * 2);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(Field(bytes, 20, 2), 1u);      // PCM
+    EXPECT_EQ(Field(bytes, 22, 2), 1u);      // mono
+    EXPECT_EQ(Field(bytes, 24, 4), 22050u);  // sample rate
+    EXPECT_EQ(Field(bytes, 34, 2), 16u);     // bits per sample
+    EXPECT_EQ(Field(bytes, 40, 4), clip.samples.size() * 2);
     std::vector<int16_t> read(clip.samples.size());
-    std::memcpy(read.data(), data, length);  // little-endian host
+    std::memcpy(read.data(), bytes.data() + 44, read.size() * 2);  // little-endian host
     EXPECT_EQ(read, clip.samples);
-    SDL_FreeWAV(data);
 }
 
 TEST(Wav, UnwritablePathFailsWithAWarning) {
