@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/catalogue/game_content.h"
 #include "game/catalogue/sprite_lookup.h"
+#include "game/fighters/physics_layers.h"
 #include "game/match/arena_layout.h"
 #include "game/match/elevator.h"
 #include "game/projectiles/ball_obsracle.h"
@@ -36,6 +37,8 @@ void BuildBall(engine::GameObject& root) {
     auto& circle = root.AddComponent<engine::CircleCollider2D>(0.37f);
     circle.SetBounciness(0.55f);
     circle.SetFriction(0.5f);
+    // Its own category: shots push it and fly on, their guard does not hold them at it.
+    circle.SetCategoryBits(layers::kBall);
     root.AddComponent<BallObsracle>();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/fighters/entity.h"
 #include "game/fighters/hands.h"
+#include "game/fighters/physics_layers.h"
 #include "game/fighters/player.h"
 #include "game/projectiles/ball_obsracle.h"
 
@@ -121,13 +122,18 @@ Entity* Bullet::FighterOf(engine::Collider2D& collider) {
     return collider.gameObject().GetComponent<Entity>();
 }
 
+bool Bullet::IsArenaSolid(const engine::Collider2D& collider) {
+    // The guard holds a shot at these: flying on, it would hang there for its whole lifetime.
+    return !collider.IsTrigger() && (collider.CategoryBits() & layers::kShotStop) != 0;
+}
+
 void Bullet::OnTriggerEnter2D(engine::Collider2D& other) { OnTrigger(other); }
 
 void Bullet::OnTrigger(engine::Collider2D& collider) {
     Entity* fighter = FighterOf(collider);
     if (!fighter) {
         engine::GameObject& other = collider.gameObject();
-        if (other.CompareTag("Ground")) {
+        if (other.CompareTag("Ground") || IsArenaSolid(collider)) {
             DestroyBullet(true);
         } else if (other.CompareTag("Ball")) {
             if (auto* ball = other.GetComponent<BallObsracle>())

@@ -1,6 +1,7 @@
 // The straight shot (rifles, pistols, lasers), and the base of the cannon ball and the thrown
-// axe: flies in a straight line from the muzzle, hits the opposing fighter, the ground or the
-// ball, shows its effects in the colour of its side and removes itself.
+// axe: flies in a straight line from the muzzle, hits the opposing fighter, pushes the ball and
+// passes legs on its way, ends at the ground or any other solid piece of the arena, shows its
+// effects in the colour of its side and removes itself.
 //
 // The flight is given to the shot's body once, as its velocity: Box2D then moves it on scaled
 // time (slower in slow motion, not at all while paused), and a body that flies keeps its place
@@ -80,6 +81,8 @@ protected:
     void ShowImpactOnce();
     // The fighter whose own object carries `collider`, or null.
     static Entity* FighterOf(engine::Collider2D& collider);
+    // A solid piece of the arena (wall, street, elevator door, ground), where a shot ends.
+    static bool IsArenaSolid(const engine::Collider2D& collider);
     void SetOwner(Entity* owner);
     void SetReady(bool ready) { _isReady = ready; }
     void SetXStart(float value) { _xStart = value; }

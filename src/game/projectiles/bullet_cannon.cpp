@@ -19,7 +19,7 @@ void BulletCannon::OnUpdate() {
 void BulletCannon::OnTrigger(engine::Collider2D& collider) {
     Entity* fighter = FighterOf(collider);
     if (!fighter) {
-        // Ground: impact and gone; the ball and anything else as for a straight shot.
+        // Ground and walls: impact and gone; the ball and anything else as for a straight shot.
         Bullet::OnTrigger(collider);
         return;
     }

@@ -6,7 +6,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/catalogue/sprite_lookup.h"
 #include "game/fighters/physics_layers.h"
-#include "game/projectiles/ball_obsracle.h"
 #include "game/projectiles/bullet.h"
 #include "game/projectiles/bullet_cannon.h"
 #include "game/projectiles/bullet_paraball.h"
@@ -101,21 +100,6 @@ engine::Template AxeTemplate() {
                 AsProjectile(collider, false);
                 auto& axe = root.AddComponent<BulletParaball>();
                 axe.SetRigidbody(&rb);
-            }};
-}
-
-engine::Template BallTemplate() {
-    return {"Ball", [](engine::GameObject& root) {
-                root.SetTag("Ball");
-                root.AddComponent<engine::SpriteRenderer>(GameSprite("arena/ball")).SetSortingOrder(5);
-                auto& rb = root.AddComponent<engine::Rigidbody2D>();
-                rb.SetMass(1.0f);
-                rb.SetLinearDamping(0.2f);
-                auto& collider = root.AddComponent<engine::CircleCollider2D>(0.37f);
-                collider.SetBounciness(0.6f);
-                collider.SetFriction(0.4f);
-                collider.SetCategoryBits(layers::kBall);
-                root.AddComponent<BallObsracle>();
             }};
 }
 

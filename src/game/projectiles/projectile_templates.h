@@ -9,6 +9,5 @@ engine::Template BulletTemplate();      // rifles and pistols
 engine::Template LaserTemplate();       // ray guns
 engine::Template CannonBallTemplate();  // cannons
 engine::Template AxeTemplate();         // thrown axes
-engine::Template BallTemplate();        // the ball obstacle of the arena
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "game/catalogue/game_content.h"
+#include "game/catalogue/prefabs_factory.h"
+#include "game/match/arena_layout.h"
 #include "game/match/cloud_deco.h"
 #include "game/match/elevator.h"
 #include "game/match/main_game.h"
@@ -95,6 +97,59 @@ TEST(Arena, BallDropsFromFiveUnitsAboveTheGround) {
     EXPECT_EQ(fx.engine.FindObjectOfType<game::Elevator>(), nullptr);
 }
 
+// A shot of the blue fighter's weapon, made at `from` flying along `direction`.
+engine::ObjectHandle Fire(MatchFixture& fx, game::WeaponID weapon, engine::Vec3 from, engine::Vec2 direction) {
+    game::Player& blue = *fx.Blue();
+    blue.SetWeaponID(weapon);
+    engine::GameObject* shot = game::PrefabsFactory::Instance()->GetBullet(blue, from, engine::Vec3(direction, 0));
+    EXPECT_NE(shot, nullptr);
+    return shot ? shot->Handle() : engine::ObjectHandle{};
+}
+
+TEST(Arena, AShotPushesTheBallOfABallRoundAndHurtsTheFighterBehindIt) {
+    MatchFixture fx;
+    fx.StartPlaying(GameMode::P2);  // two humans: nobody moves unless told
+    ASSERT_TRUE(RollUntil(fx, ObstacleType::Ball));
+    fx.Seconds(1.5f);  // the fighters stand, the ball has landed
+    engine::GameObject* ball = fx.engine.FindWithTag("Ball");
+    ASSERT_NE(ball, nullptr);
+    game::Entity& red = *fx.Red();
+    const engine::Bounds2D body = red.Collider2D()->Bounds();
+    // The ball rests on the roof against the red fighter's front: pushed, it cannot roll away.
+    const float radius = ball->GetComponent<engine::Collider2D>()->Bounds().Extents().x;
+    ball->transform().SetPosition({body.min.x - radius - 0.05f, radius, 0});
+    ball->GetComponent<engine::Rigidbody2D>()->SetVelocity({});
+    const float y = (body.min.y + 2 * radius) / 2;  // through the ball's top and the body's bottom
+    ASSERT_GT(2 * radius - body.min.y, 0.15f);
+    const int hp = red.HpCmp().Count();
+    Fire(fx, game::WeaponID::Weapon2, {fx.Blue()->transform().Position().x + 0.8f, y, 0}, {1, 0});
+    fx.Seconds(0.6f);
+    EXPECT_EQ(red.HpCmp().Count(), hp - fx.Blue()->Damage());
+}
+
+TEST(Arena, ShotsEndWithTheirImpactAtTheSideWalls) {
+    struct Case {
+        game::WeaponID weapon;
+        float side;
+        const char* impact;
+    };
+    const Case cases[] = {{game::WeaponID::Weapon2, 1, "ShotImpactBlue"},
+                          {game::WeaponID::Weapon5, -1, "ShotImpactBlue"},
+                          {game::WeaponID::Weapon4, 1, "CannonImpactBlue"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << game::ToString(c.weapon) << " towards " << c.side);
+        MatchFixture fx;
+        fx.StartPlaying(GameMode::P2);
+        // High over the fighters, 4.5 units from the wall's face: half a second for a cannon ball.
+        const engine::ObjectHandle shot = Fire(fx, c.weapon, {c.side * 6, 5, 0}, {c.side, 0});
+        fx.Seconds(0.8f);
+        EXPECT_FALSE(fx.engine.IsAlive(shot));
+        const engine::GameObject* impact = fx.engine.FindObject(c.impact);
+        ASSERT_NE(impact, nullptr);
+        EXPECT_NEAR(impact->transform().Position().x * c.side, game::arena::kWallX - 0.3f, 0.3f);
+    }
+}
+
 TEST(Arena, ElevatorSitsOnTheGroundAndItsDoorSinksThroughIt) {
     MatchFixture fx;
     fx.StartMatch(GameMode::P1);
@@ -113,6 +168,22 @@ TEST(Arena, ElevatorSitsOnTheGroundAndItsDoorSinksThroughIt) {
     EXPECT_NEAR(door.LocalPosition().y, -elevator->Distance(), 0.05);
     fx.Seconds(2.0f);
     EXPECT_NEAR(door.LocalPosition().y, top, 0.05);
+}
+
+TEST(Arena, AShotEndsWithItsImpactAtTheElevatorDoor) {
+    MatchFixture fx;
+    fx.StartPlaying(GameMode::P2);
+    ASSERT_TRUE(RollUntil(fx, ObstacleType::Elevator));
+    fx.Frames(1);
+    game::Elevator* elevator = fx.engine.FindObjectOfType<game::Elevator>();
+    ASSERT_NE(elevator, nullptr);
+    const engine::Bounds2D box = elevator->Door()->gameObject().GetComponent<engine::BoxCollider2D>()->Bounds();
+    const engine::ObjectHandle shot = Fire(fx, game::WeaponID::Weapon2, {box.min.x - 0.5f, box.Center().y, 0}, {1, 0});
+    fx.Seconds(0.3f);
+    EXPECT_FALSE(fx.engine.IsAlive(shot));
+    const engine::GameObject* impact = fx.engine.FindObject("ShotImpactBlue");
+    ASSERT_NE(impact, nullptr);
+    EXPECT_NEAR(impact->transform().Position().x, box.min.x, 0.2f);
 }
 
 TEST(Arena, CloudsDriftOnGameTimeAndWrapInTheSameFrame) {

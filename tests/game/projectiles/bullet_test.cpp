@@ -21,6 +21,11 @@ game::Bullet* Fire(game::Entity& owner, engine::Vec3 from, engine::Vec2 directio
     return shot ? shot->GetComponent<game::Bullet>() : nullptr;
 }
 
+// The arena's ball, as the catalogue builds it for ball rounds.
+engine::GameObject& SpawnBall(FightArena& arena, engine::Vec3 at) {
+    return arena.engine.Instantiate(game::PrefabsFactory::Instance()->Ball, at);
+}
+
 int Impacts(FightArena& arena) {
     return arena.CountNamed("ShotImpactBlue") + arena.CountNamed("ShotImpactRed") +
            arena.CountNamed("CannonImpactBlue") + arena.CountNamed("CannonImpactRed");
@@ -153,26 +158,52 @@ TEST(Bullets, HandAndLegCarryNoFighterSoShotsFlyOn) {
     EXPECT_EQ(victim.HpCmp().Count(), victim.HpCmp().Total());
 }
 
+TEST(Bullets, AShotAtLegHeightPassesTheLegWithoutAHit) {
+    // Rifle, cannon and laser shots, low across a standing fighter: only its body counts.
+    for (game::WeaponID weapon : {game::WeaponID::Weapon2, game::WeaponID::Weapon4, game::WeaponID::Weapon5}) {
+        SCOPED_TRACE(game::ToString(weapon));
+        FightArena arena;
+        game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = true;
+        game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {-4, 1, 0});
+        game::Player& victim = arena.SpawnPlayer(game::EntityType::P2, {2, 1, 0}, game::PlayerType::Player2);
+        arena.Settle();
+        shooter.SetWeaponID(weapon);
+        const engine::Bounds2D leg = victim.LegCollider()->Bounds();
+        const float bodyBottom = victim.Collider2D()->Bounds().min.y;
+        ASSERT_GT(bodyBottom - leg.min.y, 0.35f) << "no room under the body for a cannon ball";
+        game::Bullet* shot = Fire(shooter, {-1.5f, (leg.min.y + bodyBottom) / 2, 0}, {1, 0});
+        const engine::ObjectHandle handle = shot->Handle();
+        arena.Seconds(0.6f);
+        ASSERT_TRUE(arena.engine.IsAlive(handle));
+        EXPECT_GT(shot->transform().Position().x, leg.max.x + 1.0f);
+        arena.Seconds(1.5f);  // out of its lifetime, far beyond
+        EXPECT_FALSE(arena.engine.IsAlive(handle));
+        EXPECT_EQ(victim.HpCmp().Count(), victim.HpCmp().Total());
+        EXPECT_EQ(Impacts(arena), 0);
+    }
+}
+
 TEST(Bullets, AStraightShotPushesTheBallAndFliesThrough) {
     FightArena arena;
     game::GameManager::IsReadyP1 = true;
     game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {-5, 1, 0});
     arena.Settle();
     shooter.SetWeaponID(game::WeaponID::Weapon2);
-    engine::GameObject& ball = arena.engine.Instantiate(game::BallTemplate(), {0, 0.4f, 0});
+    engine::GameObject& ball = SpawnBall(arena, {0, 0.4f, 0});
     arena.Seconds(0.5f);
     game::Bullet* shot = Fire(shooter, {-2, ball.transform().Position().y, 0}, {1, 0});
     const engine::ObjectHandle handle = shot->Handle();
     arena.Seconds(0.4f);
     EXPECT_TRUE(arena.engine.IsAlive(handle));
-    EXPECT_GT(shot->transform().Position().x, 1.0f);
+    // At its full speed all the way: the ball is not carrying it along.
+    EXPECT_NEAR(shot->transform().Position().x, -2 + 15 * 0.4f, 0.05f);
     EXPECT_GT(ball.GetComponent<engine::Rigidbody2D>()->Velocity().x, 0.5f);
 }
 
 TEST(Bullets, BallPushIsSidewaysByTheSign) {
     FightArena arena;
-    engine::GameObject& left = arena.engine.Instantiate(game::BallTemplate(), {-30, 40, 0});
-    engine::GameObject& right = arena.engine.Instantiate(game::BallTemplate(), {30, 40, 0});
+    engine::GameObject& left = SpawnBall(arena, {-30, 40, 0});
+    engine::GameObject& right = SpawnBall(arena, {30, 40, 0});
     arena.Step();
     left.GetComponent<game::BallObsracle>()->OnForce(-0.01f);
     right.GetComponent<game::BallObsracle>()->OnForce(0);
