@@ -19,7 +19,8 @@ void BulletCannon::OnUpdate() {
 void BulletCannon::OnTrigger(engine::Collider2D& collider) {
     Entity* fighter = FighterOf(collider);
     if (!fighter) {
-        // Ground and walls: impact and gone; the ball and anything else as for a straight shot.
+        // As a straight shot: the ground and the arena's other solid pieces end it with its
+        // impact, the ball is pushed, anything else is flown through.
         Bullet::OnTrigger(collider);
         return;
     }
