@@ -25,7 +25,7 @@
 #include "engine/ui/canvas_system.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
-#include "game/core/game_scenes.h"
+#include "game/scenes/game_scenes.h"
 #include "game/core/loading.h"
 #include "game/core/manager.h"
 #include "game/core/transition_manager.h"

@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/demo_scene.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/scene_renderer.h"
@@ -26,6 +25,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
+#include "game/scenes/demo_scene.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ void DemoStartup(benchmark::State& state) {
             engine::Engine e(services);
             auto device = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
             engine::AttachRenderDevice(e, *device);
-            e.RegisterScene("Demo", engine::BuildDemoScene);
+            e.RegisterScene("Demo", game::BuildDemoScene);
             e.LoadSceneImmediately("Demo");
             e.Frame(kFrame);
             e.GetSubsystem<engine::SceneRenderer>().Render(*device);

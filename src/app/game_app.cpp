@@ -12,13 +12,11 @@
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/window_backend.h"
 #include "engine/prefs/data_dir.h"
-#include "engine/render/demo_scene.h"
 #include "engine/render/scene_renderer.h"
-#include "engine/ui/demo_interface.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
 #include "game/core/configs.h"
-#include "game/core/game_scenes.h"
+#include "game/scenes/game_scenes.h"
 #include "game/core/loading.h"
 #include "game/match/main_game_ui.h"
 
@@ -49,11 +47,6 @@ int RunGame(const Options& options) {
     engine::Services services = engine::MakeRealServices(dataDir, seed);
     engine::Engine engine(services);
     game::RegisterGameScenes(engine);
-    // The engine's own showcase, reachable with --scene Demo.
-    engine.RegisterScene("Demo", [](engine::Engine& e) {
-        engine::BuildDemoScene(e);
-        engine::BuildDemoInterface(e);
-    });
 
     if (!options.scene.empty()) {
         if (!engine.HasScene(options.scene)) {

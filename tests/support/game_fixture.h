@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/game_manager.h"
-#include "game/core/game_scenes.h"
+#include "game/scenes/game_scenes.h"
 #include "game/core/loading.h"
 #include "game/core/transition_manager.h"
 #include "game/persistence/user_data_helper.h"
