@@ -26,6 +26,7 @@
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
 #include "game/scenes/demo_scene.h"
+#include "game/scenes/product.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ enum class Target { Software, Null };
 
 struct World {
     World(Target target, bool turned) : dir(FreshDir()), services(engine::MakeTestServices(dir.string(), 7)), e(services) {
+        game::UseGameArt(e);
         if (target == Target::Software) device = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
         else device = std::make_unique<engine::NullRenderDevice>(engine::Vec2{kWidth, kHeight});
         engine::AttachRenderDevice(e, *device);
@@ -130,6 +132,7 @@ void DemoStartup(benchmark::State& state) {
         {
             engine::Services services = engine::MakeTestServices(dir.string(), 1);
             engine::Engine e(services);
+            game::UseGameArt(e);
             auto device = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
             engine::AttachRenderDevice(e, *device);
             e.RegisterScene("Demo", game::BuildDemoScene);
