@@ -29,22 +29,21 @@ void Attack2(ActionType t) { ++g_raised["Attack2/" + std::to_string(int(t))]; }
 
 // Counts every control event of both sides while it lives.
 struct Recorder {
+    template <class Op>
+    static void EachListener(Op op) {
+        op(EventHandler::onReadyP1, &ReadyP1);
+        op(EventHandler::onReadyP2, &ReadyP2);
+        op(EventHandler::onButtonJump, &Jump);
+        op(EventHandler::onButtonJump2, &Jump2);
+        op(EventHandler::onButtonAttack, &Attack);
+        op(EventHandler::onButtonAttack2, &Attack2);
+    }
     Recorder() {
         g_raised.clear();
-        EventHandler::onReadyP1.Subscribe(&ReadyP1);
-        EventHandler::onReadyP2.Subscribe(&ReadyP2);
-        EventHandler::onButtonJump.Subscribe(&Jump);
-        EventHandler::onButtonJump2.Subscribe(&Jump2);
-        EventHandler::onButtonAttack.Subscribe(&Attack);
-        EventHandler::onButtonAttack2.Subscribe(&Attack2);
+        EachListener([](auto& list, auto listener) { list.Subscribe(listener); });
     }
     ~Recorder() {
-        EventHandler::onReadyP1.Unsubscribe(&ReadyP1);
-        EventHandler::onReadyP2.Unsubscribe(&ReadyP2);
-        EventHandler::onButtonJump.Unsubscribe(&Jump);
-        EventHandler::onButtonJump2.Unsubscribe(&Jump2);
-        EventHandler::onButtonAttack.Unsubscribe(&Attack);
-        EventHandler::onButtonAttack2.Unsubscribe(&Attack2);
+        EachListener([](auto& list, auto listener) { list.Unsubscribe(listener); });
     }
 };
 
