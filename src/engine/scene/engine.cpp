@@ -363,7 +363,8 @@ void Engine::PumpServices() {
     // Ad-network notifications reach the game here, on the main thread, before any game code
     // of the frame runs: their handlers change saved coins and open popups.
     if (services_.rewardedVideo) {
-        services_.rewardedVideo->Advance(time_.UnscaledDeltaTime());
+        // A video does not play on while the game is in the background.
+        services_.rewardedVideo->Advance(time_.Frozen() ? 0.0f : time_.UnscaledDeltaTime());
         services_.rewardedVideo->Pump();
     }
     if (services_.videoAds) services_.videoAds->Pump();

@@ -115,7 +115,9 @@ TEST_F(GameLoopTest, CamerasFollowAResizeAtOnceAndArtOnceItSettles) {
     EXPECT_FLOAT_EQ(seen.scales[29], 1.0f);
 }
 
-TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButHoldsTheClock) {
+// Four of the ten frames in the background: the game clock stands still for them while
+// unscaled time (interface animations) runs on.
+TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButFreezesTheGameClock) {
     ScriptedBackend backend;
     int lost = 0, gained = 0;
     RunOptions options;
@@ -125,8 +127,10 @@ TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButHoldsTheClock) {
     const RunResult result = GameLoop::Run(engine, backend, options);
     EXPECT_EQ(result.frames, 10);
     EXPECT_EQ(result.simulatedFrames, 6);
-    EXPECT_EQ(engine.time().FrameCount(), 6u);
-    EXPECT_NEAR(engine.time().UnscaledNow(), 6.0 / 60.0, 1e-5);
+    EXPECT_EQ(engine.time().FrameCount(), 10u);
+    EXPECT_NEAR(engine.time().Now(), 6.0 / 60.0, 1e-5);
+    EXPECT_NEAR(engine.time().UnscaledNow(), 10.0 / 60.0, 1e-5);
+    EXPECT_FALSE(engine.time().Frozen());
     EXPECT_EQ(backend.device.Count().presents, 10);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(gained, 1);
