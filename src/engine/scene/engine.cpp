@@ -275,6 +275,14 @@ bool Engine::HasScene(std::string_view name) const {
     return scenes_.find(std::string(name)) != scenes_.end();
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(scenes_.size());
+    for (const auto& entry : scenes_) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void Engine::LoadScene(std::string name) {
     if (!HasScene(name)) {
         log::Error("scene not registered: " + name);

@@ -103,6 +103,8 @@ public:
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
+    // The registered scene names, sorted.
+    std::vector<std::string> SceneNames() const;
     // Replaces the loaded scenes at the end of the frame; an unknown name logs and loads nothing.
     void LoadScene(std::string name);
     const std::string& ActiveSceneName() const { return activeScene_; }
