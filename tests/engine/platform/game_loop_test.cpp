@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/headless_backend.h"
@@ -11,6 +14,8 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/rewarded_video.h"
+#include "engine/services/services.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -134,6 +139,25 @@ TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButFreezesTheGameClock) {
     EXPECT_EQ(backend.device.Count().presents, 10);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(gained, 1);
+}
+
+// A rewarded video does not play on while the window is away, so it cannot be "watched" in
+// the background.
+TEST_F(GameLoopTest, AVideoBeingWatchedWaitsWhileTheWindowIsAway) {
+    RewardedVideoNetwork& video = *services.rewardedVideo;
+    video.Load("unit");
+    for (int i = 0; i < 2000 && !video.IsLoaded(); ++i) {
+        video.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(video.IsLoaded());
+    video.Show();
+    const float before = video.RemainingSeconds();
+    ScriptedBackend backend;
+    RunOptions options;
+    options.maxFrames = 10;
+    GameLoop::Run(engine, backend, options);
+    EXPECT_NEAR(video.RemainingSeconds(), before - 6.0f / 60.0f, 1e-4);
 }
 
 TEST_F(GameLoopTest, ScreenshotWithoutPixelsIsReportedNotWritten) {
