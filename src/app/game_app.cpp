@@ -53,7 +53,7 @@ int RunGame(const Options& options) {
 
     if (!options.scene.empty()) {
         if (!engine.HasScene(options.scene)) {
-            std::fprintf(stderr, "hinge-heroes: unknown scene '%s'\n", options.scene.c_str());
+            std::fprintf(stderr, "hinge-heroes: %s\n", UnknownSceneError(options.scene, engine.SceneNames()).c_str());
             return 2;
         }
         // Every screen needs the manager and the overlay of the first scene, so a chosen start

@@ -120,4 +120,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return r;
 }
 
+std::string UnknownSceneError(const std::string& scene, const std::vector<std::string>& known) {
+    std::string error = "unknown scene '" + scene + "'; scenes:";
+    for (const std::string& name : known) error += " " + name;
+    return error;
+}
+
 }  // namespace app

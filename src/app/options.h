@@ -36,6 +36,8 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The one-line refusal of a --scene that names none of `known`, listing them.
+std::string UnknownSceneError(const std::string& scene, const std::vector<std::string>& known);
 std::string HelpText();
 
 }  // namespace app

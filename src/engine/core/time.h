@@ -19,6 +19,12 @@ public:
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
 
+    // While frozen (the window is in the background) scaled time stands still whatever the
+    // time scale, so the game, its physics and its timers wait; unscaled time, on which
+    // interface animations run, goes on. The time scale itself is left alone.
+    bool Frozen() const { return frozen_; }
+    void SetFrozen(bool frozen) { frozen_ = frozen; }
+
     // Length of one physics step in seconds; kept above a small floor so a zero can never
     // make the step loop spin.
     float FixedDeltaTime() const { return fixedDeltaTime_; }
@@ -34,7 +40,7 @@ public:
     // Called by the frame loop once per frame.
     void Advance(float unscaledSeconds) {
         unscaledDeltaTime_ = std::clamp(unscaledSeconds, 0.0f, maximumDeltaTime_);
-        deltaTime_ = unscaledDeltaTime_ * timeScale_;
+        deltaTime_ = frozen_ ? 0.0f : unscaledDeltaTime_ * timeScale_;
         unscaledTime_ += unscaledDeltaTime_;
         time_ += deltaTime_;
         ++frameCount_;
@@ -49,6 +55,7 @@ private:
     double unscaledTime_ = 0;
     uint64_t frameCount_ = 0;
     float timeScale_ = 1;
+    bool frozen_ = false;
     float fixedDeltaTime_ = 0.02f;
     int targetFrameRate_ = 60;
     float maximumDeltaTime_ = 1.0f / 3.0f;

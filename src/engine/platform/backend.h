@@ -17,7 +17,7 @@ public:
     // Moves pending platform events into the engine's input queue.
     virtual void PumpEvents(Input& input) = 0;
     // True while the window is in the background (focus lost or minimised): the loop then
-    // keeps drawing but holds the game clock.
+    // keeps running and drawing frames but freezes the game clock.
     virtual bool Paused() const { return false; }
     // The player asked to leave (window closed, Ctrl+Q).
     virtual bool CloseRequested() const { return false; }

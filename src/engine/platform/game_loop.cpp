@@ -83,10 +83,11 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
             art.SetDisplayScale(SpriteLibrary::DisplayScaleFor(size));
             rescalePending = false;
         }
-        if (!paused) {
-            engine.Frame(step);
-            ++result.simulatedFrames;
-        }
+        // In the background the game clock is frozen but frames go on, so what runs on
+        // unscaled time (a popup opening over the paused game) still finishes on screen.
+        engine.time().SetFrozen(paused);
+        engine.Frame(step);
+        if (!paused) ++result.simulatedFrames;
         result.seconds += (fixed > 0 && !paused) ? fixed : real;
         ++result.frames;
 
@@ -102,6 +103,7 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
             WaitUntil(frameStart + frequency / static_cast<Uint64>(targetFps));
     }
 
+    engine.time().SetFrozen(false);
     if (result.quit && options.onQuit) options.onQuit();
     if (!options.screenshotPath.empty()) {
         scene.Render(device);

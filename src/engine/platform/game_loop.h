@@ -1,8 +1,9 @@
 // The frame loop: pump events, advance the engine one frame, draw, present, pace.
 //
 // While the backend is paused (window in the background) events are still pumped and frames
-// still drawn, but Engine::Frame is not called, so the game clock, physics, tweens and
-// everything else stay exactly as they were.
+// still run and are drawn, but with the game clock frozen (Time::Frozen): physics, scaled
+// tweens, timers and routines stay exactly as they were, while unscaled interface animations
+// finish.
 #pragma once
 
 #include <functional>
@@ -31,7 +32,7 @@ struct RunOptions {
 
 struct RunResult {
     int frames = 0;            // loop iterations
-    int simulatedFrames = 0;   // of which the engine advanced
+    int simulatedFrames = 0;   // of which the game clock ran (not frozen)
     double seconds = 0;        // loop time as counted for maxSimSeconds
     bool quit = false;         // ended by the player or Engine::RequestQuit, not by a limit
     bool screenshotWritten = false;

@@ -275,6 +275,14 @@ bool Engine::HasScene(std::string_view name) const {
     return scenes_.find(std::string(name)) != scenes_.end();
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(scenes_.size());
+    for (const auto& entry : scenes_) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void Engine::LoadScene(std::string name) {
     if (!HasScene(name)) {
         log::Error("scene not registered: " + name);
@@ -361,8 +369,9 @@ void Engine::RunFixedSteps() {
 
 void Engine::PumpServices() {
     // Service notifications reach the game here, on the main thread, before any game code of
-    // the frame runs: their handlers may change saved data and open popups.
-    services_.Pump(time_.UnscaledDeltaTime());
+    // the frame runs: their handlers may change saved data and open popups. A video does not
+    // play on while the game is in the background.
+    services_.Pump(time_.Frozen() ? 0.0f : time_.UnscaledDeltaTime());
 }
 
 void Engine::Frame(float unscaledDeltaSeconds) {

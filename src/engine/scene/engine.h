@@ -2,7 +2,8 @@
 // and runs the frame.
 //
 // Frame order (Frame()), enforced here and nowhere else:
-//   1. the clock advances (unscaled time clamped, scaled = unscaled × time scale)
+//   1. the clock advances (unscaled time clamped, scaled = unscaled × time scale, or 0 while
+//      the clock is frozen)
 //   2. queued input is applied; ad-network notifications are delivered; FrameStage::Input hooks
 //   3. Start() of every component waiting for its first run
 //      (objects created during a frame first run at the start of the next one)
@@ -103,6 +104,8 @@ public:
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
+    // The registered scene names, sorted.
+    std::vector<std::string> SceneNames() const;
     // Replaces the loaded scenes at the end of the frame; an unknown name logs and loads nothing.
     void LoadScene(std::string name);
     const std::string& ActiveSceneName() const { return activeScene_; }

@@ -39,7 +39,9 @@ void CameraManager::OnStart() {
     else _enemy = GameManager::MainPlayer2.Get();
     const float halfWidth = camera->HalfWidth();
     const float x = transform().Position().x;
-    _orthographicWidth = halfWidth * 0.5f;
+    // A share of the starting size, not of the half-width: half the half-width read as a
+    // size would zoom 4:3 in by a third and 21:9 out.
+    _orthographicWidth = camera->OrthographicSize() * kZoomInFactor;
     _leftDefault = x - halfWidth + OffsetX;
     _rightDefault = x + halfWidth - OffsetX;
     _background = GameManager::GroundMain.Get();

@@ -27,6 +27,9 @@ public:
     static constexpr float MinPosY = -16;
     static constexpr float MaxPosY = 5;
     static constexpr float kZoomInRate = 0.05f;
+    // The zoomed-in size over the starting size. On 16:9 the target is half the starting
+    // half-width; every other screen shape narrows by the same share.
+    static constexpr float kZoomInFactor = 0.5f * 16.0f / 9.0f;
     static constexpr float kGlideSeconds = 0.5f;
     static constexpr float kDepth = -10;
 

@@ -39,7 +39,7 @@ void MakeHpBar(engine::Transform& canvas, bool blue) {
     engine::GameObject& bar = ui::MakeRect(canvas, blue ? "HpBlue" : "HpRed", {corner, {600, 150}, {side * 330, -90}});
     auto& hp = bar.AddComponent<EntityHpUI>();
 
-    auto& badge = ui::MakeImage(bar.transform(), "Badge", "ui/button_round", {{0.5f, 0.5f}, {150, 150}, {-side * 225, 0}});
+    auto& badge = ui::MakeImage(bar.transform(), "Badge", "ui/portrait_ring", {{0.5f, 0.5f}, {150, 150}, {-side * 225, 0}});
     badge.SetRaycastTarget(false);
     badge.SetColor(blue ? ui::kBlue : ui::kRed);
     auto& avatar = ui::MakeImage(badge.transform(), "Avatar", "", {{0.5f, 0.52f}, {112, 112}, {}}, engine::Color::Clear());

@@ -9,6 +9,7 @@
 #include "game/catalogue/sprite_lookup.h"
 #include "game/catalogue/sprites_factory.h"
 #include "game/core/game_manager.h"
+#include "game/core/manager.h"
 #include "game/match/arena_layout.h"
 #include "game/match/backdrop_sprite.h"
 #include "game/match/background.h"
@@ -151,6 +152,9 @@ void BuildRestartFloor(engine::Engine& engine) {
 }  // namespace
 
 void BuildGamePlayScene(engine::Engine& engine, int map) {
+    // A round is replayed on the scene being played, however it was opened (the menu, a
+    // restart, or straight from the command line).
+    Manager::Instance().SetIdSceneCurrnet(map);
     const Sky sky = SkyOf(map);
     // First, so the camera has subscribed to StartCamera before MainGame raises it.
     engine::Camera& camera = BuildCamera(engine, sky);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/headless_backend.h"
@@ -11,6 +14,8 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/rewarded_video.h"
+#include "engine/services/services.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -115,7 +120,9 @@ TEST_F(GameLoopTest, CamerasFollowAResizeAtOnceAndArtOnceItSettles) {
     EXPECT_FLOAT_EQ(seen.scales[29], 1.0f);
 }
 
-TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButHoldsTheClock) {
+// Four of the ten frames in the background: the game clock stands still for them while
+// unscaled time (interface animations) runs on.
+TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButFreezesTheGameClock) {
     ScriptedBackend backend;
     int lost = 0, gained = 0;
     RunOptions options;
@@ -125,11 +132,32 @@ TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButHoldsTheClock) {
     const RunResult result = GameLoop::Run(engine, backend, options);
     EXPECT_EQ(result.frames, 10);
     EXPECT_EQ(result.simulatedFrames, 6);
-    EXPECT_EQ(engine.time().FrameCount(), 6u);
-    EXPECT_NEAR(engine.time().UnscaledNow(), 6.0 / 60.0, 1e-5);
+    EXPECT_EQ(engine.time().FrameCount(), 10u);
+    EXPECT_NEAR(engine.time().Now(), 6.0 / 60.0, 1e-5);
+    EXPECT_NEAR(engine.time().UnscaledNow(), 10.0 / 60.0, 1e-5);
+    EXPECT_FALSE(engine.time().Frozen());
     EXPECT_EQ(backend.device.Count().presents, 10);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(gained, 1);
+}
+
+// A rewarded video does not play on while the window is away, so it cannot be "watched" in
+// the background.
+TEST_F(GameLoopTest, AVideoBeingWatchedWaitsWhileTheWindowIsAway) {
+    RewardedVideoNetwork& video = *services.rewardedVideo;
+    video.Load("unit");
+    for (int i = 0; i < 2000 && !video.IsLoaded(); ++i) {
+        video.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(video.IsLoaded());
+    video.Show();
+    const float before = video.RemainingSeconds();
+    ScriptedBackend backend;
+    RunOptions options;
+    options.maxFrames = 10;
+    GameLoop::Run(engine, backend, options);
+    EXPECT_NEAR(video.RemainingSeconds(), before - 6.0f / 60.0f, 1e-4);
 }
 
 TEST_F(GameLoopTest, ScreenshotWithoutPixelsIsReportedNotWritten) {

@@ -35,6 +35,24 @@ TEST(MatchCamera, EasesInByAFifthOfTheGapEachFrameWhileBothAreInside) {
     }
 }
 
+// Every screen shape starts 8.6 units either side of the centre and, with both fighters in
+// the middle, zooms in to the same narrower view: the 16:9 target, 0.5 x 16/9 of the
+// starting size.
+TEST(MatchCamera, ZoomsInToTheSameNarrowerViewOnEveryScreenShape) {
+    const float start = 8.6f, zoomed = 8.6f * 0.5f * 16.0f / 9.0f;
+    for (engine::Vec2 output : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}, engine::Vec2{2520, 1080}}) {
+        SCOPED_TRACE(output.x);
+        CameraFixture fx(output);
+        EXPECT_NEAR(fx.manager->RightDefault() - fx.manager->LeftDefault(), 2 * (start - CameraManager::OffsetX),
+                    1e-4);
+        EXPECT_NEAR(fx.manager->OrthographicWidth() * fx.Camera().Aspect(), zoomed, 1e-3);
+        MatchFixture::Place(*fx.Blue(), {-3, 1}, true);
+        MatchFixture::Place(*fx.Red(), {3, 1}, true);
+        fx.Frames(300);
+        EXPECT_NEAR(fx.Size() * fx.Camera().Aspect(), zoomed, 1e-2);
+    }
+}
+
 TEST(MatchCamera, WidensByOneOverTheHalfWidthForAFighterOneUnitInsideTheEdge) {
     CameraFixture fx({1024, 768});
     MatchFixture::Place(*fx.Red(), {3, 1}, true);

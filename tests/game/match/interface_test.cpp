@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/platform/backend.h"
+#include "engine/platform/game_loop.h"
+#include "engine/render/null_render_device.h"
 #include "engine/services/link_opener.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/event_handler.h"
@@ -204,6 +207,50 @@ TEST(Pause, LosingFocusPausesAndStaysPaused) {
     game::MainGameUI::PauseCurrentMatch(fx.engine);
     fx.Frames(2);
     EXPECT_EQ(fx.engine.FindObjectsOfType<game::PausePopup>().size(), 1u);
+}
+
+// In the background from its second frame on.
+struct BackgroundAfterFirstFrame : engine::Backend {
+    engine::RenderDevice& Device() override { return device; }
+    bool Headless() const override { return true; }
+    void PumpEvents(engine::Input&) override { ++pumps; }
+    bool Paused() const override { return pumps > 1; }
+    engine::NullRenderDevice device{{1280, 720}};
+    int pumps = 0;
+};
+
+// The pause popup a focus loss opens is fully open while the window is still away (its
+// opening runs on real time), and the match stands still all the while.
+TEST(Pause, APopupOpenedByAFocusLossFinishesOpeningWhileAway) {
+    MatchFixture fx;
+    fx.StartPlaying(GameMode::P1);
+    BackgroundAfterFirstFrame backend;
+    engine::RunOptions run;
+    run.maxFrames = 90;
+    double gameTime = -1;
+    engine::Vec3 blue;
+    run.onFocusLost = [&] {
+        game::MainGameUI::PauseCurrentMatch(fx.engine);
+        gameTime = fx.engine.time().Now();
+        blue = fx.Blue()->transform().Position();
+    };
+    engine::GameLoop::Run(fx.engine, backend, run);
+
+    game::PausePopup* popup = fx.engine.FindObjectOfType<game::PausePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->TransitionSequence().IsActive());
+    EXPECT_EQ(fx.engine.time().TimeScale(), 0);
+    engine::GameObject* panel = ui_scenario::Child(popup->transform(), {"Panel"});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(panel->transform().LocalScale().x, 1.0f, 1e-4);
+    for (const char* button : {"Resume", "Restart", "Home"}) {
+        SCOPED_TRACE(button);
+        engine::GameObject* o = ui_scenario::Child(panel->transform(), {button});
+        ASSERT_NE(o, nullptr);
+        EXPECT_NEAR(o->transform().LocalScale().x, 1.0f, 1e-4);
+    }
+    EXPECT_DOUBLE_EQ(fx.engine.time().Now(), gameTime);
+    EXPECT_EQ(fx.Blue()->transform().Position(), blue);
 }
 
 }  // namespace

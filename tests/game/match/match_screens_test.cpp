@@ -2,6 +2,8 @@
 // popup and the game-over popup. Set HH_SCREENSHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -10,6 +12,7 @@
 #include "engine/render/png_writer.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_render_device.h"
+#include "engine/ui/ui_rect.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/main_game_ui.h"
 #include "game/match/obstacle_manager.h"
@@ -110,6 +113,35 @@ TEST(MatchScreens, ReadyPauseAndGameOver) {
         EXPECT_GT(Brightness(over.At(cx - w / 5, cy + h / 8)), 0.8f) << "the cream panel";
         game::ScoreHelper::OnReset();
         game::GamePrefs::SetIsRated(false);
+    }
+}
+
+// The ring round each portrait is drawn in its side's colour: blue on the left, red on the
+// right (a tinted gold ring read green on the blue side).
+TEST(MatchScreens, EachPortraitRingReadsInItsSideColour) {
+    DrawnMatch g(1280, 720);
+    g.StartPlaying(game::GameMode::P1);
+    const engine::Image shot = g.Shot("portraits");
+    for (const char* bar : {"HpBlue", "HpRed"}) {
+        SCOPED_TRACE(bar);
+        const bool blue = std::string(bar) == "HpBlue";
+        engine::GameObject* badge = ui_scenario::Child(g.Named("MatchCanvas").transform(), {bar, "Badge"});
+        ASSERT_NE(badge, nullptr);
+        const auto bounds = badge->GetComponent<engine::UiRect>()->ScreenBounds();
+        ASSERT_TRUE(bounds);
+        // Round the band between the portrait and the ring's outline (its shaded rim, below,
+        // is a darker shade of the same colour).
+        const float radius = 0.405f * bounds->Size().x;
+        int sideColoured = 0;
+        constexpr int kSamples = 24;
+        for (int i = 0; i < kSamples; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / kSamples;
+            const engine::Color c = shot.At(static_cast<int>(bounds->Center().x + radius * std::cos(a)),
+                                            static_cast<int>(bounds->Center().y + radius * std::sin(a)));
+            const float side = blue ? c.b : c.r;
+            if (side > 1.5f * std::max(c.g, blue ? c.r : c.b)) ++sideColoured;
+        }
+        EXPECT_GE(sideColoured, kSamples * 3 / 4);
     }
 }
 

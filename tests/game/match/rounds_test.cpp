@@ -6,6 +6,7 @@
 #include "engine/services/network.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/event_handler.h"
+#include "game/core/transition_manager.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/point_notification.h"
 #include "game/match/trigger_restart.h"
@@ -71,6 +72,26 @@ TEST(Rounds, OnePointWhenBothFightersFall) {
     EXPECT_EQ(fx.engine.ActiveSceneName(), "GamePlay2");
     EXPECT_EQ(ScoreHelper::ScorePlayer1() + ScoreHelper::ScorePlayer2(), 1);
     EXPECT_TRUE(game::GameManager::IsReadyP1);
+}
+
+// A match opened straight on a scene (as --scene does, without the menu's pick of a map) is
+// replayed on that scene.
+TEST(Rounds, TheReplayReloadsTheSceneBeingPlayed) {
+    for (const char* scene : {"GamePlay2", "GamePlay3"}) {
+        SCOPED_TRACE(scene);
+        MatchFixture fx;
+        game::Manager::Instance().SetGameMode(GameMode::P1);
+        game::TransitionManager::LoadScene(scene);
+        ASSERT_TRUE(fx.RunUntilScene(scene));
+        fx.Frames(1);
+        fx.engine.FindObjectOfType<game::TapToStartButton>()->TapToStart();
+        MatchFixture::DropOnStreet(*fx.Red());
+        const engine::ObjectHandle round = fx.Named("MainGame").Handle();
+        fx.Seconds(3.5f);
+        ASSERT_FALSE(fx.engine.IsAlive(round));
+        EXPECT_EQ(fx.engine.ActiveSceneName(), scene);
+        EXPECT_EQ(ScoreHelper::ScorePlayer1(), 1);
+    }
 }
 
 TEST(Rounds, ThingsThatAreNoFighterScoreNothing) {
