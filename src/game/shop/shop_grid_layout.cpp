@@ -10,7 +10,8 @@ namespace game {
 
 void ShopGridLayout::LateUpdate() {
     auto* rect = gameObject().GetComponent<engine::UiRect>();
-    if (rect && std::fabs(rect->Size().x - _laidOutWidth) > 0.5f) Layout();
+    if (!rect) return;
+    if (std::fabs(rect->Size().x - _laidOutWidth) > 0.5f || transform().ChildCount() != _laidOutCards) Layout();
 }
 
 void ShopGridLayout::Layout() {
@@ -18,6 +19,7 @@ void ShopGridLayout::Layout() {
     if (!rect) return;
     const float width = rect->Size().x;
     _laidOutWidth = width;
+    _laidOutCards = transform().ChildCount();
     const float pitchX = _cell.x + _gap, pitchY = _cell.y + _gap;
     _columns = std::max(1, static_cast<int>((width - _gap) / pitchX));
     int index = 0;

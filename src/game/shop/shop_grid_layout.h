@@ -1,6 +1,7 @@
 // Lays a shop page's cards out in rows, as many to a row as the page is wide, centred, and
 // makes the page as tall as its rows (so the scroll view knows how far it scrolls). Laid out
-// again whenever the page's width changes (a window resize, another aspect ratio).
+// when the page shows, and again whenever its width or its number of cards changes (a window
+// resize, another aspect ratio).
 #pragma once
 
 #include "engine/core/math.h"
@@ -17,7 +18,7 @@ public:
     int Columns() const { return _columns; }
 
 protected:
-    void Start() override { Layout(); }
+    void OnEnable() override { Layout(); }
     void LateUpdate() override;
 
 private:
@@ -25,6 +26,7 @@ private:
     float _gap;
     int _columns = 0;
     float _laidOutWidth = -1;
+    int _laidOutCards = -1;
 };
 
 }  // namespace game

@@ -298,10 +298,9 @@ ItemChessUI& MakeChestCard(engine::Transform& page, const char* name, const char
     engine::Transform& t = card.transform();
     Label(t, "Title", title, {{0.5f, 1}, {kChestCard.x - 30, 56}, {0, -44}}, 36, ui::kInk)
         .SetOutline(engine::Color::Clear(), 0);
-    auto& chest = Picture(t, "Chest", art, {{0.5f, 0.5f}, {220, 192}, {0, 40}});
-    (void)chest;
+    Picture(t, "Chest", art, {{0.5f, 0.5f}, {200, 175}, {0, 62}});
     // What it can give.
-    engine::UiText& gives = CoinAmount(t, {{0.5f, 0.5f}, {240, 56}, {0, -88}}, 36);
+    engine::UiText& gives = CoinAmount(t, {{0.5f, 0.5f}, {240, 56}, {0, -58}}, 36);
     gives.SetText(RewardText(reward));
     gives.SetColor(ui::kInk);
     gives.SetOutline(engine::Color::Clear(), 0);
@@ -310,7 +309,7 @@ ItemChessUI& MakeChestCard(engine::Transform& page, const char* name, const char
     item.Wire({.background = &card});
     ItemChessUI* it = &item;
     const bool video = IsWatchVideo(unlockType);
-    const Place open{{0.5f, 0}, {250, 96}, {0, 64}};
+    const Place open{{0.5f, 0}, {250, 96}, {0, 58}};
     if (video) {
         VideoButton(t, "Open", "ui/button_orange", "FREE", open, [it] { it->OnOpenChess(); });
     } else {
