@@ -14,6 +14,7 @@ void ItemChessUI::OnOpenChess() {
     }
     game::UserData& user = UserDataHelper::UserData();
     if (user.Coin() < kPrice) return;
+    UserDataHelper::SaveBatch oneSave;
     // The popup credits the reward first, then the price is taken.
     RewardPopup::Open(_reward, RewardPopup::kTitleYouGot);
     user.SetCoin(user.Coin() - kPrice);

@@ -127,6 +127,7 @@ void ItemInfoPreviewUI::OnEquiq() {
     auto equip = [this](auto* item, auto& inUse) {
         // Locked items cannot be equipped, and equipping the one in use changes nothing.
         if (!item || IsLock(item->State()) || item->IsItemInUse()) return;
+        UserDataHelper::SaveBatch oneSave;
         item->OnUsing();
         if (auto* previous = inUse.Get(); previous && previous != item) previous->OnUnlock();
         UpdateInfo();

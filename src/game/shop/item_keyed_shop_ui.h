@@ -68,6 +68,7 @@ public:
 
     // Restoring a saved record (first showing of the page).
     void TakeSavedRecord(const Record& record) {
+        UserDataHelper::SaveBatch oneSave;
         _record = record;
         if (IsItemInUse()) {
             OnUsing();
@@ -99,6 +100,7 @@ public:
 
     void OnBuyOrUpgrade(std::function<void()> callback) override {
         if (!_data) return;
+        UserDataHelper::SaveBatch oneSave;
         game::UserData& user = UserDataHelper::UserData();
         if (IsLock(State())) {
             if (user.Coin() < _data->CoinUnlock) return;
