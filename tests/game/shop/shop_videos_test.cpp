@@ -33,7 +33,8 @@ TEST(ShopVideos, TheOverlaySwallowsInputDucksTheMusicAndClosingEarlyPaysNothing)
     EXPECT_TRUE(shop.engine.input().Captured());
     shop.engine.Frame(ui_scenario::kFrame);
     const game::SoundManager& sound = game::SoundManager::Instance();
-    if (sound.MusicSource()) EXPECT_LT(sound.MusicSource()->Volume(), sound.MusicVolume());
+    ASSERT_NE(sound.MusicSource(), nullptr);
+    EXPECT_LT(sound.MusicSource()->Volume(), sound.MusicVolume());
 
     // Behind it nothing answers: a tap on a hero card, Escape.
     shop.Press(shop.Card("HeroPage", "Hero2"));
@@ -46,7 +47,7 @@ TEST(ShopVideos, TheOverlaySwallowsInputDucksTheMusicAndClosingEarlyPaysNothing)
     shop.Seconds(0.2f);
     EXPECT_EQ(Overlay(shop), nullptr);
     EXPECT_FALSE(shop.engine.input().Captured());
-    if (sound.MusicSource()) EXPECT_FLOAT_EQ(sound.MusicSource()->Volume(), sound.MusicVolume());
+    EXPECT_FLOAT_EQ(sound.MusicSource()->Volume(), sound.MusicVolume());
     EXPECT_EQ(User().Coin(), 50);
 }
 
