@@ -56,7 +56,7 @@ TEST(ShopVideos, AfterAVideoClosedUnrewardedOnlyTheNextRequestsActionRuns) {
     User().SetCoin(0);
     shop.Press(shop.Control({"BonusCoin"}));
     shop.Press(*ui_scenario::Child(Overlay(shop)->transform(), {"Close"}));
-    shop.Seconds(0.2f);  // the next video loads
+    shop.WaitForVideo();  // the next one
 
     // A video hero, unlocked by the second video, with no coins at all.
     shop.Press(shop.Card("HeroPage", "Hero5"));
