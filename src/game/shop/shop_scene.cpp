@@ -45,7 +45,7 @@ constexpr float kMargin = 36;
 constexpr float kPanelWidth = 640;
 constexpr Vec2 kHeroCard{196, 250};
 constexpr Vec2 kWeaponCard{270, 220};
-constexpr Vec2 kChestCard{300, 400};
+constexpr Vec2 kChestCard{270, 400};
 constexpr float kCardGap = 18;
 
 // The chest page: rewards are designer data. Every chest bought for coins is worth more than
@@ -308,7 +308,7 @@ ItemChessUI& MakeChestCard(engine::Transform& page, const char* name, const char
     item.Wire({.background = &card});
     ItemChessUI* it = &item;
     const bool video = IsWatchVideo(unlockType);
-    const Place open{{0.5f, 0}, {250, 96}, {0, 58}};
+    const Place open{{0.5f, 0}, {236, 96}, {0, 58}};
     if (video) {
         VideoButton(t, "Open", "ui/button_orange", "FREE", open, [it] { it->OnOpenChess(); });
     } else {
