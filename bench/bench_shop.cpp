@@ -1,8 +1,9 @@
 // The shop:
 //   - opening it (all items and the preview fighter): the scene load and the first frame after
 //     it (drawn by the software renderer at 1280 × 720), cold (the shop's art rasterised for
-//     the first time in this engine) and warm (the same engine opening it again), and the
-//     ratio of the two; repeated on fresh engines, reported as medians;
+//     the first time in this engine) and warm (the same engine opening it again), the ratio
+//     of the two, and a steady frame of the open shop for scale; repeated on fresh engines,
+//     reported as medians;
 //   - a purchase: how many times it writes the progress record, its time against one save
 //     of a changed record (the ratio is how many saves it costs), and its share of a 60 Hz
 //     frame.
@@ -79,7 +80,7 @@ struct ShopGame {
 };
 
 void BM_ShopOpen(benchmark::State& state) {
-    double coldLoad = 0, coldFrame = 0, warmLoad = 0, warmFrame = 0;
+    double coldLoad = 0, coldFrame = 0, warmLoad = 0, warmFrame = 0, steadyFrame = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto g = std::make_unique<ShopGame>();
@@ -91,6 +92,11 @@ void BM_ShopOpen(benchmark::State& state) {
         state.ResumeTiming();
         const auto warm = g->OpenShop();
         state.PauseTiming();
+        // For scale: a frame of the open shop once everything has started.
+        for (int i = 0; i < 10; ++i) g->Frame();
+        const auto s0 = Clock::now();
+        for (int i = 0; i < 30; ++i) g->Frame();
+        steadyFrame += Millis(s0, Clock::now()) / 30;
         g.reset();
         state.ResumeTiming();
         coldLoad += cold.first;
@@ -103,6 +109,7 @@ void BM_ShopOpen(benchmark::State& state) {
     state.counters["cold_first_frame_ms"] = coldFrame / n;
     state.counters["warm_load_ms"] = warmLoad / n;
     state.counters["warm_first_frame_ms"] = warmFrame / n;
+    state.counters["steady_frame_ms"] = steadyFrame / n;
     state.counters["cold_over_warm"] = (coldLoad + coldFrame) / (warmLoad + warmFrame);
 }
 BENCHMARK(BM_ShopOpen)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
