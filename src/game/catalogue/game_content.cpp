@@ -12,6 +12,7 @@ PrefabsFactory& AuthoredPrefabs() {
         AuthorHeroesAndWeapons(p);
         AuthorEffects(p);
         AuthorPopups(p);
+        AuthorRewardPopups(p);
         AuthorMatchInterface(p);
         AuthorArenaPieces(p);
         return p;
@@ -22,7 +23,7 @@ PrefabsFactory& AuthoredPrefabs() {
 SpritesFactory& AuthoredSprites() {
     static SpritesFactory sprites = [] {
         SpritesFactory s;
-        s._bgLock = "ui/bg_lock";
+        s._bgLock = "ui/item_card";
         s._bgUsing = "ui/bg_using";
         s._pixel = std::string(kPixelSprite);
         s._mapEazy = "arena/map_day";

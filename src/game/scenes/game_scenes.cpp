@@ -7,6 +7,7 @@
 #include "game/scenes/demo_scene.h"
 #include "game/scenes/loading_scene.h"
 #include "game/scenes/placeholder_screen.h"
+#include "game/shop/shop_scene.h"
 #include "game/ui/main_menu_scene.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void RegisterGameScenes(engine::Engine& engine) {
         {Configs::Loading, BuildLoadingScene},
         {Configs::MenuScene, BuildMenuScene},
         {Configs::SelectHero, PlaceholderScreen(Configs::SelectHero)},
-        {Configs::Shop, PlaceholderScreen(Configs::Shop)},
+        {Configs::Shop, BuildShopScene},
         {"PrizeWheel", PlaceholderScreen("PrizeWheel")},
         {Configs::GamePlayScene, [](engine::Engine& e) { BuildGamePlayScene(e, 1); }},
         {Configs::GamePlay2Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 2); }},
