@@ -22,10 +22,11 @@
 #include "engine/ui/canvas_system.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
-#include "game/core/game_scenes.h"
 #include "game/core/loading.h"
 #include "game/core/transition_manager.h"
 #include "game/persistence/user_data_helper.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/product.h"
 #include "game/shop/item_info_preview_ui.h"
 
 namespace {
@@ -45,6 +46,7 @@ struct ShopGame {
         game::Loading::NextScene = game::Configs::MenuScene;
         device = engine::SdlRenderDevice::ForSurface(1280, 720);
         engine::AttachRenderDevice(engine, *device);
+        game::UseGameArt(engine);
         game::RegisterGameScenes(engine);
         engine.LoadSceneImmediately(game::Configs::Loading);
         for (int i = 0; i < 600 && (engine.ActiveSceneName() != game::Configs::MenuScene ||
