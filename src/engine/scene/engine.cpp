@@ -70,8 +70,8 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     }
     Slot& slot = slots_[index];
     int sceneId = parent ? parent->gameObject().SceneId() : sceneSerial_;
-    slot.object = std::make_unique<GameObject>(*this, std::move(name),
-                                               ObjectHandle{index, slot.generation, serial_}, sceneId);
+    slot.object =
+        std::make_unique<GameObject>(*this, std::move(name), ObjectHandle{index, slot.generation, serial_}, sceneId);
     ++liveObjects_;
     GameObject& object = *slot.object;
     if (parent) object.transform().SetParent(parent, false);
