@@ -2,8 +2,9 @@
 # Fails when an include points the wrong way between the layers:
 #   src/engine   includes nothing of the game or the app;
 #   src/game     includes no SDL, Box2D or operating-system header, and none of the engine's
-#                headers that expose them (the backends under engine/platform, and any engine
-#                header that itself includes SDL or Box2D);
+#                headers that expose them (its SDL backends, the window and headless backends
+#                and the loop that drives them, and any engine header that itself includes SDL
+#                or Box2D);
 #   src/app      may include anything.
 # The tests follow the code they test: tests/engine includes nothing of the game or the app,
 # tests/game nothing of the app.
@@ -31,7 +32,8 @@ check() {
 
 check "the engine includes nothing of the game or the app" src/engine '(game|app)/[^">]*'
 check "the game includes no SDL or Box2D header" src/game '(SDL[^">]*|box2d/[^">]*)'
-check "the game includes no engine backend (engine/platform)" src/game 'engine/platform/[^">]*'
+check "the game includes none of the engine's backends (SDL devices, window, headless, loop, signals)" src/game \
+  'engine/[a-z_]+/sdl_[^">]*|engine/platform/(backend|window_backend|headless_backend|game_loop|quit_signals)[.]h'
 if [ -n "$exposing_re" ]; then
   check "the game includes no engine header that exposes SDL or Box2D" src/game "$exposing_re"
 fi
