@@ -9,7 +9,8 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth xdotool
+  clang-format-14
 )
 
 missing=()

@@ -1,19 +1,22 @@
-// A fresh folder under the system temp directory, removed with everything in it at the end.
+// A fresh folder under the system temp folder, made by mkdtemp (so never one that existed
+// before, nor one another test picked), removed with everything in it at scope exit.
 #pragma once
 
+#include <stdlib.h>
+
 #include <filesystem>
-#include <random>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace testing_support {
 
 class TempDir {
 public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("hh-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
+    explicit TempDir(const std::string& prefix = "hh-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ec;
@@ -21,8 +24,11 @@ public:
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
+
     const std::filesystem::path& Path() const { return path_; }
     std::string Str() const { return path_.string(); }
+    // A path inside the folder (nothing is created there).
+    std::string Sub(const std::string& name) const { return (path_ / name).string(); }
 
 private:
     std::filesystem::path path_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_input_map.h"
 #include "engine/render/sdl_render_device.h"
 
@@ -32,6 +33,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours: a second Ctrl+C always ends the game
+    quit_signals::Install();
 
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -75,6 +78,7 @@ WindowBackend::~WindowBackend() {
     if (window_) SDL_DestroyWindow(window_);
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (initialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    quit_signals::Uninstall();
 }
 
 RenderDevice& WindowBackend::Device() { return *device_; }
@@ -109,6 +113,7 @@ Vec2 WindowBackend::WindowToOutput(float x, float y) const {
 void WindowBackend::PumpEvents(Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, input);
+    if (quit_signals::Received()) closeRequested_ = true;
 }
 
 void WindowBackend::UpdatePause(Input& input) {

@@ -3,7 +3,8 @@
 //
 // - Positions of the mouse and of touch fingers are in output pixels (the renderer's real
 //   size on high-DPI screens), the space everything is drawn in.
-// - F11 and Alt+Enter toggle desktop fullscreen; closing the window or Ctrl+Q asks to quit.
+// - F11 and Alt+Enter toggle desktop fullscreen; closing the window, Ctrl+Q, Ctrl+C in the
+//   terminal or SIGTERM asks to quit (a second Ctrl+C or SIGTERM ends the process at once).
 // - Game controllers get the lowest free pad index when connected and keep it until they are
 //   disconnected (then the pad's buttons are released).
 // - Losing focus or being minimised releases every held input and pauses (Paused()).

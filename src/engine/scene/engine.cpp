@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 Engine* g_current = nullptr;
+// Every engine alive now (usually one; tests nest a few), and the serial the next one takes.
+std::vector<Engine*> g_live;
+uint32_t g_nextSerial = 1;
 // More steps than this in one frame means the game cannot keep up; the rest is dropped so a
 // slow frame never snowballs into slower ones.
 constexpr int kMaxPhysicsStepsPerFrame = 64;
@@ -21,14 +24,22 @@ constexpr int kMaxPhysicsStepsPerFrame = 64;
 
 Engine* Engine::Current() { return g_current; }
 
+Engine* Engine::WithSerial(uint32_t serial) {
+    for (Engine* e : g_live)
+        if (e->serial_ == serial) return e;
+    return nullptr;
+}
+
 Engine::Engine(Services& services)
     : services_(services),
       input_(std::make_unique<Input>()),
       tweens_(std::make_unique<TweenManager>([this](ObjectHandle h) { return IsAlive(h); })),
       routines_(std::make_unique<RoutineScheduler>([this](ObjectHandle h) { return IsAlive(h); })),
       physics_(std::make_unique<PhysicsWorld>(*this)),
-      previousCurrent_(g_current) {
+      previousCurrent_(g_current),
+      serial_(g_nextSerial++) {
     g_current = this;
+    g_live.push_back(this);
     slots_.reserve(256);
     components_.reserve(1024);
 }
@@ -43,6 +54,7 @@ Engine::~Engine() {
     subsystems_.clear();
     physics_.reset();
     if (g_current == this) g_current = previousCurrent_;
+    std::erase(g_live, this);
 }
 
 // ---------------------------------------------------------------- objects
@@ -58,8 +70,8 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     }
     Slot& slot = slots_[index];
     int sceneId = parent ? parent->gameObject().SceneId() : sceneSerial_;
-    slot.object = std::make_unique<GameObject>(*this, std::move(name),
-                                               ObjectHandle{index, slot.generation}, sceneId);
+    slot.object =
+        std::make_unique<GameObject>(*this, std::move(name), ObjectHandle{index, slot.generation, serial_}, sceneId);
     ++liveObjects_;
     GameObject& object = *slot.object;
     if (parent) object.transform().SetParent(parent, false);
@@ -97,7 +109,7 @@ void Engine::EndBuild() {
 }
 
 GameObject* Engine::Resolve(ObjectHandle handle) const {
-    if (handle.IsNull() || handle.index >= slots_.size()) return nullptr;
+    if (handle.IsNull() || handle.engine != serial_ || handle.index >= slots_.size()) return nullptr;
     const Slot& slot = slots_[handle.index];
     if (slot.generation != handle.generation || !slot.object || slot.object->IsDestroyed())
         return nullptr;

@@ -68,6 +68,9 @@ public:
     // The engine of this process's game loop: the one most recently constructed and not yet
     // destroyed. Static game holders (singletons, the event bus users) reach objects through it.
     static Engine* Current();
+    // The live engine with this serial (the one a handle names), or null once it is gone.
+    static Engine* WithSerial(uint32_t serial);
+    uint32_t Serial() const { return serial_; }
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -200,6 +203,7 @@ private:
     bool quitRequested_ = false;
     bool inFrame_ = false;
     Engine* previousCurrent_ = nullptr;
+    const uint32_t serial_;  // unique for the process's lifetime: handles carry it
 };
 
 template <class T>
@@ -245,16 +249,17 @@ class Ref {
 public:
     Ref() = default;
     Ref(T* component)  // NOLINT: implicit on purpose, like assigning a pointer
-        : engine_(component ? &component->engine() : nullptr),
-          handle_(component ? component->Handle() : ObjectHandle{}),
-          ptr_(component) {}
-    T* Get() const { return engine_ && engine_->IsAlive(handle_) ? ptr_ : nullptr; }
+        : handle_(component ? component->Handle() : ObjectHandle{}), ptr_(component) {}
+    // Looks the engine up by the handle's serial: the one the component lived in may be gone.
+    T* Get() const {
+        const Engine* engine = handle_.IsNull() ? nullptr : Engine::WithSerial(handle_.engine);
+        return engine && engine->IsAlive(handle_) ? ptr_ : nullptr;
+    }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     ObjectHandle Handle() const { return handle_; }
 
 private:
-    Engine* engine_ = nullptr;
     ObjectHandle handle_;
     T* ptr_ = nullptr;
 };

@@ -42,7 +42,8 @@ constexpr const char* kBoldFonts[] = {
 };
 // Cached texts not drawn for this many frames are released.
 constexpr uint64_t kKeepUnusedFrames = 120;
-// More open font sizes than this means sizes are churning (a resize); start over.
+// More open font sizes than this means sizes are churning (a resize); start over, but only
+// between rasters, never while one holds a font.
 constexpr size_t kMaxOpenFonts = 48;
 
 bool CanOpen(const std::string& path) {
@@ -213,14 +214,22 @@ void TextRenderer::DropCache() {
     cache_.clear();
 }
 
+uint64_t TextRenderer::FontKey(bool bold, int pixelSize, int outline) {
+    return (static_cast<uint64_t>(bold) << 63) | (static_cast<uint64_t>(outline) << 32) |
+           static_cast<uint32_t>(std::max(1, pixelSize));
+}
+
+void TextRenderer::MakeRoomForFonts(bool bold, int pixelSize, int outline) {
+    const size_t missing = (fonts_.contains(FontKey(bold, pixelSize, 0)) ? 0 : 1) +
+                           (outline > 0 && !fonts_.contains(FontKey(bold, pixelSize, outline)) ? 1 : 0);
+    if (fonts_.size() + missing > kMaxOpenFonts) fonts_.clear();
+}
+
 TTF_Font* TextRenderer::FontFor(bool bold, int pixelSize, int outline) {
     if (!HasFont()) return nullptr;
-    pixelSize = std::max(1, pixelSize);
-    const uint64_t key = (static_cast<uint64_t>(bold) << 63) | (static_cast<uint64_t>(outline) << 32) |
-                         static_cast<uint32_t>(pixelSize);
+    const uint64_t key = FontKey(bold, pixelSize, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    if (fonts_.size() >= kMaxOpenFonts) fonts_.clear();
-    TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+    TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), std::max(1, pixelSize));
     if (!f) return nullptr;
     if (bold && syntheticBold_) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(f, outline);
@@ -305,13 +314,16 @@ const RasterText* TextRenderer::Get(RenderDevice& device, std::string_view marku
 RasterText TextRenderer::Rasterize(RenderDevice& device, std::string_view markup, const TextStyle& style) {
     ++rasterizeCount_;
     RasterText out;
+    const int o = std::max(0, style.outlineWidth);
+    // Room is made before the first font is taken: making it later would close the fill font
+    // while this raster still draws with it (a resize churns sizes enough to get there).
+    MakeRoomForFonts(style.bold, style.pixelSize, o);
     TTF_Font* fill = FontFor(style.bold, style.pixelSize, 0);
     if (!fill) return out;
     const LaidOut l = Layout(fill, markup, style);
     out.contentSize = {std::ceil(l.width), std::ceil(l.height)};
     if (!HasVisibleText(l)) return out;
 
-    const int o = std::max(0, style.outlineWidth);
     TTF_Font* outline = o > 0 ? FontFor(style.bold, style.pixelSize, o) : nullptr;
     const bool shadow = style.shadowX != 0 || style.shadowY != 0;
     Image image;

@@ -90,6 +90,11 @@ private:
     };
     using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 
+    static uint64_t FontKey(bool bold, int pixelSize, int outline);
+    // Closes every open font when the ones a raster needs would not fit; called before the
+    // raster takes any, so no font in use is ever closed.
+    void MakeRoomForFonts(bool bold, int pixelSize, int outline);
+    // Opens fonts as needed and never closes one.
     TTF_Font* FontFor(bool bold, int pixelSize, int outline);
     TTF_Font* MeasuringFont(bool bold, int pixelSize);
     RasterText Rasterize(RenderDevice& device, std::string_view markup, const TextStyle& style);

@@ -1,6 +1,6 @@
-// Per-match state shared by the match Parts: the fighters in play, the ready and pause flags
-// and the rating-prompt countdown. Lives for the whole process; nothing resets it on a scene
-// change unless a caller does.
+// Per-match state shared by the match's screens and fighters: the fighters in play, the ready
+// and pause flags and the rating-prompt countdown. Lives for the whole process; nothing resets
+// it on a scene change unless a caller does.
 #pragma once
 
 #include "engine/scene/engine.h"
@@ -16,7 +16,7 @@ struct EntityData;
 class GameManager {
 public:
     // Fighters and ground are held as engine references, so a fighter destroyed with its
-    // scene reads as null instead of dangling.
+    // scene, or left behind by an engine that has gone, reads as null instead of dangling.
     static engine::Ref<Player> MainPlayer;
     static engine::Ref<Player> MainPlayer2;
     static engine::Ref<::game::Enemy> Enemy;

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/prefs/preferences_store.h"
-#include "engine/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -46,8 +46,7 @@ std::string StateText(int k) {
 }
 
 TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
-    engine::testing::TempDir dir;
-    ASSERT_TRUE(dir.Ok());
+    testing_support::TempDir dir;
     std::mt19937 rng(20260115);
     std::uniform_int_distribution<int> delayMicros(0, 15000);  // test-side timing only
 
@@ -59,7 +58,7 @@ TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            SaveForever(dir.Path(), last + 1, fds[1]);
+            SaveForever(dir.Str(), last + 1, fds[1]);
         }
         close(fds[1]);
         pollfd ready{fds[0], POLLIN, 0};
@@ -74,7 +73,7 @@ TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
         ASSERT_TRUE(started) << "child did not complete its first save, status " << status;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited early, status " << status;
 
-        PreferencesStore store(dir.Path());
+        PreferencesStore store(dir.Str());
         const int n = store.GetInt("n", -1);
         ASSERT_GE(n, last + 1) << "round " << round << ": the first save of this round was confirmed";
         EXPECT_EQ(store.GetString("s"), StateText(n)) << "round " << round;
@@ -95,7 +94,7 @@ TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
         last = n;
     }
 
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Str())) {
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
             << "a kill must never leave an unreadable store";
     }

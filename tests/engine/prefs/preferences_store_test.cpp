@@ -13,14 +13,14 @@
 #include "engine/core/log.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/scoped_env.h"
-#include "engine/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using engine::testing::ScopedEnv;
-using engine::testing::TempDir;
+using testing_support::TempDir;
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,7 +46,6 @@ std::vector<std::string> FilesStartingWith(const std::string& dir, const std::st
 
 class PreferencesStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.Ok()); }
     std::string MainFile() const { return dir_.Sub("preferences.json"); }
     TempDir dir_;
 };
@@ -54,7 +53,7 @@ protected:
 TEST_F(PreferencesStoreTest, ValuesSurviveAReloadWithTheirTypes) {
     const std::string tricky = "{\"Coins\":120,\n\"name\":\"Bl\\u00e9\"} \xc3\xa9 \t end";
     {
-        PreferencesStore store(dir_.Path());
+        PreferencesStore store(dir_.Str());
         store.SetInt("max", INT32_MAX);
         store.SetInt("min", INT32_MIN);
         store.SetInt("-12345", 7);  // hashed keys look like this
@@ -66,7 +65,7 @@ TEST_F(PreferencesStoreTest, ValuesSurviveAReloadWithTheirTypes) {
         store.SetString("empty", "");
         ASSERT_TRUE(store.Flush());
     }
-    PreferencesStore store(dir_.Path());
+    PreferencesStore store(dir_.Str());
     EXPECT_EQ(store.GetInt("max"), INT32_MAX);
     EXPECT_EQ(store.GetInt("min"), INT32_MIN);
     EXPECT_EQ(store.GetInt("-12345"), 7);
@@ -82,7 +81,7 @@ TEST_F(PreferencesStoreTest, ValuesSurviveAReloadWithTheirTypes) {
 
 TEST_F(PreferencesStoreTest, FileIsOneReadableJsonObject) {
     {
-        PreferencesStore store(dir_.Path());
+        PreferencesStore store(dir_.Str());
         store.SetInt("SoundEnabled", 1);
         store.SetFloat("volume", 0.1f);
         store.SetFloat("whole", 2.0f);
@@ -100,7 +99,7 @@ TEST_F(PreferencesStoreTest, FileIsOneReadableJsonObject) {
 }
 
 TEST_F(PreferencesStoreTest, GettersFallBackToTheDefaultForMissingOrOtherTypedKeys) {
-    PreferencesStore store(dir_.Path());
+    PreferencesStore store(dir_.Str());
     store.SetString("s", "text");
     store.SetInt("i", 4);
     store.SetFloat("f", 1.5f);
@@ -120,7 +119,7 @@ TEST_F(PreferencesStoreTest, GettersFallBackToTheDefaultForMissingOrOtherTypedKe
 }
 
 TEST_F(PreferencesStoreTest, NonFiniteFloatIsRefusedAndTheOldValueKept) {
-    PreferencesStore store(dir_.Path());
+    PreferencesStore store(dir_.Str());
     store.SetFloat("f", 2.0f);
     log::Capture capture;
     store.SetFloat("f", std::numeric_limits<float>::quiet_NaN());
@@ -131,7 +130,7 @@ TEST_F(PreferencesStoreTest, NonFiniteFloatIsRefusedAndTheOldValueKept) {
 
 TEST_F(PreferencesStoreTest, DeleteAllIsDurable) {
     {
-        PreferencesStore store(dir_.Path());
+        PreferencesStore store(dir_.Str());
         store.SetInt("a", 1);
         store.SetString("b", "x");
         ASSERT_TRUE(store.Flush());
@@ -139,14 +138,14 @@ TEST_F(PreferencesStoreTest, DeleteAllIsDurable) {
         EXPECT_FALSE(store.HasKey("a"));
         ASSERT_TRUE(store.Flush());
     }
-    PreferencesStore store(dir_.Path());
+    PreferencesStore store(dir_.Str());
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_FALSE(store.HasKey("b"));
     EXPECT_EQ(store.GetInt("a", 5), 5);
 }
 
 TEST_F(PreferencesStoreTest, FlushWritesOnlyAfterARealChange) {
-    PreferencesStore store(dir_.Path());
+    PreferencesStore store(dir_.Str());
     EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(fs::exists(MainFile())) << "nothing was set, nothing to write";
 
@@ -170,7 +169,7 @@ TEST_F(PreferencesStoreTest, FlushWritesOnlyAfterARealChange) {
 }
 
 TEST_F(PreferencesStoreTest, BackupHoldsThePreviousFlush) {
-    PreferencesStore store(dir_.Path());
+    PreferencesStore store(dir_.Str());
     store.SetInt("n", 1);
     ASSERT_TRUE(store.Flush());
     store.SetInt("n", 2);
@@ -198,10 +197,10 @@ TEST_P(DamagedStoreTest, StartsFromTheBackupOrDefaultsAndKeepsTheBadFile) {
     if (c.backup) WriteText(MainFile() + ".bak", *c.backup);
 
     log::Capture capture;
-    PreferencesStore store(dir_.Path());
+    PreferencesStore store(dir_.Str());
     EXPECT_EQ(store.GetInt("n", -1), c.expectedN);
 
-    std::vector<std::string> aside = FilesStartingWith(dir_.Path(), "preferences.json.corrupt-");
+    std::vector<std::string> aside = FilesStartingWith(dir_.Str(), "preferences.json.corrupt-");
     if (c.keptAside) {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadText(dir_.Sub(aside[0])), *c.main) << "the bad file is kept byte for byte";
@@ -214,7 +213,7 @@ TEST_P(DamagedStoreTest, StartsFromTheBackupOrDefaultsAndKeepsTheBadFile) {
     // The next flush writes a good main file again and the store reloads from it.
     store.SetInt("m", 1);
     ASSERT_TRUE(store.Flush());
-    PreferencesStore reloaded(dir_.Path());
+    PreferencesStore reloaded(dir_.Str());
     EXPECT_EQ(reloaded.GetInt("n", -1), c.expectedN);
     EXPECT_EQ(reloaded.GetInt("m"), 1);
 }
@@ -232,11 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PreferencesStoreTest, AnEarlierCorruptCopyIsNeverOverwritten) {
     WriteText(MainFile(), "first bad");
-    { PreferencesStore store(dir_.Path()); }
+    { PreferencesStore store(dir_.Str()); }
     WriteText(MainFile(), "second bad");
-    { PreferencesStore store(dir_.Path()); }  // very likely the same second: needs another name
+    { PreferencesStore store(dir_.Str()); }  // very likely the same second: needs another name
 
-    std::vector<std::string> aside = FilesStartingWith(dir_.Path(), "preferences.json.corrupt-");
+    std::vector<std::string> aside = FilesStartingWith(dir_.Str(), "preferences.json.corrupt-");
     ASSERT_EQ(aside.size(), 2u);
     std::vector<std::string> contents{ReadText(dir_.Sub(aside[0])), ReadText(dir_.Sub(aside[1]))};
     std::sort(contents.begin(), contents.end());
@@ -248,7 +247,7 @@ TEST_F(PreferencesStoreTest, WrongTypedEntriesAreSkippedWithALogLine) {
               R"({"int": 5, "bool": true, "null": null, "list": [1], "obj": {"a": 1},
                   "big": 4294967296, "neg": -2147483649, "far": 1e300, "float": 1.5, "text": "x"})");
     log::Capture capture;
-    PreferencesStore store(dir_.Path());
+    PreferencesStore store(dir_.Str());
     EXPECT_EQ(store.GetInt("int"), 5);
     EXPECT_EQ(store.GetFloat("float"), 1.5f);
     EXPECT_EQ(store.GetString("text"), "x");
@@ -256,7 +255,7 @@ TEST_F(PreferencesStoreTest, WrongTypedEntriesAreSkippedWithALogLine) {
         EXPECT_FALSE(store.HasKey(key)) << key;
         EXPECT_TRUE(capture.Contains(std::string("\"") + key + "\"")) << key;
     }
-    EXPECT_TRUE(FilesStartingWith(dir_.Path(), "preferences.json.corrupt-").empty())
+    EXPECT_TRUE(FilesStartingWith(dir_.Str(), "preferences.json.corrupt-").empty())
         << "a valid object with odd entries is not a corrupt store";
 }
 

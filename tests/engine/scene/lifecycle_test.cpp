@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,31 @@ TEST(Lifecycle, DestroyedObjectHandlesAndRefsTurnNull) {
     EXPECT_EQ(f.engine.Resolve(fresh.Handle()), &fresh);
     EXPECT_EQ(Without(journal, "C.Awake"),
               (std::vector<std::string>{"C.OnEnable", "C.OnDisable", "C.OnDestroy"}));
+}
+
+// The match keeps static references to its fighters: one made in a finished run must not
+// name an object of the next run's engine, even one built in the same place and slot.
+TEST(Lifecycle, HandlesAndRefsFromAnotherEngineResolveToNull) {
+    std::vector<std::string> journal;
+    std::optional<EngineFixture> first(std::in_place);
+    engine::Ref<Recorder> stale(&first->engine.CreateObject("fighter").AddComponent<Recorder>(journal, "A"));
+    const engine::ObjectHandle staleHandle = stale.Handle();
+    ASSERT_TRUE(stale);
+    first.reset();
+    EXPECT_FALSE(stale) << "its engine is gone";
+
+    first.emplace();  // most likely at the same address, with the same first slot
+    GameObject& lookalike = first->engine.CreateObject("fighter");
+    lookalike.AddComponent<Recorder>(journal, "B");
+    ASSERT_EQ(lookalike.Handle().index, staleHandle.index);
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(first->engine.Resolve(staleHandle), nullptr);
+
+    EngineFixture other;  // two engines alive at once do not resolve each other's handles
+    GameObject& mine = other.engine.CreateObject("fighter");
+    EXPECT_EQ(first->engine.Resolve(mine.Handle()), nullptr);
+    EXPECT_EQ(other.engine.Resolve(lookalike.Handle()), nullptr);
+    EXPECT_EQ(other.engine.Resolve(mine.Handle()), &mine);
 }
 
 TEST(Lifecycle, DelayedDestroyFollowsScaledTime) {

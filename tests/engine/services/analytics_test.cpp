@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -21,13 +21,12 @@ std::vector<nlohmann::json> ReadLines(const std::string& path) {
 }
 
 TEST(AnalyticsTest, EachEventIsOneJsonLineWithAUtcTime) {
-    engine::testing::TempDir dir;
-    ASSERT_TRUE(dir.Ok());
+    testing_support::TempDir dir;
     // 12:00:00.250 UTC, shown in a zone east of UTC: the file still says UTC.
     ManualClock clock(TimePoint{std::chrono::milliseconds(1768478400250)}, 3 * 3600);
     log::Capture capture;
     {
-        FileAnalytics analytics(dir.Path(), &clock);
+        FileAnalytics analytics(dir.Str(), &clock);
         analytics.Start();
         analytics.Start();
         analytics.DesignEvent("Win Red");
@@ -35,7 +34,7 @@ TEST(AnalyticsTest, EachEventIsOneJsonLineWithAUtcTime) {
         analytics.DesignEvent("Say \"hi\"\n");
     }
     {
-        FileAnalytics later(dir.Path(), &clock);  // a second run appends
+        FileAnalytics later(dir.Str(), &clock);  // a second run appends
         later.DesignEvent("Rate Yes");
     }
 
@@ -58,8 +57,7 @@ TEST(AnalyticsTest, EachEventIsOneJsonLineWithAUtcTime) {
 }
 
 TEST(AnalyticsTest, UnwritableFolderLogsOnceAndGoesOn) {
-    engine::testing::TempDir dir;
-    ASSERT_TRUE(dir.Ok());
+    testing_support::TempDir dir;
     std::ofstream(dir.Sub("file")) << "not a folder";
     log::Capture capture;
     FileAnalytics analytics(dir.Sub("file/sub"));

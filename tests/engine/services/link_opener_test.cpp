@@ -12,7 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/scoped_env.h"
-#include "engine/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -87,14 +87,14 @@ int ZombieChildren() {
 }
 
 TEST(LinkOpenerTest, SystemOpenerPassesTheLinkAsOneArgumentAndReapsTheChild) {
-    engine::testing::TempDir dir;
-    ASSERT_TRUE(dir.Ok());
+    testing_support::TempDir dir;
     // A stand-in xdg-open that records its first argument.
     const std::string script = dir.Sub("xdg-open");
     std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << dir.Sub("arg.tmp") << "\" && mv \""
                           << dir.Sub("arg.tmp") << "\" \"" << dir.Sub("arg") << "\"\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    engine::testing::ScopedEnv path("PATH", (dir.Path() + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "")).c_str());
+    engine::testing::ScopedEnv path(
+        "PATH", (dir.Str() + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "")).c_str());
 
     // Shell syntax in a link must arrive as text, never run.
     const std::string link = "https://example.com/?q=$(touch${IFS}" + dir.Sub("pwned") + ");x=`id`&y='1'";

@@ -6,15 +6,14 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
 
 TEST(ServicesTest, TestServicesAreFixedAndRecording) {
-    engine::testing::TempDir dir;
-    ASSERT_TRUE(dir.Ok());
-    Services services = MakeTestServices(dir.Path(), 99);
+    testing_support::TempDir dir;
+    Services services = MakeTestServices(dir.Str(), 99);
 
     EXPECT_EQ(services.clock->LocalNow(), (LocalDateTime{2026, 1, 15, 12, 0, 0}));
     EXPECT_EQ(services.clock->UtcOffsetSeconds(services.clock->Now()), 0);
@@ -56,9 +55,8 @@ TEST(ServicesTest, TestServicesAreFixedAndRecording) {
 }
 
 TEST(ServicesTest, RealServicesUseTheDataFolder) {
-    engine::testing::TempDir dir;
-    ASSERT_TRUE(dir.Ok());
-    Services services = MakeRealServices(dir.Path(), 5);
+    testing_support::TempDir dir;
+    Services services = MakeRealServices(dir.Str(), 5);
     ASSERT_TRUE(services.random && services.clock && services.links && services.network && services.analytics &&
                 services.rewardedVideo && services.videoAds && services.prefs);
     EXPECT_NE(dynamic_cast<SystemClock*>(services.clock.get()), nullptr);

@@ -66,6 +66,32 @@ TEST(TextCache, TextsUnusedForAWhileReleaseTheirTextures) {
     EXPECT_EQ(device.LiveTextureCount(), int(ui.Renderer().CachedCount()));
 }
 
+// Dragging a window edge changes every text's pixel size frame after frame, so the open font
+// sizes fill up and are let go; a raster must never lose the fill font while it asks for the
+// outline one (that crashed the game in the font engine).
+TEST(TextCache, ResizingWhileOutlinedTextsDrawKeepsTheirFontsOpen) {
+    TextFixture ui;
+    if (!ui.Renderer().HasFont()) GTEST_SKIP() << "no system font installed";
+    ui.text->SetOutline(engine::Color::Black(), 3);
+    engine::GameObject& o = ui.engine.CreateObject("Bold", &ui.canvas->transform());
+    o.AddComponent<engine::UiRect>().Place({0.5f, 0.2f}, {800, 200});
+    auto& bold = o.AddComponent<engine::UiText>("Round 3", 64);
+    bold.SetOutline(engine::Color::Black(), 4);
+    bold.SetBold(true);
+
+    engine::NullRenderDevice device({1920, 1080});
+    for (int height = 360; height <= 1440; height += 6) {
+        const engine::Vec2 output{height * 16.0f / 9.0f, static_cast<float>(height)};
+        device.SetOutputSize(output);
+        ui.engine.GetSubsystem<engine::CanvasSystem>().SetOutputSize(output);
+        ui.Frames(1);
+        const int before = device.Count().drawCalls;
+        ui.Draw(device);
+        ASSERT_EQ(device.Count().drawCalls - before, 2) << "at " << height << " pixels high";
+    }
+    EXPECT_GT(ui.Renderer().RasterizeCount(), 300u);  // every size was rasterised afresh
+}
+
 // Counts pixels whose colour is mostly one channel, inside a column range of the image.
 int CountPixels(const engine::Image& image, int x0, int x1, int channel) {
     int n = 0;

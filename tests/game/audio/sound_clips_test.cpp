@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/synth.h"
+#include "support/temp_dir.h"
 
 namespace game {
 namespace {
@@ -89,17 +90,14 @@ TEST_F(SoundClipsTest, AreTheSameEveryRun) {
 }
 
 TEST_F(SoundClipsTest, CanBeWrittenOutToListenTo) {
-    const auto folder =
-        std::filesystem::temp_directory_path() /
-        ("hh-sound-clips-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + std::to_string(reinterpret_cast<std::uintptr_t>(clips_)));
+    const testing_support::TempDir dir("hh-sound-clips");
+    const std::filesystem::path folder = dir.Path() / "clips";
     ASSERT_TRUE(WriteSoundClips(*clips_, folder));
     for (const auto& clip : clips_->All()) {
         const auto file = folder / (clip->name + ".wav");
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         EXPECT_EQ(std::filesystem::file_size(file), 44 + clip->samples.size() * 2) << file;
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
