@@ -246,8 +246,9 @@ bool PhysicsWorld::DrawOffsetOf(b2Body& body, Affine2& offset) const {
     const Pose2D drawn{now.position == after.position ? blended.position : now.position,
                        now.rotation == after.rotation ? blended.rotation : now.rotation};
     if (drawn == now) return false;
-    // Turn about the object's position, then move it to the drawn one.
-    const float turn = ShortestTurn(now.rotation, drawn.rotation) * kDegToRad;
+    // Turn about the object's position, then move it to the drawn one. The turn may be off by
+    // whole turns (a blend across ±180°), which the cosine and sine do not see.
+    const float turn = (drawn.rotation - now.rotation) * kDegToRad;
     const float cs = std::cos(turn), sn = std::sin(turn);
     const Vec2 turned{cs * now.position.x - sn * now.position.y, sn * now.position.x + cs * now.position.y};
     offset = {cs, sn, -sn, cs, drawn.position.x - turned.x, drawn.position.y - turned.y};

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <string>
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_world.h"
@@ -140,55 +138,51 @@ TEST(DrawnPose, ABodyAndWhatHangsOnItDrawSmoothlyBetweenSteps) {
 }
 
 // What code does to a flying body in one frame, and the pose it leaves it in.
-struct Jump {
-    const char* name;
-    bool immediate;  // drawn at the new pose in the very frame; MovePosition takes the next step
-    std::function<Pose2D(DrawnPoseScene&, GameObject*&)> act;
-};
+using Act = Pose2D (*)(DrawnPoseScene&, GameObject*&);
 
 constexpr Vec2 kFar{4, 3};
 
+Pose2D PlaceFar(DrawnPoseScene&, GameObject*& body) {
+    body->transform().SetPosition({kFar, 0});
+    return {kFar, body->transform().Rotation()};
+}
+
+Pose2D TurnRound(DrawnPoseScene&, GameObject*& body) {
+    const float turned = body->transform().Rotation() + 150;
+    body->transform().SetRotation(turned);
+    return {body->transform().Position().xy(), turned};
+}
+
+Pose2D MoveFar(DrawnPoseScene&, GameObject*& body) {
+    body->GetComponent<Rigidbody2D>()->MovePosition(kFar);
+    return {kFar, body->transform().Rotation()};
+}
+
+Pose2D MakeAgainFar(DrawnPoseScene& t, GameObject*& body) {
+    const float rotation = body->transform().Rotation();
+    t.fx.engine.Destroy(*body);
+    body = &t.MakeBody(kFar, rotation);
+    return {kFar, rotation};
+}
+
 TEST(DrawnPose, APoseSetByCodeIsDrawnThereWithoutSmearingAcrossTheJump) {
+    struct Jump {
+        const char* name;
+        BodyType type;
+        Act act;
+        bool immediate;  // drawn at the new pose in the very frame; MovePosition takes the next step
+    };
     const Jump jumps[] = {
-        {"placed by code",
-         true,
-         [](DrawnPoseScene&, GameObject*& body) {
-             body->transform().SetPosition({kFar, 0});
-             return Pose2D{kFar, body->transform().Rotation()};
-         }},
-        {"turned by code",
-         true,
-         [](DrawnPoseScene&, GameObject*& body) {
-             const float turned = body->transform().Rotation() + 150;
-             body->transform().SetRotation(turned);
-             return Pose2D{body->transform().Position().xy(), turned};
-         }},
-        {"kinematic, placed by code",
-         true,
-         [](DrawnPoseScene&, GameObject*& body) {
-             body->transform().SetPosition({kFar, 0});
-             return Pose2D{kFar, body->transform().Rotation()};
-         }},
-        {"moved farther than a step can carry it",
-         false,
-         [](DrawnPoseScene&, GameObject*& body) {
-             body->GetComponent<Rigidbody2D>()->MovePosition(kFar);
-             return Pose2D{kFar, body->transform().Rotation()};
-         }},
-        {"made again somewhere else",
-         true,
-         [](DrawnPoseScene& t, GameObject*& body) {
-             const float rotation = body->transform().Rotation();
-             t.fx.engine.Destroy(*body);
-             body = &t.MakeBody(kFar, rotation);
-             return Pose2D{kFar, rotation};
-         }},
+        {"placed by code", BodyType::Dynamic, PlaceFar, true},
+        {"turned by code", BodyType::Dynamic, TurnRound, true},
+        {"kinematic, placed by code", BodyType::Kinematic, PlaceFar, true},
+        {"moved farther than a step can carry it", BodyType::Dynamic, MoveFar, false},
+        {"made again somewhere else", BodyType::Dynamic, MakeAgainFar, true},
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE(jump.name);
         DrawnPoseScene t;
-        const bool kinematic = std::string(jump.name).starts_with("kinematic");
-        GameObject* body = &t.MakeBody({-6, -2}, 0, kinematic ? BodyType::Kinematic : BodyType::Dynamic);
+        GameObject* body = &t.MakeBody({-6, -2}, 0, jump.type);
         for (int i = 0; i < 20; ++i) t.Frame();
         const Pose2D before = t.DrawnPose();
         // After the frame's physics, as game code runs.
