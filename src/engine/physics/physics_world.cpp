@@ -246,6 +246,11 @@ bool PhysicsWorld::DrawOffsetOf(b2Body& body, Affine2& offset) const {
     const Pose2D drawn{now.position == after.position ? blended.position : now.position,
                        now.rotation == after.rotation ? blended.rotation : now.rotation};
     if (drawn == now) return false;
+    // Shots fly with their rotation frozen: a plain shift, the common case.
+    if (drawn.rotation == now.rotation) {
+        offset = {1, 0, 0, 1, drawn.position.x - now.position.x, drawn.position.y - now.position.y};
+        return true;
+    }
     // Turn about the object's position, then move it to the drawn one. The turn may be off by
     // whole turns (a blend across ±180°), which the cosine and sine do not see.
     const float turn = (drawn.rotation - now.rotation) * kDegToRad;

@@ -3,6 +3,7 @@
 namespace engine {
 
 float ShortestTurn(float from, float to) {
+    if (from == to) return 0;  // most bodies do not turn in a step; no wrap to work out
     const float turn = NormalizeDegrees(to - from);
     return turn > 180.0f ? turn - 360.0f : turn;
 }
