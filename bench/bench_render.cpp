@@ -49,15 +49,19 @@ std::filesystem::path FreshDir() {
     return dir;
 }
 
-// Heroes spread over the view in a grid, all 18 bodies in turn.
-std::string HeroName(int i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "heroes/p%02d_body", i % 18 + 1);
-    return name;
+void AddCamera(engine::Engine& e) {
+    engine::GameObject& cam = e.CreateObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<engine::Camera>().SetOrthographicSize(7);
 }
 
-engine::Vec3 GridPlace(int i) {
-    return {-11.5f + static_cast<float>(i % 20) * 1.2f, -5.5f + static_cast<float>(i / 20) * 1.2f, 0};
+// The i-th of the heroes spread over the view in a grid, all 18 bodies in turn.
+engine::SpriteRenderer& AddHero(engine::Engine& e, int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "heroes/p%02d_body", i % 18 + 1);
+    engine::GameObject& o = e.CreateObject(name);
+    o.transform().SetPosition({-11.5f + static_cast<float>(i % 20) * 1.2f, -5.5f + static_cast<float>(i / 20) * 1.2f, 0});
+    return o.AddComponent<engine::SpriteRenderer>(e.GetSubsystem<engine::SpriteLibrary>().Get(name));
 }
 
 void FillFloor(benchmark::State& state) {
@@ -79,19 +83,13 @@ struct World {
         if (target == Target::Software) device = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
         else device = std::make_unique<engine::NullRenderDevice>(engine::Vec2{kWidth, kHeight});
         engine::AttachRenderDevice(e, *device);
-        engine::SpriteLibrary& art = e.GetSubsystem<engine::SpriteLibrary>();
-
-        engine::GameObject& cam = e.CreateObject("Camera");
-        cam.SetTag("MainCamera");
-        cam.AddComponent<engine::Camera>().SetOrthographicSize(7);
-
+        AddCamera(e);
         for (int i = 0; i < kSprites; ++i) {
-            const std::string name = HeroName(i);
-            engine::GameObject& o = e.CreateObject(name);
-            o.transform().SetPosition(GridPlace(i));
-            if (turned) o.transform().SetLocalEulerAngles({0, 0, static_cast<float>(i * 37 % 360)});
-            if (i % 2) o.transform().SetLocalScale({-1, 1, 1});  // half of them face left
-            o.AddComponent<engine::SpriteRenderer>(art.Get(name)).SetSortingOrder(i % 7);
+            engine::SpriteRenderer& hero = AddHero(e, i);
+            hero.SetSortingOrder(i % 7);
+            engine::Transform& t = hero.transform();
+            if (turned) t.SetLocalEulerAngles({0, 0, static_cast<float>(i * 37 % 360)});
+            if (i % 2) t.SetLocalScale({-1, 1, 1});  // half of them face left
         }
         for (int b = 0; b < kBursts; ++b) {
             engine::GameObject& o = e.CreateObject("Burst");
@@ -145,15 +143,10 @@ struct BodyWorld {
         : dir(FreshDir()), services(engine::MakeTestServices(dir.string(), 7)), e(services), device({kWidth, kHeight}) {
         engine::AttachRenderDevice(e, device);
         e.physics().SetGravity({0, 0});
+        AddCamera(e);
         engine::SpriteLibrary& art = e.GetSubsystem<engine::SpriteLibrary>();
-        engine::GameObject& cam = e.CreateObject("Camera");
-        cam.SetTag("MainCamera");
-        cam.AddComponent<engine::Camera>().SetOrthographicSize(7);
         for (int i = 0; i < kSprites; ++i) {
-            const std::string name = HeroName(i);
-            engine::GameObject& o = e.CreateObject(name);
-            o.transform().SetPosition(GridPlace(i));
-            o.AddComponent<engine::SpriteRenderer>(art.Get(name));
+            engine::GameObject& o = AddHero(e, i).gameObject();
             auto& rb = o.AddComponent<engine::Rigidbody2D>();
             rb.SetAngularDamping(0);
             rb.SetSleepingAllowed(false);
