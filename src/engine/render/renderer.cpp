@@ -43,7 +43,7 @@ DrawContext::DrawContext(RenderDevice& device, const Affine2& worldToScreen, con
       transformed_(transformed) {}
 
 void DrawContext::SetObject(const Transform& transform) {
-    objectToScreen_ = worldToScreen_ * transform.LocalToWorld();
+    objectToScreen_ = worldToScreen_ * transform.DrawLocalToWorld();
 }
 
 void DrawContext::DrawMesh(const Mesh& mesh, TextureHandle texture, Color tint) {
