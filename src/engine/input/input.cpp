@@ -27,6 +27,13 @@ void Input::QueuePadRemoved(int padIndex) {
     queue_.push_back({EventKind::PadRemoved, Key::Unknown, false, padIndex});
 }
 
+void Input::QueueWheel(Vec2 position, Vec2 notches) {
+    Event e{EventKind::Wheel};
+    e.position = position;
+    e.notches = notches;
+    queue_.push_back(e);
+}
+
 const PointerState* Input::Pointer(int id) const {
     for (const auto& p : pointers_)
         if (p.id == id) return &p;
@@ -66,6 +73,7 @@ void Input::BeginFrame() {
     std::erase_if(pointers_, [](const PointerState& p) { return !p.down; });
     for (auto& p : pointers_) p.pressedThisFrame = p.releasedThisFrame = p.cancelled = false;
 
+    wheelDelta_ = {};
     applying_.swap(queue_);
     for (const Event& e : applying_) {
         switch (e.kind) {
@@ -98,6 +106,10 @@ void Input::BeginFrame() {
                     }
                 break;
             case EventKind::Pad: ApplyPad(e.id, e.pad, e.down); break;
+            case EventKind::Wheel:
+                wheelDelta_ += e.notches;
+                wheelPosition_ = e.position;
+                break;
             case EventKind::PadRemoved:
                 if (ValidPad(e.id))
                     for (size_t b = 0; b < static_cast<size_t>(PadButton::Count); ++b)

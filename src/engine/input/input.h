@@ -47,26 +47,40 @@ public:
     void QueueReleaseAll();
     void QueuePad(int padIndex, PadButton button, bool down);
     void QueuePadRemoved(int padIndex);
+    // A mouse-wheel turn with the mouse at `position` (window pixels): notches along x (right
+    // positive) and y (away from the user positive).
+    void QueueWheel(Vec2 position, Vec2 notches);
 
     // Applies the queued events; called by the frame loop at the start of each frame.
     void BeginFrame();
 
     // --- read by the game ---
-    bool GetKey(Key key) const { return held_[Index(key)]; }
-    bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
-    bool GetKeyUp(Key key) const { return released_[Index(key)]; }
+    bool GetKey(Key key) const { return !captured_ && held_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return !captured_ && pressed_[Index(key)]; }
+    bool GetKeyUp(Key key) const { return !captured_ && released_[Index(key)]; }
+
+    // While captured (a full-screen overlay such as a rewarded video owns the screen), every
+    // key and pad query answers false; state is still tracked, so nothing fires on release.
+    bool Captured() const { return captured_; }
+    void SetCaptured(bool captured) { captured_ = captured; }
+
+    // Wheel notches turned since the last frame, and where the mouse was at the last turn.
+    Vec2 WheelDelta() const { return wheelDelta_; }
+    Vec2 WheelPosition() const { return wheelPosition_; }
 
     // Pointers known this frame (held ones, and ones released this frame).
     const std::vector<PointerState>& Pointers() const { return pointers_; }
     const PointerState* Pointer(int id) const;
 
     static constexpr int kMaxPads = 4;
-    bool GetPad(int pad, PadButton b) const { return ValidPad(pad) && padHeld_[pad][PadIndex(b)]; }
+    bool GetPad(int pad, PadButton b) const {
+        return !captured_ && ValidPad(pad) && padHeld_[pad][PadIndex(b)];
+    }
     bool GetPadDown(int pad, PadButton b) const {
-        return ValidPad(pad) && padPressed_[pad][PadIndex(b)];
+        return !captured_ && ValidPad(pad) && padPressed_[pad][PadIndex(b)];
     }
     bool GetPadUp(int pad, PadButton b) const {
-        return ValidPad(pad) && padReleased_[pad][PadIndex(b)];
+        return !captured_ && ValidPad(pad) && padReleased_[pad][PadIndex(b)];
     }
 
 private:
@@ -74,7 +88,7 @@ private:
     static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
     static bool ValidPad(int pad) { return pad >= 0 && pad < kMaxPads; }
 
-    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadRemoved };
+    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadRemoved, Wheel };
     struct Event {
         EventKind kind;
         Key key = Key::Unknown;
@@ -82,6 +96,7 @@ private:
         int id = 0;
         Vec2 position;
         PadButton pad = PadButton::South;
+        Vec2 notches;
     };
     void ApplyKey(Key key, bool down);
     void ApplyPad(int pad, PadButton b, bool down);
@@ -96,6 +111,8 @@ private:
     bool padPressed_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     bool padReleased_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     std::vector<PointerState> pointers_;
+    Vec2 wheelDelta_, wheelPosition_;
+    bool captured_ = false;
 };
 
 }  // namespace engine

@@ -173,6 +173,13 @@ void WindowBackend::HandleEvent(const SDL_Event& event, Input& input) {
             input.QueuePointer(kMousePointer, WindowToOutput(float(event.button.x), float(event.button.y)),
                                event.type == SDL_MOUSEBUTTONDOWN);
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.QueueWheel(WindowToOutput(float(event.wheel.mouseX), float(event.wheel.mouseY)),
+                             {flip * float(event.wheel.x), flip * float(event.wheel.y)});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {

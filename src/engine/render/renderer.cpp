@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/scene_renderer.h"
@@ -11,7 +13,7 @@ DrawContext::DrawContext(RenderDevice& device, const Camera& camera, Vec2 output
                          const Time& time, std::vector<Vertex>& scratch,
                          std::vector<int>& scratchIndices, std::vector<Vertex>& transformed)
     : device_(device),
-      camera_(camera),
+      camera_(&camera),
       outputSize_(outputSize),
       time_(time),
       pixelsPerUnit_(camera.PixelsPerUnitFor(outputSize)),
@@ -24,6 +26,21 @@ DrawContext::DrawContext(RenderDevice& device, const Camera& camera, Vec2 output
     const Vec2 half{outputSize.x * 0.5f / pixelsPerUnit_, outputSize.y * 0.5f / pixelsPerUnit_};
     viewBounds_ = {center - half, center + half};
 }
+
+DrawContext::DrawContext(RenderDevice& device, const Affine2& worldToScreen, const Bounds2& viewBounds,
+                         Vec2 outputSize, const Time& time, std::vector<Vertex>& scratch,
+                         std::vector<int>& scratchIndices, std::vector<Vertex>& transformed)
+    : device_(device),
+      camera_(nullptr),
+      outputSize_(outputSize),
+      time_(time),
+      pixelsPerUnit_(std::sqrt(std::abs(worldToScreen.Determinant()))),
+      worldToScreen_(worldToScreen),
+      objectToScreen_(worldToScreen),
+      viewBounds_(viewBounds),
+      scratch_(scratch),
+      scratchIndices_(scratchIndices),
+      transformed_(transformed) {}
 
 void DrawContext::SetObject(const Transform& transform) {
     objectToScreen_ = worldToScreen_ * transform.LocalToWorld();

@@ -26,9 +26,15 @@ public:
     DrawContext(RenderDevice& device, const Camera& camera, Vec2 outputSize, const Time& time,
                 std::vector<Vertex>& scratch, std::vector<int>& scratchIndices,
                 std::vector<Vertex>& transformed);
+    // A view without a camera (world objects shown inside an interface element): world space
+    // maps to output pixels through `worldToScreen`, and `viewBounds` is the world it shows.
+    DrawContext(RenderDevice& device, const Affine2& worldToScreen, const Bounds2& viewBounds, Vec2 outputSize,
+                const Time& time, std::vector<Vertex>& scratch, std::vector<int>& scratchIndices,
+                std::vector<Vertex>& transformed);
 
     RenderDevice& Device() const { return device_; }
-    const Camera& ViewCamera() const { return camera_; }
+    // The camera drawing, or null for a view inside the interface.
+    const Camera* ViewCamera() const { return camera_; }
     Vec2 OutputSize() const { return outputSize_; }
     const Time& time() const { return time_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
@@ -52,7 +58,7 @@ public:
 
 private:
     RenderDevice& device_;
-    const Camera& camera_;
+    const Camera* camera_;
     Vec2 outputSize_;
     const Time& time_;
     float pixelsPerUnit_;
@@ -72,6 +78,8 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     // Position in creation order among renderers (the last sorting key).
     uint64_t Serial() const { return serial_; }
+    // Drawn by an interface element this frame instead of by the world cameras.
+    bool ClaimedForFrame(uint64_t frame) const { return claimedFrame_ == frame; }
 
     // Draws this renderer through the context (its object is already set).
     virtual void Draw(DrawContext& context) = 0;
@@ -89,6 +97,17 @@ private:
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     uint64_t serial_ = 0;
+    uint64_t claimedFrame_ = 0;
+    friend class SceneRenderer;
+};
+
+// Something that draws some renderers itself (an interface element showing world objects):
+// the world cameras leave out what it claims for the frame.
+class RendererOwner {
+public:
+    virtual ~RendererOwner() = default;
+    // Appends the renderers it draws this frame.
+    virtual void ClaimRenderers(std::vector<Renderer*>& claimed) = 0;
 };
 
 }  // namespace engine

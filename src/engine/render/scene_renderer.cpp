@@ -47,6 +47,12 @@ void SceneRenderer::Unregister(Camera& c) { EraseOne(cameras_, &c); }
 void SceneRenderer::Register(ParticleEmitter& e) { emitters_.push_back(&e); }
 void SceneRenderer::Unregister(ParticleEmitter& e) { EraseOne(emitters_, &e); }
 
+void SceneRenderer::AddRendererOwner(RendererOwner& owner) {
+    if (std::find(owners_.begin(), owners_.end(), &owner) == owners_.end()) owners_.push_back(&owner);
+}
+
+void SceneRenderer::RemoveRendererOwner(RendererOwner& owner) { EraseOne(owners_, &owner); }
+
 void SceneRenderer::AddOverlay(OverlayPass& pass) {
     if (std::find(overlays_.begin(), overlays_.end(), &pass) == overlays_.end())
         overlays_.push_back(&pass);
@@ -93,10 +99,15 @@ void SceneRenderer::Render(RenderDevice& device) {
     stats_ = {};
     device.SetClip(std::nullopt);
 
+    ++frameSerial_;
+    claimed_.clear();
+    for (RendererOwner* owner : owners_) owner->ClaimRenderers(claimed_);
+    for (Renderer* r : claimed_) r->claimedFrame_ = frameSerial_;
+
     drawList_.clear();
     overlayList_.clear();
     for (Renderer* r : renderers_) {
-        if (!r->IsActiveAndEnabled()) continue;
+        if (!r->IsActiveAndEnabled() || r->ClaimedForFrame(frameSerial_)) continue;
         (OwnedByOverlayCamera(*r) ? overlayList_ : drawList_).push_back(r);
     }
     std::sort(drawList_.begin(), drawList_.end(), DrawsBefore);

@@ -4,6 +4,7 @@
 //   1. cameras that are not overlays, by ascending depth (then creation): the first clears to
 //      its background colour, each draws every active renderer not owned by an overlay camera,
 //      sorted by (sorting layer, sorting order, creation order)
+//      and not claimed for the frame by a RendererOwner (world objects shown in the interface)
 //   2. overlay passes by ascending OverlayOrder (the interface canvases)
 //   3. overlay cameras by depth, each drawing the renderers on its own object, so a scene
 //      transition covers the interface too
@@ -24,6 +25,7 @@ namespace engine {
 class Camera;
 class Renderer;
 class ParticleEmitter;
+class RendererOwner;
 
 // Something drawn over the world in output pixels (an interface canvas).
 class OverlayPass {
@@ -68,6 +70,9 @@ public:
     void Unregister(Camera& c);
     void Register(ParticleEmitter& e);
     void Unregister(ParticleEmitter& e);
+    // An owner must be removed before it is destroyed.
+    void AddRendererOwner(RendererOwner& owner);
+    void RemoveRendererOwner(RendererOwner& owner);
 
 private:
     void StepParticles();
@@ -81,6 +86,9 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<ParticleEmitter*> emitters_;
     std::vector<OverlayPass*> overlays_;
+    std::vector<RendererOwner*> owners_;
+    std::vector<Renderer*> claimed_;
+    uint64_t frameSerial_ = 0;
     // Per-frame working lists, kept to reuse their memory.
     std::vector<Renderer*> drawList_;
     std::vector<Renderer*> overlayList_;

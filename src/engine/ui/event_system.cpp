@@ -135,7 +135,23 @@ void EventSystem::SetHover(Track& track, ObjectHandle receiver, const PointerEve
     if (!receiver.IsNull()) Send(receiver, [&](PointerHandler& h) { h.OnPointerEnter(e); });
 }
 
+void EventSystem::RouteWheel() {
+    const Vec2 notches = engine_.input().WheelDelta();
+    if (notches.x == 0 && notches.y == 0) return;
+    CollectTargets();
+    const Hit hit = HitAt(engine_.GetSubsystem<CanvasSystem>().WindowToOutput(engine_.input().WheelPosition()));
+    if (!hit.graphic) return;
+    GameObject* o = engine_.Resolve(NearestWith<ScrollHandler>(hit.graphic->gameObject()));
+    if (!Usable(o)) return;
+    for (const auto& c : o->Components())
+        if (auto* h = dynamic_cast<ScrollHandler*>(c.get()); h && c->IsActiveAndEnabled()) {
+            h->OnScroll(notches);
+            return;
+        }
+}
+
 void EventSystem::Route() {
+    RouteWheel();
     if (engine_.input().Pointers().empty() && tracks_.empty()) return;  // nothing to route
     CollectTargets();
     const CanvasSystem& canvases = engine_.GetSubsystem<CanvasSystem>();

@@ -13,6 +13,8 @@
 //   release  up on the object that received the down (wherever the pointer is now), then
 //            click if the pointer is still over that object and was not cancelled; a touch
 //            then exits
+//   wheel    the frame's wheel turns go to the nearest ScrollHandler above the top-most
+//            target under the mouse (nothing when that target has none above it)
 // Objects that are inactive or destroyed get nothing, including a pressed object destroyed
 // before the release.
 #pragma once
@@ -75,6 +77,7 @@ private:
     };
 
     void CollectTargets();
+    void RouteWheel();
     Hit HitAt(Vec2 outputPixel) const;
     void SetHover(Track& track, ObjectHandle receiver, const PointerEvent& e);
     PointerEvent EventFor(const Track& track, Vec2 delta, bool cancelled) const;

@@ -38,4 +38,13 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
+// Mouse-wheel turns go to the nearest scroll handler above the graphic under the mouse (so a
+// popup above a list takes them, and the list under it does not move).
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    // Notches along x (right positive) and y (away from the user positive).
+    virtual void OnScroll(Vec2 notches) = 0;
+};
+
 }  // namespace engine

@@ -75,6 +75,18 @@ Vec2 UiScrollView::MoveContent(Vec2 delta) {
     return {std::fabs(fix.x) > 1e-4f ? 1.0f : 0.0f, std::fabs(fix.y) > 1e-4f ? 1.0f : 0.0f};
 }
 
+void UiScrollView::ScrollBy(Vec2 units) {
+    StopMovement();
+    // The content moves the other way from the view over it.
+    MoveContent({-units.x, -units.y});
+    if (UiRect* content = content_.Get()) lastContentPosition_ = content->AnchoredPosition();
+}
+
+void UiScrollView::OnScroll(Vec2 notches) {
+    if (horizontal_ && !vertical_ && notches.x == 0) notches = {-notches.y, 0};
+    ScrollBy({notches.x * wheelStep_, notches.y * wheelStep_});
+}
+
 Vec2 UiScrollView::NormalizedPosition() const {
     Geometry g;
     if (!Measure(g)) return {0, 1};

@@ -1,6 +1,7 @@
 // A scrolling area: a viewport that clips, and a content rectangle (a direct child of the
 // viewport) dragged by pointers vertically and/or horizontally, kept inside the viewport and
 // gliding on a little after a flick. Works on unscaled time, so lists scroll while paused.
+// The mouse wheel over it and ScrollBy (for keys) move it in steps.
 //
 // A press that starts on a button inside the content stays a press until the pointer moves
 // past the event system's drag threshold; then it becomes a scroll and the button gets no
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-class UiScrollView : public Component, public DragHandler {
+class UiScrollView : public Component, public DragHandler, public ScrollHandler {
 public:
     // The viewport is the scroll view's own rectangle unless set; it clips its children.
     UiRect* Viewport() const;
@@ -45,6 +46,16 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;
 
+    // Canvas units one wheel notch scrolls.
+    float WheelStep() const { return wheelStep_; }
+    void SetWheelStep(float units) { wheelStep_ = units; }
+    // Stops any glide and moves the view over the content by canvas units (x right, y up:
+    // a positive y shows what lies higher up), held inside the content. Arrow keys use it.
+    void ScrollBy(Vec2 units);
+    // Turning the wheel away from the user shows what lies higher up; a list that scrolls
+    // only sideways takes the wheel's turns as sideways (away = towards the start).
+    void OnScroll(Vec2 notches) override;
+
 protected:
     void Awake() override;
     void LateUpdate() override;
@@ -66,6 +77,7 @@ private:
     bool vertical_ = true;
     bool inertia_ = true;
     float deceleration_ = 0.135f;
+    float wheelStep_ = 120.0f;
     Vec2 velocity_;
     bool dragging_ = false;
     Vec2 lastContentPosition_;

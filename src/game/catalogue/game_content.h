@@ -16,6 +16,8 @@ void AuthorEffects(PrefabsFactory& prefabs);
 void AuthorPopups(PrefabsFactory& prefabs);
 // Game-over and pause popups and the start banner.
 void AuthorMatchInterface(PrefabsFactory& prefabs);
+// The reward popup.
+void AuthorRewardPopups(PrefabsFactory& prefabs);
 // Elevator and ball.
 void AuthorArenaPieces(PrefabsFactory& prefabs);
 

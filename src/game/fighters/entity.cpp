@@ -55,6 +55,8 @@ bool Entity::CanJump() const {
 
 int Entity::Damage() const { return _damageCmp.DamageMax(); }
 
+int Entity::MaxHp() const { return _entityConfig.Hp(); }
+
 void Entity::SetWeaponID(game::WeaponID id) {
     if (id == _weaponID) return;
     _weaponID = id;
@@ -64,6 +66,11 @@ void Entity::SetWeaponID(game::WeaponID id) {
 bool Entity::IsStunning() const { return _updateCallback == &Entity::UpdateStun; }
 
 void Entity::Start() {
+    if (_isPreview) {
+        // A shop display never takes part in a match, however the last match ended.
+        InitCmp();
+        return;
+    }
     if (GameManager::IsReadyAll()) {
         OnStart();
     } else {
@@ -77,7 +84,7 @@ void Entity::Start() {
 
 void Entity::InitCmp() {
     _damageCmp.Construct(_entityConfig.Damage(), _entityConfig.Damage());
-    _hpCmp.Construct(_entityConfig.Hp());
+    _hpCmp.Construct(MaxHp());
     // Set after the construction, so building the hit points raises nothing.
     _hpCmp.SetChangedCallback([this](HpComponent& cmp) { OnHpChanged(cmp); });
 }
@@ -97,7 +104,7 @@ void Entity::OnStartGame() { OnStart(); }
 void Entity::OnHpChanged(HpComponent&) { EventHandler::OnHpEntityChanged(this); }
 
 void Entity::Update() {
-    if (!_isFinish && _isReady) OnUpdate();
+    if (!_isFinish && _isReady && !_isPreview) OnUpdate();
 }
 
 void Entity::OnUpdate() {
@@ -185,11 +192,11 @@ void Entity::Finish() {
 void Entity::OnPreviewShop(game::WeaponID id) {
     _isPreview = true;
     SetUpdate(&Entity::DoNothing);
-    engine::Rigidbody2D* rb = Rigidbody();
-    if (rb) rb->SetVelocity({});
     SetWeaponID(id);
     if (Hands* hand = Hand()) hand->SetAngle({0, 0, 45});
-    if (rb) rb->SetBodyType(engine::BodyType::Static);
+    // Every body of the display stands still, the leg on its hinge included.
+    for (engine::Rigidbody2D* rb : gameObject().GetComponentsInChildren<engine::Rigidbody2D>(true))
+        rb->SetBodyType(engine::BodyType::Static);
 }
 
 void Entity::FireWeapon(Entity* opponent) {

@@ -57,6 +57,8 @@ public:
     bool CanJump() const;
     // Damage dealt per hit (EntityConfig.Damage in the base).
     virtual int Damage() const;
+    // Hit points at the start of a round (EntityConfig.Hp in the base).
+    virtual int MaxHp() const;
 
     game::WeaponID WeaponID() const { return _weaponID; }
     // A different id re-arms the hand; the current one does nothing.
@@ -79,7 +81,8 @@ public:
     void OnDamaged(int direction, int damage, float force);
     // Ends this fighter's part in the round: no more per-frame work or controls.
     void Finish();
-    // Turns the fighter into a still display holding weapon `id`.
+    // Turns the fighter into a still display holding weapon `id`: every body static, no
+    // per-frame work, no controls, whatever the state of the match flags.
     void OnPreviewShop(game::WeaponID id);
     // Listener of onStartGame.
     void OnStartGame();

@@ -62,9 +62,17 @@ int Player::Damage() const {
     return damage;
 }
 
+int Player::MaxHp() const {
+    const int hp = Entity::MaxHp();
+    if (IsPreview() || IsP2(Manager::Instance().GameMode())) return hp;
+    // The hero in use is the one a single human fights with: its bought hit points count.
+    if (const auto& hero = UserDataHelper::UserData().HeroCurrent()) return hp + hero->HpExtra();
+    return hp;
+}
+
 void Player::OnStart() {
     Entity::OnStart();
-    if (!IsGamePlay(Manager::Instance().SceneType())) return;
+    if (IsPreview() || !IsGamePlay(Manager::Instance().SceneType())) return;
     if (const auto& weapon = UserDataHelper::UserData().WeaponCurrent()) SetWeaponID(weapon->Id());
 }
 
@@ -97,11 +105,11 @@ void Player::CheckStanding() {
 }
 
 void Player::OnButtonJump(ActionType type) {
-    if (type == ActionType::Jump && !IsFinish()) OnJump();
+    if (type == ActionType::Jump && !IsFinish() && !IsPreview()) OnJump();
 }
 
 void Player::OnButtonAttack(ActionType type) {
-    if (IsFinish()) return;
+    if (IsFinish() || IsPreview()) return;
     if (type == ActionType::FinishAttack) {
         OnFinishAttack();
     } else if (type == ActionType::Attack) {

@@ -1,6 +1,7 @@
 // The fighter driven by a human: binds one side's controls (the bus events of its on-screen
 // buttons, keys W/E or O/P, game pad 0 or 1), winds the hand while attack is held and fires on
-// release, adds the saved weapon upgrades to its damage, and tells whether it has stood still.
+// release, adds the saved weapon and hero upgrades to its damage and hit points, and tells
+// whether it has stood still. A shop display (preview) answers to no control at all.
 #pragma once
 
 #include "game/fighters/entity.h"
@@ -24,6 +25,9 @@ public:
 
     // Hero damage plus the saved weapon's upgrades (not in two-player mode).
     int Damage() const override;
+    // Hero hit points plus the saved hero's bought hit points (not in two-player mode, nor
+    // for a shop display).
+    int MaxHp() const override;
 
     // Control listeners.
     void OnButtonJump(ActionType type);

@@ -102,6 +102,27 @@ TEST_F(WindowBackendTest, MouseAndFingersBecomePointersInOutputPixels) {
     EXPECT_EQ(touch->position, Vec2(160, 45));
 }
 
+TEST_F(WindowBackendTest, WheelTurnsAddUpForTheFrameWithTheMousePositionAndFlippedWheelsTurnBack) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    wheel.wheel.mouseX = 30;
+    wheel.wheel.mouseY = 40;
+    Send(wheel);
+    Send(wheel);
+    SDL_Event flipped = wheel;
+    flipped.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    flipped.wheel.x = 1;
+    flipped.wheel.y = 0;
+    flipped.wheel.mouseX = 50;
+    Send(flipped);
+    input.BeginFrame();
+    EXPECT_EQ(input.WheelDelta(), Vec2(-1, -2));
+    EXPECT_EQ(input.WheelPosition(), Vec2(50, 40));
+    input.BeginFrame();
+    EXPECT_EQ(input.WheelDelta(), Vec2(0, 0));
+}
+
 TEST_F(WindowBackendTest, ControllersKeepTheirPadIndexUntilRemoved) {
     // The dummy display never gives the window focus, and SDL drops pad events without it.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

@@ -93,3 +93,39 @@ TEST(ScrollView, ContentOutsideTheViewportIsClippedAndCannotBePressed) {
 }
 
 }  // namespace
+
+TEST(ScrollView, TheWheelScrollsTheListUnderTheMouseAndNotOneCoveredByAnotherElement) {
+    ScrollFixture ui;
+    ui.scroll->SetWheelStep(100);
+    // Away from the user shows what lies higher up: at the top already, nothing moves.
+    ui.Step([&] { ui.engine.input().QueueWheel(ui.kCentre, {0, 1}); });
+    EXPECT_FLOAT_EQ(ui.scroll->NormalizedPosition().y, 1);
+    ui.Step([&] { ui.engine.input().QueueWheel(ui.kCentre, {0, -2}); });
+    EXPECT_NEAR(ui.scroll->NormalizedPosition().y, 1 - 200.0f / 800.0f, 1e-3f);
+    // Outside the viewport the wheel reaches nothing.
+    ui.Step([&] { ui.engine.input().QueueWheel({50, 50}, {0, -2}); });
+    EXPECT_NEAR(ui.scroll->NormalizedPosition().y, 1 - 200.0f / 800.0f, 1e-3f);
+    // A panel laid over the list (a popup) takes the wheel.
+    ui.Box("Cover", {}, {600, 600});
+    ui.Frames(1);
+    ui.Step([&] { ui.engine.input().QueueWheel(ui.kCentre, {0, -2}); });
+    EXPECT_NEAR(ui.scroll->NormalizedPosition().y, 1 - 200.0f / 800.0f, 1e-3f);
+}
+
+TEST(ScrollView, ASidewaysListTakesTheWheelAsSidewaysAndKeysScrollByUnits) {
+    ScrollFixture ui;
+    ui.scroll->SetVertical(false);
+    ui.scroll->SetHorizontal(true);
+    ui.content->SetAnchors({0, 0}, {0, 1});
+    ui.content->SetPivot({0, 0.5f});
+    ui.content->SetSizeDelta({1200, 0});
+    ui.content->SetAnchoredPosition({});
+    ui.Frames(1);
+    ui.scroll->SetWheelStep(100);
+    ui.Step([&] { ui.engine.input().QueueWheel(ui.kCentre, {0, -1}); });  // towards the user: on
+    EXPECT_NEAR(ui.scroll->NormalizedPosition().x, 100.0f / 800.0f, 1e-3f);
+    ui.scroll->ScrollBy({300, 0});
+    EXPECT_NEAR(ui.scroll->NormalizedPosition().x, 400.0f / 800.0f, 1e-3f);
+    ui.scroll->ScrollBy({-5000, 0});
+    EXPECT_NEAR(ui.scroll->NormalizedPosition().x, 0, 1e-3f);
+}

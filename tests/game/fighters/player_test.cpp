@@ -8,6 +8,7 @@
 #include "game/fighters/button_jump.h"
 #include "game/fighters/button_jump2.h"
 #include "game/persistence/user_data_helper.h"
+#include "game/projectiles/bullet.h"
 
 using fight_test::FightArena;
 
@@ -186,4 +187,59 @@ TEST(PlayerControls, StandingAfterThreeSecondsOnTheFloorAndClearedByAnyJumpAttem
     arena.Step();
     player.OnJump();  // a press in the air still clears it
     EXPECT_FALSE(player.Standing());
+}
+
+TEST(PlayerControls, HitPointsAddTheSavedHeroUpgradesExceptInTwoPlayerMode) {
+    const struct {
+        game::GameMode mode;
+        int extra;
+    } cases[] = {{game::GameMode::P1, 20}, {game::GameMode::Career, 20}, {game::GameMode::P2, 0}};
+    for (const auto& c : cases) {
+        FightArena arena;
+        game::GameManager::IsReadyP1 = true;
+        game::Manager::Instance().SetGameMode(c.mode);
+        game::UserDataHelper::UserData().SetHeroCurrent(std::make_shared<game::HeroDataSave>(game::EntityType::P1, 20));
+        game::Player& player = arena.SpawnPlayer(game::EntityType::P1);
+        arena.Step();
+        EXPECT_EQ(player.HpCmp().Total(), player.Config().Hp() + c.extra) << static_cast<int>(c.mode);
+        EXPECT_EQ(player.HpCmp().Count(), player.HpCmp().Total());
+    }
+}
+
+TEST(PlayerControls, AShopPreviewStandsStillAndAnswersNoKeyPadOrButtonAfterACareerMatch) {
+    FightArena arena;
+    // A career match has just ended: both sides were ready and the mode is still Career.
+    game::Manager::Instance().SetGameMode(game::GameMode::Career);
+    game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = true;
+    // As the shop makes it: the hero's template, not a spawn for a match.
+    engine::GameObject& o =
+        arena.engine.Instantiate(game::PrefabsFactory::Instance()->GetData(game::EntityType::P3)->Player, {0, 3, 0});
+    auto* preview = o.GetComponent<game::Player>();
+    ASSERT_NE(preview, nullptr);
+    preview->OnPreviewShop(game::WeaponID::Weapon4);
+    preview->SetPlayertypes(game::PlayerType::Player1);  // even bound to a side
+    arena.Step();
+    for (auto* body : o.GetComponentsInChildren<engine::Rigidbody2D>(true))
+        EXPECT_EQ(body->GetBodyType(), engine::BodyType::Static) << body->gameObject().Name();
+    const engine::Vec3 body = o.transform().Position();
+    const engine::Vec3 leg = o.transform().Find("Leg")->Position();
+
+    auto& input = arena.engine.input();
+    input.QueueKey(engine::Key::W, true);
+    input.QueueKey(engine::Key::E, true);
+    input.QueuePad(0, engine::PadButton::South, true);
+    arena.Step(10);
+    input.QueueKey(engine::Key::E, false);
+    game::EventHandler::OnButtonJump(game::ActionType::Jump);
+    game::EventHandler::OnButtonAttack(game::ActionType::Attack);
+    game::EventHandler::OnButtonAttack(game::ActionType::FinishAttack);
+    arena.Seconds(1.0f);
+
+    EXPECT_EQ(arena.Plays(game::SoundID::Jump), 0);
+    EXPECT_EQ(arena.Plays(game::SoundID::Cannon), 0);
+    EXPECT_EQ(arena.engine.FindObjectOfType<game::Bullet>(), nullptr);
+    EXPECT_EQ(o.transform().Position(), body) << "held in the air, not fallen";
+    EXPECT_EQ(o.transform().Find("Leg")->Position(), leg) << "the leg does not dangle";
+    EXPECT_FLOAT_EQ(preview->Hand()->GetAngle().z, 45);
+    EXPECT_EQ(preview->Hand()->WeaponName(), "Cannon");
 }
