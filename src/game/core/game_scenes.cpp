@@ -13,6 +13,7 @@
 #include "game/core/placeholder_screen.h"
 #include "game/core/transition_manager.h"
 #include "game/match/match_scenes.h"
+#include "game/shop/select_hero_scene.h"
 #include "game/ui/main_menu_scene.h"
 #include "game/ui/ui_builder.h"
 
@@ -65,8 +66,8 @@ void BuildLoadingScene(engine::Engine& engine) {
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(Configs::Loading, BuildLoadingScene);
     engine.RegisterScene(Configs::MenuScene, BuildMenuScene);
-    for (const char* name : {Configs::SelectHero, Configs::Shop})
-        engine.RegisterScene(name, [name](engine::Engine& e) { BuildPlaceholderScreen(e, name); });
+    engine.RegisterScene(Configs::SelectHero, BuildSelectHeroScene);
+    engine.RegisterScene(Configs::Shop, [](engine::Engine& e) { BuildPlaceholderScreen(e, Configs::Shop); });
     engine.RegisterScene(Configs::GamePlayScene, [](engine::Engine& e) { BuildGamePlayScene(e, 1); });
     engine.RegisterScene(Configs::GamePlay2Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 2); });
     engine.RegisterScene(Configs::GamePlay3Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 3); });

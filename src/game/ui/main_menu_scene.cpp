@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/rewards/daily_config.h"
+#include "game/shop/player_info_home_ui.h"
 #include "game/rewards/daily_reward_checker.h"
 #include "game/ui/main_menu_daily_button.h"
 #include "game/ui/main_menu_ui.h"
@@ -74,6 +75,19 @@ void MakeCoinCounter(engine::Transform& canvas) {
     pill.gameObject().AddComponent<MenuCoinLabel>(&amount);
 }
 
+// The hero in use, beside the coins: its portrait on a badge and its name.
+void MakeHeroCard(engine::Transform& canvas) {
+    auto& pill = ui::MakeImage(canvas, "HeroCard", "ui/button_blue", {{0.0f, 1.0f}, {360, 100}, {580, -72}});
+    pill.SetRaycastTarget(false);
+    auto& badge = ui::MakeImage(pill.transform(), "Badge", "ui/button_round", {{0.0f, 0.55f}, {112, 112}, {34, 0}});
+    badge.SetRaycastTarget(false);
+    auto& icon = ui::MakeImage(badge.transform(), "Icon", "", {{0.5f, 0.52f}, {88, 88}, {}});
+    icon.SetRaycastTarget(false);
+    auto& name = ui::MakeText(pill.transform(), "Name", "", {{0.5f, 0.56f}, {230, 64}, {44, 0}}, 40);
+    name.SetBestFit(true, 20);
+    pill.gameObject().AddComponent<PlayerInfoHomeUI>(&icon, &name);
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Engine& engine) {
@@ -99,6 +113,7 @@ void BuildMenuScene(engine::Engine& engine) {
                             {{0.5f, 0.5f}, kBigButton, {kColumn, kRowBottom}}, [m] { m->OnShopScene(); });
 
     MakeCoinCounter(c);
+    MakeHeroCard(c);
     MakeRoundButton(c, "Settings", "ui/icon_settings", "", {{1.0f, 1.0f}, {kRound, kRound}, {-92, -84}},
                     [m] { m->BtnSetting(); });
     // The calendar's check runs when the menu starts; its popups open under the canvas.
