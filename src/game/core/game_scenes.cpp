@@ -13,18 +13,13 @@
 #include "game/core/placeholder_screen.h"
 #include "game/core/transition_manager.h"
 #include "game/match/match_scenes.h"
+#include "game/rewards/prize_wheel_scene.h"
 #include "game/shop/select_hero_scene.h"
 #include "game/ui/main_menu_scene.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
 namespace {
-
-const SoundClips& GameSoundClips() {
-    // Synthesised once per process; every engine shares the clips.
-    static const SoundClips clips = MakeSoundClips();
-    return clips;
-}
 
 void BuildSoundManager(engine::GameObject& root) {
     const SoundClips& clips = GameSoundClips();
@@ -67,6 +62,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(Configs::Loading, BuildLoadingScene);
     engine.RegisterScene(Configs::MenuScene, BuildMenuScene);
     engine.RegisterScene(Configs::SelectHero, BuildSelectHeroScene);
+    engine.RegisterScene("PrizeWheel", BuildPrizeWheelScene);
     engine.RegisterScene(Configs::Shop, [](engine::Engine& e) { BuildPlaceholderScreen(e, Configs::Shop); });
     engine.RegisterScene(Configs::GamePlayScene, [](engine::Engine& e) { BuildGamePlayScene(e, 1); });
     engine.RegisterScene(Configs::GamePlay2Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 2); });
