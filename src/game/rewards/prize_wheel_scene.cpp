@@ -144,6 +144,8 @@ void BuildPrizeWheelScene(engine::Engine& engine) {
     ui::MakeText(banner.transform(), "Title", "PRIZE WHEEL", {{0.5f, 0.55f}, {540, 90}, {}}, 60).SetRaycastTarget(false);
     auto& prizePlate = ui::MakeImage(c, "PrizePlate", "ui/button_grey", {{0.0f, 0.0f}, {470, 120}, {280, 110}});
     prizePlate.SetRaycastTarget(false);
+    ui::MakeText(prizePlate.transform(), "Caption", "YOUR PRIZE", {{0.5f, 1.0f}, {420, 50}, {0, 26}}, 34)
+        .SetRaycastTarget(false);
     auto& prize = ui::MakeText(prizePlate.transform(), "SelectedPrize", "", {{0.5f, 0.56f}, {420, 70}, {}}, 48,
                                engine::TextAlign::MiddleCenter, ui::kGold);
     prize.SetRaycastTarget(false);

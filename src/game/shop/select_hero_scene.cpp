@@ -25,7 +25,8 @@ namespace {
 constexpr float kRungDistance = 124;
 constexpr engine::Vec2 kRung{420, 104};
 constexpr engine::Vec2 kCard{500, 640};
-constexpr float kCardX = 640;
+// Cards keep to the screen's sides, so the ladder between them fits from 4:3 to 21:9.
+constexpr float kCardInset = 300;
 // The stage reward: a thousand coins for eight wins.
 const RewardData kStageReward(RewardType::Coin, 1000);
 
@@ -36,9 +37,9 @@ struct Card {
     engine::Transform* panel = nullptr;
 };
 
-Card MakeCard(engine::Transform& canvas, const std::string& name, const std::string& caption, float x,
+Card MakeCard(engine::Transform& canvas, const std::string& name, const std::string& caption, float side,
               engine::Color band) {
-    auto& panel = ui::MakeImage(canvas, name, "ui/panel_dark", {{0.5f, 0.5f}, kCard, {x, -30}});
+    auto& panel = ui::MakeImage(canvas, name, "ui/panel_dark", {{side, 0.5f}, kCard, {(side > 0.5f ? -1 : 1) * kCardInset, -30}});
     panel.SetSliced({40, 40, 40, 40}, 1.0f);
     panel.SetRaycastTarget(false);
     engine::Transform& p = panel.transform();
@@ -98,12 +99,12 @@ void BuildSelectHeroScene(engine::Engine& engine) {
     banner.SetRaycastTarget(false);
     auto& stage = ui::MakeText(banner.transform(), "Stage", "STAGE 1", {{0.5f, 0.55f}, {500, 90}, {}}, 64);
 
-    Card player = MakeCard(c, "PlayerCard", "YOU", -kCardX, ui::kBlue);
+    Card player = MakeCard(c, "PlayerCard", "YOU", 0.0f, ui::kBlue);
     auto& avatar = ui::MakeImage(*player.panel, "Avatar", "", {{0.0f, 1.0f}, {96, 96}, {80, -190}});
     avatar.SetRaycastTarget(false);
     auto& playerInfo = player.panel->gameObject().AddComponent<PlayerInfoCarrerUI>(&avatar, player.name, player.stage);
 
-    Card rival = MakeCard(c, "CompetitorCard", "NEXT OPPONENT", kCardX, ui::kRed);
+    Card rival = MakeCard(c, "CompetitorCard", "NEXT OPPONENT", 1.0f, ui::kRed);
     rival.panel->gameObject().AddComponent<CompetitorPreviewInfoUI>(rival.name, rival.stage);
 
     CompetitorContentUI& ladder = MakeLadder(c);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
 #include "engine/core/log.h"
 #include "game/core/manager.h"
@@ -15,6 +16,9 @@
 #include "game/rewards/reward_popup.h"
 #include "game/rewards/time_helper.h"
 #include "game/ui/main_menu_daily_button.h"
+#include "game/ui/popup_helper.h"
+#include "game/ui/shake_button_animation.h"
+#include "game/ui/ui_builder.h"
 #include "game/ui/menu_fixture.h"
 
 namespace {
@@ -44,6 +48,7 @@ struct DailyMenu : ui_scenario::MenuFixture {
     std::string DailyCaption() {
         return engine.FindObjectOfType<game::MainMenuDailyButton>()->Caption();
     }
+    bool DailyShakes() { return engine.FindObject("DailyReward")->GetComponent<game::ShakeButtonAnimation>()->IsPlaying(); }
 };
 
 TEST(DailyReward, ANewPlayerCollectsTileOneAtOnceAndTheNextAfterMidnight) {
@@ -70,10 +75,12 @@ TEST(DailyReward, ANewPlayerCollectsTileOneAtOnceAndTheNextAfterMidnight) {
     m.ReopenMenu();
     EXPECT_EQ(m.Calendar(), nullptr);
     EXPECT_EQ(m.DailyCaption(), "NEXT 00:01");
+    EXPECT_FALSE(m.DailyShakes());
     // Two minutes later it is a new calendar day.
     m.SetLocalNow({2026, 3, 11, 0, 1, 0});
     m.ReopenMenu();
     EXPECT_EQ(m.Collectable(), 2);
+    EXPECT_TRUE(m.DailyShakes());
     // Closing without collecting keeps it waiting for the next menu start.
     m.Calendar()->OnClose();
     m.Seconds(0.5f);
@@ -134,6 +141,24 @@ TEST(DailyReward, AClockSetBackOrADamagedStoredTimeOpensNothingThisVisit) {
         EXPECT_TRUE(log.Contains(c.logged));
         EXPECT_FALSE(m.Daily().IsShow());
     }
+}
+
+TEST(DailyReward, CollectingClosesItsOwnCalendarAndPaysBesideItWithoutAMainCanvas) {
+    DailyMenu m;
+    m.Seconds(0.5f);
+    // Two calendars on a screen without a main canvas, under a panel of their own.
+    engine::Transform& holder = game::ui::MakeStretched(m.Canvas(), "Holder").transform();
+    game::DailyRewardPopup* first = game::PopupHelper::CreateDailyRewardPopup(holder);
+    game::DailyRewardPopup* second = game::PopupHelper::CreateDailyRewardPopup(holder);
+    game::PopupHelper::MainCanvas = nullptr;
+    m.Seconds(0.1f);
+    ASSERT_EQ(game::PopupHelper::DailyRewardPopup.Get(), second);
+    first->OnCollect();
+    EXPECT_TRUE(first->IsClosed());
+    EXPECT_FALSE(second->IsClosed());
+    game::RewardPopup* reward = m.engine.FindObjectOfType<game::RewardPopup>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->transform().Parent(), &holder);
 }
 
 TEST(DailyReward, TwoDayWaitNeedsTwoMidnights) {

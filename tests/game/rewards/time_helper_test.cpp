@@ -24,6 +24,15 @@ TEST_F(TimeHelperTest, StoredTicksMatchTheDocumentedTextAndRoundTripInEveryZone)
         TimeHelper::SetOldDaily(TimeHelper::CurrentTime());
         EXPECT_EQ(TimeHelper::ReadOldDaily().time, clock->Now()) << offset;
     }
+    // Written in winter, read after the clocks went forward: the same instant.
+    clock->SetOffset(kHour);
+    const engine::TimePoint winter = clock->InstantOf(At(2026, 3, 28, 23, 0));
+    clock->SetNow(winter);
+    TimeHelper::SetOldDaily(winter);
+    clock->SwitchOffsetAt(winter + hours(3), 2 * kHour);
+    clock->SetNow(winter + hours(30));
+    EXPECT_EQ(TimeHelper::ReadOldDaily().time, winter);
+    EXPECT_EQ(clock->LocalAt(TimeHelper::ReadOldDaily().time), At(2026, 3, 28, 23, 0));
     // Written flushed: the file on disk has it.
     EXPECT_FALSE(services.prefs->HasUnsavedChanges());
 }
