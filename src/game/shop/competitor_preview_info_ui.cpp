@@ -4,8 +4,8 @@
 #include "engine/ui/ui_text.h"
 #include "game/catalogue/prefabs_factory.h"
 #include "game/core/game_manager.h"
-#include "game/fighters/entity.h"
 #include "game/shop/competitor_info_ui.h"
+#include "game/shop/preview_fighter.h"
 
 namespace game {
 namespace {
@@ -29,11 +29,7 @@ void CompetitorPreviewInfoUI::OnPreview(const CompetitorInfoUI& rung) {
     if (_txtName) _txtName->SetText(data->Name);
     if (engine::GameObject* old = Fighter()) engine().Destroy(*old);
     if (_icon && data->Enemy) {
-        engine::GameObject& fighter = engine().Instantiate(data->Enemy, *_icon);
-        fighter.transform().SetLocalPosition({0, 0, 0});
-        fighter.transform().SetLocalScale({kFighterScale, kFighterScale, kFighterScale});
-        if (Entity* entity = fighter.GetComponent<Entity>()) entity->OnPreviewShop(WeaponID::Default);
-        _fighter = fighter.Handle();
+        _fighter = SpawnPreviewFighter(engine(), data->Enemy, *_icon, kFighterScale, WeaponID::Default).Handle();
     }
     GameManager::EnemyCarrerData = data;
 }
