@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
+#include "game/ads/rewarded_video_overlay.h"
 
 namespace game {
 
@@ -56,6 +57,8 @@ void AdmobScripts::ShowVideoReward(std::function<void()> callback) {
     }
     RewardCallback = std::move(callback);
     network->Show();
+    // The video is drawn by the game, above every screen.
+    if (network->IsShowing()) RewardedVideoOverlay::Open(engine());
 }
 
 bool AdmobScripts::VideoLoaded() const {

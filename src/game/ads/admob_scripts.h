@@ -25,8 +25,9 @@ public:
     std::function<void()> RewardCallback;
 
     void InitAds();
-    // Runs `callback` once if, and when, the viewer earns the reward. With nothing loaded it
-    // only asks for a new video: the request is dropped and the player may try again.
+    // Runs `callback` once if, and when, the viewer earns the reward; the video shows in the
+    // full-screen overlay. With nothing loaded it only asks for a new video: the request is
+    // dropped and the player may try again.
     void ShowVideoReward(std::function<void()> callback);
     bool VideoLoaded() const;
 

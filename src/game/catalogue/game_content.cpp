@@ -24,7 +24,7 @@ PrefabsFactory& AuthoredPrefabs() {
 SpritesFactory& AuthoredSprites() {
     static SpritesFactory sprites = [] {
         SpritesFactory s;
-        s._bgLock = "ui/bg_lock";
+        s._bgLock = "ui/item_card";
         s._bgUsing = "ui/bg_using";
         s._pixel = std::string(kPixelSprite);
         s._mapEazy = "arena/map_day";

@@ -10,11 +10,11 @@
 #include "game/core/configs.h"
 #include "game/core/loading.h"
 #include "game/core/manager.h"
-#include "game/core/placeholder_screen.h"
 #include "game/core/transition_manager.h"
 #include "game/match/match_scenes.h"
 #include "game/rewards/prize_wheel_scene.h"
 #include "game/shop/select_hero_scene.h"
+#include "game/shop/shop_scene.h"
 #include "game/ui/main_menu_scene.h"
 #include "game/ui/ui_builder.h"
 
@@ -63,7 +63,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(Configs::MenuScene, BuildMenuScene);
     engine.RegisterScene(Configs::SelectHero, BuildSelectHeroScene);
     engine.RegisterScene("PrizeWheel", BuildPrizeWheelScene);
-    engine.RegisterScene(Configs::Shop, [](engine::Engine& e) { BuildPlaceholderScreen(e, Configs::Shop); });
+    engine.RegisterScene(Configs::Shop, BuildShopScene);
     engine.RegisterScene(Configs::GamePlayScene, [](engine::Engine& e) { BuildGamePlayScene(e, 1); });
     engine.RegisterScene(Configs::GamePlay2Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 2); });
     engine.RegisterScene(Configs::GamePlay3Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 3); });

@@ -61,8 +61,18 @@ void UserDataHelper::Adopt(std::unique_ptr<game::UserData> record) {
         _userData = std::move(record);
 }
 
+UserDataHelper::SaveBatch::~SaveBatch() {
+    if (--_batchDepth > 0 || !_batchSaveDue) return;
+    _batchSaveDue = false;
+    SaveData();
+}
+
 void UserDataHelper::SaveData() {
     if (!_userData) return;
+    if (_batchDepth > 0) {
+        _batchSaveDue = true;
+        return;
+    }
     const std::string text = UserDataToJson(*_userData);
     engine::log::Info("Save " + text);
     GamePrefs::SetUserData(text);

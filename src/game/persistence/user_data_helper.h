@@ -37,6 +37,17 @@ public:
     // to do before a record exists.
     static void SaveData();
 
+    // Gathers the saves made while it lives into one save when the outermost batch ends, so
+    // one player action that changes several values (a purchase: the coins, the owned list,
+    // the record in use) writes and flushes the record once, still before the action returns.
+    class SaveBatch {
+    public:
+        SaveBatch() { ++_batchDepth; }
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
     // Key prefix of stored texts kept aside because they could not be read.
     static inline const std::string kUnreadablePrefix = "UserData.unreadable.";
 
@@ -50,6 +61,8 @@ private:
     static void KeepUnreadableText(const std::string& text, const std::string& why);
 
     static inline std::unique_ptr<game::UserData> _userData;
+    static inline int _batchDepth = 0;
+    static inline bool _batchSaveDue = false;
 };
 
 }  // namespace game

@@ -37,9 +37,9 @@ void BuildRewardPopup(engine::GameObject& root) {
 
     engine::UiImage& icon = ui::MakeImage(p, "RewardItem", "ui/coin_stack", {{0.5f, 0.5f}, {260, 260}, kIconAt});
     icon.SetRaycastTarget(false);
-    engine::UiText& amount = ui::MakeText(icon.transform(), "Coin", "0", {{0.5f, 0.0f}, {600, 110}, {0, -50}}, 96,
+    engine::UiText& amount = ui::MakeText(icon.transform(), "Coin", "0", {{0.5f, 0.0f}, {600, 100}, {0, -36}}, 92,
                                           engine::TextAlign::MiddleCenter, ui::kGold);
-    engine::UiButton& ok = ui::MakeZoomButton(p, "Ok", "ui/button_green", "OK", {{0.5f, 0.0f}, {320, 116}, {0, 96}},
+    engine::UiButton& ok = ui::MakeZoomButton(p, "Ok", "ui/button_green", "OK", {{0.5f, 0.0f}, {320, 112}, {0, 80}},
                                               [s = &popup] { s->OnClose(); });
     ok.gameObject().AddComponent<ButtonAudio>();
 

@@ -22,7 +22,8 @@ TEST(Content, RosterWeaponsAndEffectsAreComplete) {
         EXPECT_GT(e.Config.Hp(), 0);
         EXPECT_GT(e.Config.Damage(), 0);
         EXPECT_GT(e.Config.StunTime(), 0);
-        EXPECT_EQ(e.UnlockType == game::UnlockByType::Buy, e.CoinUnlock > 0);
+        // Everything but a free hero has a real price (a video item can also be bought).
+        EXPECT_EQ(!game::IsFree(e.UnlockType), e.CoinUnlock > 0);
         unlocks.insert(e.UnlockType);
         names.insert(e.Name);
     }
@@ -35,6 +36,7 @@ TEST(Content, RosterWeaponsAndEffectsAreComplete) {
     std::set<game::WaeponType> kinds;
     for (const game::WeaponData& w : p.Weapons) {
         EXPECT_TRUE(w.Weapon);
+        EXPECT_EQ(!game::IsFree(w.UnlockType), w.CoinUnlock > 0) << static_cast<int>(w.Id);
         kinds.insert(game::WeaponKindOf(w.Id));
     }
     EXPECT_EQ(kinds.size(), 5u);

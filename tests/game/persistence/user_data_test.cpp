@@ -133,6 +133,28 @@ TEST_F(UserDataTest, CoinChangeRaisesTheEventBeforeSavingAndNoChangeDoesNeither)
     EXPECT_EQ(CountSaves(capture), 1);
 }
 
+TEST_F(UserDataTest, ASaveBatchWritesEverythingOnceWhenTheOutermostBatchEndsAndNothingWhenNothingChanged) {
+    UserData& data = UserDataHelper::UserData();
+    engine::log::Capture capture;
+    {
+        UserDataHelper::SaveBatch outer;
+        data.SetCoin(40);
+        {
+            UserDataHelper::SaveBatch inner;
+            data.AddOrUpdateHeroData(HeroDataSave(EntityType::P4, 0));
+            data.SetHeroCurrent(std::make_shared<HeroDataSave>(EntityType::P4, 0));
+        }
+        EXPECT_EQ(CountSaves(capture), 0);
+        EXPECT_EQ(GamePrefs::UserData().find("\"_coin\":40"), std::string::npos) << "not written yet";
+    }
+    EXPECT_EQ(CountSaves(capture), 1);
+    const std::string stored = GamePrefs::UserData();
+    EXPECT_EQ(stored.rfind("{\"_coin\":40,", 0), 0u);
+    EXPECT_NE(stored.find("\"_heroCurrnet\":{\"_type\":3,"), std::string::npos);
+    { UserDataHelper::SaveBatch idle; }
+    EXPECT_EQ(CountSaves(capture), 1);
+}
+
 TEST_F(UserDataTest, CurrentItemsSaveOnANewObjectAndDailyRewardAlwaysSaves) {
     UserData& data = UserDataHelper::UserData();
     auto hero = std::make_shared<HeroDataSave>(EntityType::P2, 0);
