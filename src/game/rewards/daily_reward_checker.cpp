@@ -69,8 +69,11 @@ engine::TimePoint DailyRewardChecker::NextTileTime() const {
 bool DailyRewardChecker::IsTileWaiting() const {
     const DailyRewardData& daily = *UserDataHelper::UserData().DailyReward();
     if (!HasTile(daily.Day())) return false;
+    const engine::TimePoint now = TimeHelper::CurrentTime();
+    const engine::TimePoint last = TimeHelper::ReadOldDaily().time;
+    if (now < last) return false;  // the clock was set back: nothing until it passes again
     if (daily.IsShow() || daily.Day() <= 1) return true;
-    return TimeHelper::CurrentTime() >= NextTileTime();
+    return now >= TimeHelper::StartOfDayAfter(last, _totalDay);
 }
 
 }  // namespace game

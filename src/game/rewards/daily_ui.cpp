@@ -15,7 +15,9 @@ namespace game {
 
 void DailyUI::Start() {
     const DailyRewardData& daily = *UserDataHelper::UserData().DailyReward();
-    if (_config.DayValue() == daily.Day() && daily.IsShow()) {
+    // A clock set back before the last collection collects nothing until it passes it again.
+    const bool clockSane = TimeHelper::CurrentTime() >= TimeHelper::ReadOldDaily().time;
+    if (_config.DayValue() == daily.Day() && daily.IsShow() && clockSane) {
         if (_w.iconLock) _w.iconLock->SetActive(false);
         if (_w.iconGift) {
             _tween = engine::TweenScale(engine().tweens(), _w.iconGift->transform(), {1.1f, 1.1f, 1.1f}, 0.5f)

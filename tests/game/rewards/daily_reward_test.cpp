@@ -141,6 +141,20 @@ TEST(DailyReward, AClockSetBackOrADamagedStoredTimeOpensNothingThisVisit) {
         EXPECT_TRUE(log.Contains(c.logged));
         EXPECT_FALSE(m.Daily().IsShow());
     }
+    // A tile that was waiting before the clock went back cannot be collected until the clock
+    // passes the last collection again.
+    DailyMenu m;
+    m.Daily() = game::DailyRewardData(0, 3, true);
+    game::TimeHelper::SetOldDaily(m.Clock().Now() + std::chrono::hours(5));
+    m.Press({"DailyReward"});
+    m.Seconds(0.1f);
+    EXPECT_EQ(m.Collectable(), 0);
+    m.Calendar()->OnClose();
+    m.Seconds(0.5f);
+    m.Clock().Advance(std::chrono::hours(6));
+    m.Press({"DailyReward"});
+    m.Seconds(0.1f);
+    EXPECT_EQ(m.Collectable(), 3);
 }
 
 TEST(DailyReward, CollectingClosesItsOwnCalendarAndPaysBesideItWithoutAMainCanvas) {
