@@ -7,6 +7,7 @@
 #include "game/match/match_fixture.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/persistence/user_data_json.h"
+#include "game/rewards/reward_popup.h"
 #include "game/shop/competitor_config.h"
 
 namespace {
@@ -25,15 +26,19 @@ std::string RedAvatar(MatchFixture& fx) {
 
 std::string AvatarOf(int rung) { return game::AuthoredPrefabs().GetData(game::LadderCompetitor(rung))->Avatar; }
 
-// Plays a career match to 5:0 for blue and waits until the game-over popup has opened and
+// From 4:0 in a running career match: the fifth point, then the game-over popup has opened and
 // counted the win.
-game::GameOverPopup& WinCareerMatch(MatchFixture& fx) {
-    fx.StartPlaying(GameMode::Career);
+game::GameOverPopup& FinishWinning(MatchFixture& fx) {
     ScoreHelper::SetScorePlayer1(4);
     MatchFixture::DropOnStreet(*fx.Red());
     while (!ScoreHelper::IsWin()) fx.Frames(1);
     fx.Seconds(3.7f);
     return *fx.engine.FindObjectOfType<game::GameOverPopup>();
+}
+
+game::GameOverPopup& WinCareerMatch(MatchFixture& fx) {
+    fx.StartPlaying(GameMode::Career);
+    return FinishWinning(fx);
 }
 
 TEST(CareerLadder, EveryRungIsACatalogueHeroWithCompetitorDataAndRungZeroIsTheOldFallback) {
@@ -48,24 +53,43 @@ TEST(CareerLadder, EveryRungIsACatalogueHeroWithCompetitorDataAndRungZeroIsTheOl
     EXPECT_EQ(game::LadderCompetitor(99), game::CareerLadder()[7]);
 }
 
-TEST(CareerLadder, EightWinsCompleteTheStageAndEachMatchFightsTheRungOnRecord) {
+// Eight times: FIGHT on the career screen, win 5:0, NEXT back to the career screen. The screen,
+// the match and the popup agree on the rung throughout.
+TEST(CareerLadder, EightWinsThroughTheNextButtonCompleteTheStageOnce) {
     MatchFixture fx;
     game::StageData& stage = game::UserDataHelper::UserData().StageData();
+    game::Manager::Instance().SetGameMode(GameMode::Career);
+    fx.engine.LoadScene("SelectHero");
+    ASSERT_TRUE(fx.RunUntilScene("SelectHero"));
+    fx.Frames(2);
     for (int win = 1; win <= 8; ++win) {
         SCOPED_TRACE(win);
         const int rung = stage.ComprtitorID();
-        game::GameOverPopup& popup = WinCareerMatch(fx);
-        EXPECT_EQ(RedAvatar(fx), AvatarOf(rung));
+        EXPECT_EQ(rung, win - 1);
+        ASSERT_NE(game::GameManager::EnemyCarrerData, nullptr);
+        EXPECT_EQ(game::GameManager::EnemyCarrerData->Type, game::LadderCompetitor(rung)) << "the screen previews it";
+        fx.Tap(*fx.engine.FindObject("Fight"));
+        fx.Seconds(0.6f);
+        ASSERT_TRUE(fx.RunUntilScene("GamePlay"));
+        fx.Frames(1);
+        fx.engine.FindObjectOfType<game::TapToStartButton>()->TapToStart();
+        fx.Frames(1);
+        EXPECT_EQ(RedAvatar(fx), AvatarOf(rung)) << "the match fights it";
+        game::GameOverPopup& popup = FinishWinning(fx);
         if (win < 8) {
             EXPECT_EQ(stage.ComprtitorID(), win);
             EXPECT_EQ(stage.ID(), 1);
         }
-        popup.OnClosed = nullptr;
-        ScoreHelper::OnReset();
+        popup.OnNextCarrer();
+        fx.Seconds(0.6f);
+        ASSERT_TRUE(fx.RunUntilScene("SelectHero"));
+        fx.Frames(2);
     }
     EXPECT_EQ(stage.ID(), 2);
     EXPECT_EQ(stage.ComprtitorID(), 0);
-    EXPECT_TRUE(stage.IsNewUnlock());
+    // The screen has shown the reward and cleared the flag.
+    EXPECT_FALSE(stage.IsNewUnlock());
+    EXPECT_EQ(fx.engine.FindObjectsOfType<game::RewardPopup>().size(), 1u);
 }
 
 TEST(CareerLadder, RestartAfterAWinFightsTheSameRungAndAfterTheStageWinTheNewFirstRung) {
