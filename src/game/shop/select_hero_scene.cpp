@@ -22,8 +22,11 @@
 namespace game {
 namespace {
 
-constexpr float kRungDistance = 124;
-constexpr engine::Vec2 kRung{420, 104};
+constexpr float kRungDistance = 112;
+constexpr engine::Vec2 kFight{480, 136};
+constexpr float kFightY = 110;  // centre above the bottom edge
+constexpr float kFightTop = kFightY + kFight.y * 0.5f;
+constexpr engine::Vec2 kRung{420, 96};
 constexpr engine::Vec2 kCard{500, 640};
 // Cards keep to the screen's sides, so the ladder between them fits from 4:3 to 21:9.
 constexpr float kCardInset = 300;
@@ -72,10 +75,16 @@ CompetitorInfoUI& MakeRung(engine::Transform& ladder, int index) {
 }
 
 CompetitorContentUI& MakeLadder(engine::Transform& canvas) {
-    // The window onto the ladder: the next rung sits at its foot, the ones ahead above it.
-    engine::GameObject& window = ui::MakeRect(canvas, "LadderWindow", {{0.5f, 0.5f}, {kRung.x + 40, 620}, {0, -40}});
+    // The window onto the ladder: the last beaten rung at its foot, the next one above it and
+    // three ahead. It stands on the fight control, so the wide screen's short canvas does not
+    // overlap them.
+    constexpr float kFoot = 20;
+    constexpr float kWindowHeight = kFoot + 4 * kRungDistance + kRung.y + 10;  // five whole rungs
+    engine::GameObject& window = ui::MakeRect(
+        canvas, "LadderWindow", {{0.5f, 0.0f}, {kRung.x + 40, kWindowHeight}, {0, kFightTop + 16 + kWindowHeight * 0.5f}});
     window.GetComponent<engine::UiRect>()->SetClipsChildren(true);
-    engine::GameObject& ladder = ui::MakeRect(window.transform(), "Ladder", {{0.5f, 0.0f}, {kRung.x, 10}, {0, 20}});
+    engine::GameObject& ladder =
+        ui::MakeRect(window.transform(), "Ladder", {{0.5f, 0.0f}, {kRung.x, 10}, {0, kFoot + kRungDistance}});
     // Rung 0 is the last child, so the children are made from the top rung down.
     for (int i = Configs::MaxCarrerId - 1; i >= 0; --i) MakeRung(ladder.transform(), i);
     auto& content = ladder.AddComponent<CompetitorContentUI>();
@@ -114,7 +123,7 @@ void BuildSelectHeroScene(engine::Engine& engine) {
     SoloCareerPopup* s = &screen;  // the controls are children of the screen's object
 
     auto& fight = ui::MakeIconLabelButton(c, "Fight", "ui/button_green", "ui/icon_play", "FIGHT",
-                                          {{0.5f, 0.0f}, {480, 136}, {0, 110}}, [s] { s->OnGamePlay(); });
+                                          {{0.5f, 0.0f}, kFight, {0, kFightY}}, [s] { s->OnGamePlay(); });
     (void)fight;
     ui::MakeZoomButton(c, "Home", "ui/button_round", "", {{0.0f, 1.0f}, {124, 124}, {92, -84}}, [s] { s->OnMainMenu(); },
                        "ui/icon_home");
