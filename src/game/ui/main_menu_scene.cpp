@@ -56,7 +56,7 @@ engine::UiButton& MakeRoundButton(engine::Transform& canvas, const std::string& 
     engine::UiButton& button =
         ui::MakeZoomButton(canvas, name, "ui/button_round", "", place, std::move(onClick), icon);
     if (!caption.empty()) {
-        auto& text = ui::MakeText(button.transform(), "Caption", caption, {{0.5f, 0.0f}, {220, 40}, {0, -14}}, 30);
+        auto& text = ui::MakeText(button.transform(), "Caption", caption, {{0.5f, 0.0f}, {184, 40}, {0, -14}}, 30);
         text.SetRaycastTarget(false);
         text.SetBestFit(true, 18);
         if (captionOut) *captionOut = &text;

@@ -141,7 +141,9 @@ TEST_F(PhysicsTest, MoveRotationSweepsThePegsOfAWheelWhereATeleportJumpsThem) {
         Steps(1);
         EXPECT_NEAR(rb.Rotation(), 60, 1e-3f);
         EXPECT_EQ(Count("ball CollisionEnter peg"), sweep ? 1 : 0);
-        if (sweep) EXPECT_NEAR(rb.AngularVelocity(), 10, 1e-3f);
+        if (sweep) {
+            EXPECT_NEAR(rb.AngularVelocity(), 10, 1e-3f);
+        }
         fx_.engine.Destroy(wheel);
         fx_.engine.Destroy(ball);
         fx_.engine.Frame(0);

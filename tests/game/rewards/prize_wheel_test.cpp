@@ -88,8 +88,11 @@ TEST(PrizeWheel, AWheelRestingPastNinetyDegreesAlwaysMakesThreeTurns) {
             w.WheelTransform().SetRotation(rest);
             ui_scenario::Frames(w.engine, 2);
             w.TapEmptySky();
-            if (rest > 90) EXPECT_EQ(w.Wheel().rotationQTY, 3);
-            else twoTurns += w.Wheel().rotationQTY == 2;
+            if (rest > 90) {
+                EXPECT_EQ(w.Wheel().rotationQTY, 3);
+            } else {
+                twoTurns += w.Wheel().rotationQTY == 2;
+            }
         }
         (void)e;
     }
@@ -127,8 +130,8 @@ TEST(PrizeWheel, StopsInsideTheDrawnSectorForCountsThatDoNotDivide360) {
             ASSERT_EQ(wheel.wheelState, State::NonSpinning);
             const float rest = wheelObject.transform().Rotation();
             EXPECT_FLOAT_EQ(rest, wheel.TargetAngle());
-            if (toggle.IsOn()) EXPECT_EQ(SectorUnderPointer(rest, count), count - 1 - drawn);
-            else EXPECT_EQ(SectorUnderPointer(rest, count), drawn);
+            const int expected = toggle.IsOn() ? count - 1 - drawn : drawn;
+            EXPECT_EQ(SectorUnderPointer(rest, count), expected);
         }
     }
 }

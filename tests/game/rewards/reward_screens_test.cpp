@@ -39,8 +39,11 @@ TEST(RewardScreens, CalendarShowsCollectedWaitingAndLockedTiles) {
         for (auto [tile, collected] : {std::pair{"Day1", true}, std::pair{"Day2", true}, std::pair{"Day3", false},
                                        std::pair{"Day6", false}}) {
             const int green = GreenAround(shot, *ui_scenario::Child(panel->transform(), {tile}));
-            if (collected) EXPECT_GT(green, 100) << tile;
-            else EXPECT_EQ(green, 0) << tile;
+            if (collected) {
+                EXPECT_GT(green, 100) << tile;
+            } else {
+                EXPECT_EQ(green, 0) << tile;
+            }
         }
         // Every tile fits the screen.
         for (const char* tile : {"Day1", "Day7"}) {
