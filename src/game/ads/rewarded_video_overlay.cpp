@@ -23,8 +23,7 @@ namespace {
 constexpr const char* kObjectName = "RewardedVideo";
 
 void BuildOverlay(engine::GameObject& root) {
-    auto& canvas = root.AddComponent<engine::Canvas>(RewardedVideoOverlay::kSortingOrder);
-    (void)canvas;
+    root.AddComponent<engine::Canvas>(RewardedVideoOverlay::kSortingOrder);
     auto& overlay = root.AddComponent<RewardedVideoOverlay>();
     engine::Transform& r = root.transform();
     // Swallows every touch that misses the controls.

@@ -45,7 +45,7 @@ constexpr float kMargin = 36;
 constexpr float kPanelWidth = 640;
 constexpr Vec2 kHeroCard{196, 250};
 constexpr Vec2 kWeaponCard{270, 220};
-constexpr Vec2 kChestCard{300, 400};
+constexpr Vec2 kChestCard{270, 400};
 constexpr float kCardGap = 18;
 
 // The chest page: rewards are designer data. Every chest bought for coins is worth more than
@@ -103,9 +103,9 @@ engine::UiButton& VideoButton(engine::Transform& parent, const std::string& name
 
 void MakeTopBar(engine::Transform& c, ShopPopup& popup) {
     ShopPopup* p = &popup;  // the controls are children of the screen: they never outlive it
-    engine::UiButton& home = ui::MakeZoomButton(c, "Menu", "ui/button_round", "", {{0, 1}, {116, 116}, {86, -78}},
-                                                [p] { p->OnMainMenu(); }, "ui/icon_home");
-    (void)home;
+    // OnMainMenu plays the button sound itself.
+    ui::MakeZoomButton(c, "Menu", "ui/button_round", "", {{0, 1}, {116, 116}, {86, -78}}, [p] { p->OnMainMenu(); },
+                       "ui/icon_home");
     Label(c, "Title", "SHOP", {{0.5f, 1}, {400, 110}, {0, -76}}, 84, ui::kGold);
 
     auto& pill = Picture(c, "Coins", "ui/button_grey", {{0, 1}, {330, 100}, {345, -78}});
@@ -215,10 +215,9 @@ ChessPageContent& MakeChestPage(engine::Transform& viewport) {
 
 // --- preview panel ---
 
-ItemShopStatBar& StatBar(engine::Transform& panel, ItemShopStatBar& bar, const char* caption, const char* fill,
-                         float y) {
+// A caption, the bar and the number, `y` below the panel's top.
+ItemShopStatBar& StatBar(ItemShopStatBar& bar, const char* caption, const char* fill, float y) {
     engine::Transform& row = bar.transform();
-    (void)panel;
     Label(row, "Caption", caption, {{0, 0.5f}, {110, 56}, {60, 0}}, 40, ui::kInk).SetOutline(engine::Color::Clear(), 0);
     auto& frame = Picture(row, "Frame", "ui/hp_bar_frame", {{0, 0.5f}, {330, 44}, {130 + 165, 0}});
     auto& fillImage = Picture(frame.transform(), "Fill", fill, {{0.5f, 0.5f}, {330, 44}, {}});
@@ -253,9 +252,9 @@ void MakePreviewPanel(engine::Transform& c) {
     view.SetClips(false);
 
     auto& hp = ui::MakeRect(p, "Hp", {{0.5f, 1}, {560, 64}, {}}).AddComponent<ItemShopHpInfoUI>();
-    StatBar(p, hp, "HP", "ui/hp_bar_fill_blue", -526);
+    StatBar(hp, "HP", "ui/hp_bar_fill_blue", -526);
     auto& damage = ui::MakeRect(p, "Damage", {{0.5f, 1}, {560, 64}, {}}).AddComponent<ItemShopDamageInfo>();
-    StatBar(p, damage, "DMG", "ui/hp_bar_fill_red", -588);
+    StatBar(damage, "DMG", "ui/hp_bar_fill_red", -588);
     // Nothing fills the level label yet.
     p.gameObject().AddComponent<ItemShopLevelInfo>(&Label(p, "Level", "", {{0.5f, 1}, {400, 36}, {0, -630}}, 28));
 
@@ -309,7 +308,7 @@ ItemChessUI& MakeChestCard(engine::Transform& page, const char* name, const char
     item.Wire({.background = &card});
     ItemChessUI* it = &item;
     const bool video = IsWatchVideo(unlockType);
-    const Place open{{0.5f, 0}, {250, 96}, {0, 58}};
+    const Place open{{0.5f, 0}, {236, 96}, {0, 58}};
     if (video) {
         VideoButton(t, "Open", "ui/button_orange", "FREE", open, [it] { it->OnOpenChess(); });
     } else {
@@ -341,8 +340,7 @@ void BuildShopScene(engine::Engine& engine) {
     MakeTab(tabs.transform(), "TabChess", "CHESTS", "ui/icon_chest", ButtonType::PageChess, 300);
 
     engine::GameObject& well = ui::MakeStretched(area.transform(), "Well", {}, {0, kTabs + 12});
-    engine::UiImage& wellImage = well.AddComponent<engine::UiImage>(engine::Color(0.08f, 0.07f, 0.16f, 0.55f));
-    (void)wellImage;
+    well.AddComponent<engine::UiImage>(engine::Color(0.08f, 0.07f, 0.16f, 0.55f));
     engine::GameObject& viewportObject = ui::MakeStretched(well.transform(), "Viewport", {8, 8}, {8, 8});
     // A clear layer, so the wheel and drags over gaps between cards reach the scroll view.
     viewportObject.AddComponent<engine::UiImage>(engine::Color::Clear());

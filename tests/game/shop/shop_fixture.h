@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <initializer_list>
+#include <thread>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/services/rewarded_video.h"
 #include "engine/ui/ui_text.h"
+#include "game/ads/video_reward_request.h"
 #include "game/core/event_handler.h"
 #include "game/core/transition_manager.h"
 #include "game/persistence/user_data_helper.h"
@@ -45,6 +48,16 @@ struct ShopFixture : testing_support::GameFixture {
     void EnterShop() {
         game::TransitionManager::LoadShopScene();
         EXPECT_TRUE(RunUntilScene("ShopScene"));
+        WaitForVideo();
+    }
+    // The network loads on a worker thread in real time: frames until a video is ready (or
+    // two seconds of real time have passed, for networks that fail).
+    void WaitForVideo() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!game::RewardedVideoReady() && std::chrono::steady_clock::now() < end) {
+            engine.Frame(ui_scenario::kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     void LeaveToMenu() {
         game::TransitionManager::LoadMainMenuSnece();

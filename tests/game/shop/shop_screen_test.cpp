@@ -11,6 +11,7 @@
 #include "game/shop/hero_page_content.h"
 #include "game/shop/shop_button_select.h"
 #include "game/shop/shop_content_manager.h"
+#include "game/shop/shop_shine.h"
 #include "game/shop/shop_fixture.h"
 #include "game/shop/weapon_content.h"
 
@@ -70,7 +71,12 @@ TEST(ShopScreen, PagesRestoreOnceAndTheHeroPageSelectsTheHeroInUseEachTimeItOpen
     EXPECT_GT(ScaleOf(shop, "TabHero").x, 1.05f);
     EXPECT_FLOAT_EQ(ScaleOf(shop, "TabWeapon").x, 1.0f) << "the later tab changes animate back";
     auto* tab = shop.Control({"Pages", "Tabs", "TabHero"}).GetComponent<game::ShopButtonSelect>();
+    auto* weaponTab = shop.Control({"Pages", "Tabs", "TabWeapon"}).GetComponent<game::ShopButtonSelect>();
     EXPECT_TRUE(tab->IsShowing());
+    ASSERT_NE(tab->Shine(), nullptr);
+    EXPECT_TRUE(tab->Shine()->IsPlaying()) << "the tab on show shines";
+    ASSERT_NE(weaponTab->Shine(), nullptr);
+    EXPECT_FALSE(weaponTab->Shine()->IsPlaying()) << "a hidden tab's shine stops";
 }
 
 TEST(ShopScreen, TheCoinCounterShowsTheFirstValueAtOnceAndPulsesEachLaterChange) {

@@ -3,7 +3,9 @@
 // HH_SCREENSHOT_DIR to keep the pictures for looking at them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "engine/render/sdl_render_device.h"
 #include "engine/services/rewarded_video.h"
 #include "game/ads/rewarded_video_overlay.h"
+#include "game/ads/video_reward_request.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/rewards/reward_popup.h"
 #include "game/shop/item_hero_shop_ui.h"
@@ -99,6 +102,11 @@ TEST(ShopScreens, EveryPageThePreviewTheVideoOverlayAndAChestRewardAtBothAspects
         g.Shot("weapon_in_use");
 
         g.Press({"Pages", "Tabs", "TabChess"});
+        // The network loads on a worker thread in real time.
+        for (int i = 0; i < 2000 && !game::RewardedVideoReady(); ++i) {
+            g.engine.Frame(ui_scenario::kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         const engine::Image chests = g.Shot("chests");
         EXPECT_GT(Variety(chests), 15);
 

@@ -33,7 +33,8 @@ TEST(ShopVideos, TheOverlaySwallowsInputDucksTheMusicAndClosingEarlyPaysNothing)
     EXPECT_TRUE(shop.engine.input().Captured());
     shop.engine.Frame(ui_scenario::kFrame);
     const game::SoundManager& sound = game::SoundManager::Instance();
-    if (sound.MusicSource()) EXPECT_LT(sound.MusicSource()->Volume(), sound.MusicVolume());
+    ASSERT_NE(sound.MusicSource(), nullptr);
+    EXPECT_LT(sound.MusicSource()->Volume(), sound.MusicVolume());
 
     // Behind it nothing answers: a tap on a hero card, Escape.
     shop.Press(shop.Card("HeroPage", "Hero2"));
@@ -46,7 +47,7 @@ TEST(ShopVideos, TheOverlaySwallowsInputDucksTheMusicAndClosingEarlyPaysNothing)
     shop.Seconds(0.2f);
     EXPECT_EQ(Overlay(shop), nullptr);
     EXPECT_FALSE(shop.engine.input().Captured());
-    if (sound.MusicSource()) EXPECT_FLOAT_EQ(sound.MusicSource()->Volume(), sound.MusicVolume());
+    EXPECT_FLOAT_EQ(sound.MusicSource()->Volume(), sound.MusicVolume());
     EXPECT_EQ(User().Coin(), 50);
 }
 
@@ -55,7 +56,7 @@ TEST(ShopVideos, AfterAVideoClosedUnrewardedOnlyTheNextRequestsActionRuns) {
     User().SetCoin(0);
     shop.Press(shop.Control({"BonusCoin"}));
     shop.Press(*ui_scenario::Child(Overlay(shop)->transform(), {"Close"}));
-    shop.Seconds(0.2f);  // the next video loads
+    shop.WaitForVideo();  // the next one
 
     // A video hero, unlocked by the second video, with no coins at all.
     shop.Press(shop.Card("HeroPage", "Hero5"));
