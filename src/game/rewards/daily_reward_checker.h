@@ -10,6 +10,7 @@
 // has been collected the calendar no longer opens by itself.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio_device.h"
 #include "engine/scene/component.h"

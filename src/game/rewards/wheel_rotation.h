@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
