@@ -31,7 +31,7 @@ std::string AmountLabel(const RewardData& reward) {
 
 DailyUI& MakeTile(engine::Transform& panel, DailyRewardPopup& popup, const DailyConfig& config, engine::Vec2 at) {
     const bool surprise = IsRandomCoin(config.GetRewardData().Type());
-    auto& card = ui::MakeImage(panel, "Day" + std::to_string(config.DayValue()), "ui/item_card", {{0.5f, 0.5f}, kTile, at});
+    auto& card = ui::MakeImage(panel, "Day" + std::to_string(config.DayValue()), DailyUI::kCard, {{0.5f, 0.5f}, kTile, at});
     card.SetRaycastTarget(false);
     engine::Transform& c = card.transform();
     auto& day = ui::MakeText(c, "Day", config.Day(), {{0.5f, 1.0f}, {170, 50}, {0, -40}}, 38);
@@ -52,7 +52,7 @@ DailyUI& MakeTile(engine::Transform& panel, DailyRewardPopup& popup, const Daily
         .SetRaycastTarget(false);
     collected.gameObject().SetActive(false);
     return card.gameObject().AddComponent<DailyUI>(
-        config, DailyUI::Wiring{&popup, &gift.gameObject(), &collected.gameObject(), &lock.gameObject(), &amount, &day});
+        config, DailyUI::Wiring{&popup, &card, &gift.gameObject(), &collected.gameObject(), &lock.gameObject(), &amount, &day});
 }
 
 void BuildDailyRewardPopup(engine::GameObject& root) {

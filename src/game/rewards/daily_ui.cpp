@@ -5,6 +5,8 @@
 #include "engine/scene/engine.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "game/catalogue/sprite_lookup.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/rewards/daily_reward_popup.h"
 #include "game/rewards/reward_popup.h"
@@ -19,6 +21,7 @@ void DailyUI::Start() {
     const bool clockSane = TimeHelper::CurrentTime() >= TimeHelper::ReadOldDaily().time;
     if (_config.DayValue() == daily.Day() && daily.IsShow() && clockSane) {
         if (_w.iconLock) _w.iconLock->SetActive(false);
+        if (_w.card) _w.card->SetSprite(GameSprite(kCollectableCard));
         if (_w.iconGift) {
             _tween = engine::TweenScale(engine().tweens(), _w.iconGift->transform(), {1.1f, 1.1f, 1.1f}, 0.5f)
                          .SetEase(engine::Ease::OutBack)
@@ -40,6 +43,7 @@ void DailyUI::OnCollect() {
     data.SetDailyReward(std::make_shared<DailyRewardData>(0, data.DailyReward()->Day() + 1, false));
     if (_w.iconCollected) _w.iconCollected->SetActive(true);
     if (_w.iconLock) _w.iconLock->SetActive(false);
+    if (_w.card) _w.card->SetSprite(GameSprite(kCard));
     // Above everything of the menu; a screen without a main canvas takes it beside the calendar.
     engine::Transform* parent = nullptr;
     if (engine::Canvas* canvas = PopupHelper::MainCanvas.Get()) parent = &canvas->transform();

@@ -8,8 +8,9 @@
 #include "game/rewards/daily_config.h"
 
 namespace engine {
+class UiImage;
 class UiText;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -17,8 +18,12 @@ class DailyRewardPopup;
 
 class DailyUI : public engine::Component {
 public:
+    static constexpr const char* kCard = "ui/item_card";
+    static constexpr const char* kCollectableCard = "ui/bg_using";
+
     struct Wiring {
         DailyRewardPopup* popup = nullptr;  // the popup the tile lies on
+        engine::UiImage* card = nullptr;       // the tile's face, lit up while it may be collected
         engine::GameObject* iconGift = nullptr;
         engine::GameObject* iconCollected = nullptr;
         engine::GameObject* iconLock = nullptr;  // hidden on the tile that may be collected
