@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/platform/game_loop.h"
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/window_backend.h"
+#include "engine/services/clock.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/engine.h"
@@ -46,7 +48,9 @@ int RunGame(const Options& options) {
     const std::string dataDir = engine::ResolveDataDir(options.dataDir, game::Product().dataFolder);
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
-    engine::Services services = engine::MakeRealServices(dataDir, seed);
+    std::optional<engine::TimePoint> startAt;
+    if (options.now) startAt = engine::SystemClock().InstantOf(*options.now);
+    engine::Services services = engine::MakeRealServices(dataDir, seed, startAt);
     engine::Engine engine(services);
     game::UseGameArt(engine);
     game::RegisterGameScenes(engine);

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/local_time_option.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -45,7 +47,10 @@ std::string HelpText() {
            "  --matches K            autoplay: matches to play before exiting (default 1)\n"
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game time\n"
-           "  --screenshot FILE      write the last frame as PNG\n";
+           "  --screenshot FILE      write the last frame as PNG\n"
+           "  --now YYYY-MM-DDTHH:MM[:SS]\n"
+           "                         start the clock at this local time (zone from TZ), e.g.\n"
+           "                         TZ=Europe/Berlin hinge-heroes --now 2026-12-31T23:59\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -82,6 +87,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return true;
          }},
         {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+        {"--now", [&](const std::string& v) {
+             o.now = ParseLocalDateTime(v);
+             return o.now.has_value();
+         }},
     };
     const std::map<std::string, std::function<void()>> switches = {
         {"--help", [&] { o.help = true; }},

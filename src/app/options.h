@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/clock.h"
+
 namespace app {
 
 enum class DisplayMode { Windowed, Fullscreen };
@@ -28,6 +30,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string screenshot;
+    std::optional<engine::LocalDateTime> now;  // the clock starts at this local time
 };
 
 struct ParseResult {

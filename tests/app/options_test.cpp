@@ -37,3 +37,25 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
 }
+
+TEST(CommandLine, NowTakesALocalDateAndTime) {
+    struct Case {
+        std::string text;
+        std::optional<engine::LocalDateTime> expected;
+    };
+    const std::vector<Case> cases = {
+        {"2026-12-31T23:59", engine::LocalDateTime{2026, 12, 31, 23, 59, 0}},
+        {"2028-02-29T00:00:30", engine::LocalDateTime{2028, 2, 29, 0, 0, 30}},
+        {"2026-02-29T10:00", std::nullopt},  // not a leap year
+        {"2026-12-31T24:00", std::nullopt},
+        {"2026-12-31 23:59", std::nullopt},
+        {"2026-12-31T23:59:", std::nullopt},
+        {"2026-1-31T23:59", std::nullopt},
+        {"2026-12-31T23:59x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto r = ParseCommandLine({"--now", c.text});
+        EXPECT_EQ(r.options.now, c.expected) << c.text;
+        EXPECT_EQ(r.error.empty(), c.expected.has_value()) << c.text;
+    }
+}

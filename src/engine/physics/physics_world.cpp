@@ -1,5 +1,8 @@
 #include "engine/physics/physics_world.h"
 
+#include <cmath>
+#include <utility>
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -21,6 +24,7 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 
 // A little under Box2D's b2_maxTranslation (the most a body may travel in one step).
 constexpr float kMaxFlownMove = 0.9f * b2_maxTranslation;
+constexpr float kMaxFlownTurn = 0.9f * b2_maxRotation;
 
 int DepthOf(const Transform& t) {
     int depth = 0;
@@ -138,20 +142,35 @@ void PhysicsWorld::SyncBodiesFromTransforms(float seconds) {
     for (Rigidbody2D* rb : movers_) {
         rb->moveRequested_ = false;
         b2Body* body = rb->body_;
+        const bool movePosition = std::exchange(rb->movePosition_, false);
+        const bool moveRotation = std::exchange(rb->moveRotation_, false);
         if (body->GetType() == b2_staticBody) continue;
         const b2Vec2 v = body->GetLinearVelocity();
         rb->velocityBeforeMove_ = {v.x, v.y};
+        rb->angularVelocityBeforeMove_ = body->GetAngularVelocity();
         rb->moveRestore_ = true;
-        const b2Vec2 p = body->GetPosition();
-        const Vec2 travel = rb->moveTarget_ - Vec2{p.x, p.y};
-        if (travel.Length() < kMaxFlownMove) {
-            const Vec2 needed = travel * invStep;
-            body->SetLinearVelocity({needed.x, needed.y});
-        } else {
-            // Box2D caps how far a body travels in one step; farther than that is a jump.
-            body->SetLinearVelocity({0, 0});
-            body->SetTransform({rb->moveTarget_.x, rb->moveTarget_.y}, body->GetAngle());
-            bodies_[body->GetUserData().pointer].stepStart = rb->moveTarget_;
+        if (movePosition) {
+            const b2Vec2 p = body->GetPosition();
+            const Vec2 travel = rb->moveTarget_ - Vec2{p.x, p.y};
+            if (travel.Length() < kMaxFlownMove) {
+                const Vec2 needed = travel * invStep;
+                body->SetLinearVelocity({needed.x, needed.y});
+            } else {
+                // Box2D caps how far a body travels in one step; farther than that is a jump.
+                body->SetLinearVelocity({0, 0});
+                body->SetTransform({rb->moveTarget_.x, rb->moveTarget_.y}, body->GetAngle());
+                bodies_[body->GetUserData().pointer].stepStart = rb->moveTarget_;
+            }
+        }
+        if (moveRotation) {
+            const float turn = rb->rotationTarget_ - body->GetAngle();
+            if (std::abs(turn) < kMaxFlownTurn) {
+                body->SetAngularVelocity(turn * invStep);
+            } else {
+                // As for moves: Box2D caps the turn of one step.
+                body->SetAngularVelocity(0);
+                body->SetTransform(body->GetPosition(), rb->rotationTarget_);
+            }
         }
         body->SetAwake(true);
     }
@@ -162,6 +181,7 @@ void PhysicsWorld::SyncTransformsFromBodies() {
         if (!rb->moveRestore_) continue;
         rb->moveRestore_ = false;
         rb->body_->SetLinearVelocity({rb->velocityBeforeMove_.x, rb->velocityBeforeMove_.y});
+        rb->body_->SetAngularVelocity(rb->angularVelocityBeforeMove_);
     }
     movers_.clear();
 

@@ -218,6 +218,21 @@ void Rigidbody2D::MovePosition(Vec2 position) {
         return;
     }
     moveTarget_ = position;
+    movePosition_ = true;
+    QueueMove();
+}
+
+void Rigidbody2D::MoveRotation(float degrees) {
+    if (!body_) {
+        transform().SetRotation(degrees);
+        return;
+    }
+    rotationTarget_ = degrees * kDegToRad;
+    moveRotation_ = true;
+    QueueMove();
+}
+
+void Rigidbody2D::QueueMove() {
     if (moveRequested_) return;
     moveRequested_ = true;
     World().QueueMove(*this);

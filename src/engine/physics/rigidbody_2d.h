@@ -95,6 +95,11 @@ public:
     // A move farther than Box2D lets a body travel in one step (about 2 units) is a jump.
     // Meant for kinematic bodies and for dynamic bodies flown by code.
     void MovePosition(Vec2 position);
+    // Turns the body to `degrees` (counter-clockwise, not wrapped: 720 is two turns on) during
+    // the next step by giving it the angular velocity that gets it there, so colliders on it
+    // sweep through what lies in their way instead of jumping over it; its angular velocity is
+    // restored after the step. A turn of more than a quarter per step is a jump.
+    void MoveRotation(float degrees);
 
     void WakeUp();
     bool IsAwake() const;
@@ -135,11 +140,17 @@ private:
     Vec2 pendingForce_, pendingImpulse_;
     float pendingTorque_ = 0, pendingAngularImpulse_ = 0;
 
-    // MovePosition: target for the next step and the velocity to restore after it.
+    // MovePosition and MoveRotation: targets for the next step and the velocities to restore
+    // after it.
+    void QueueMove();
     bool moveRequested_ = false;
     bool moveRestore_ = false;
+    bool movePosition_ = false;
+    bool moveRotation_ = false;
     Vec2 moveTarget_;
+    float rotationTarget_ = 0;  // radians
     Vec2 velocityBeforeMove_;
+    float angularVelocityBeforeMove_ = 0;
 
     std::vector<Collider2D*> colliders_;  // colliders whose fixtures live on this body
 };

@@ -28,9 +28,18 @@ TimePoint FromLocalDateTime(const LocalDateTime& local, int utcOffsetSeconds) {
     return time_point_cast<system_clock::duration>(instant);
 }
 
+TimePoint Clock::InstantOf(const LocalDateTime& local) const {
+    // The offset depends on the instant sought: guess with the reading as if it were UTC, then
+    // correct once more with the offset found there.
+    TimePoint instant = FromLocalDateTime(local, UtcOffsetSeconds(FromLocalDateTime(local, 0)));
+    return FromLocalDateTime(local, UtcOffsetSeconds(instant));
+}
+
 SystemClock::SystemClock() { ::tzset(); }
 
-TimePoint SystemClock::Now() const { return std::chrono::system_clock::now(); }
+SystemClock::SystemClock(TimePoint startAt) : SystemClock() { shift_ = startAt - std::chrono::system_clock::now(); }
+
+TimePoint SystemClock::Now() const { return std::chrono::system_clock::now() + shift_; }
 
 int SystemClock::UtcOffsetSeconds(TimePoint time) const {
     const std::time_t t = std::chrono::system_clock::to_time_t(time);

@@ -35,14 +35,22 @@ public:
 
     LocalDateTime LocalAt(TimePoint time) const { return ToLocalDateTime(time, UtcOffsetSeconds(time)); }
     LocalDateTime LocalNow() const { return LocalAt(Now()); }
+    // The instant at which this zone shows `local`. A reading skipped by a summer-time change
+    // gives the instant an hour later or earlier; a reading shown twice gives one of the two.
+    TimePoint InstantOf(const LocalDateTime& local) const;
 };
 
-// The system clock and the process's time zone (TZ or the system setting).
+// The system clock and the process's time zone (TZ or the system setting), optionally started
+// at another instant and running on from there (for trying dates by hand).
 class SystemClock final : public Clock {
 public:
     SystemClock();
+    explicit SystemClock(TimePoint startAt);
     TimePoint Now() const override;
     int UtcOffsetSeconds(TimePoint time) const override;
+
+private:
+    std::chrono::system_clock::duration shift_{};
 };
 
 // A clock that moves only when told to, with a fixed offset.

@@ -10,10 +10,10 @@ void Services::Pump(float unscaledDeltaSeconds) {
     if (videoAds) videoAds->Pump();
 }
 
-Services MakeRealServices(const std::string& dataDir, uint64_t seed) {
+Services MakeRealServices(const std::string& dataDir, uint64_t seed, std::optional<TimePoint> startAt) {
     Services s;
     s.random = std::make_unique<Random>(seed);
-    s.clock = std::make_unique<SystemClock>();
+    s.clock = startAt ? std::make_unique<SystemClock>(*startAt) : std::make_unique<SystemClock>();
     s.links = std::make_unique<SystemLinkOpener>();
     s.network = std::make_unique<SystemNetworkReachability>();
     s.analytics = std::make_unique<FileAnalytics>(dataDir, s.clock.get());

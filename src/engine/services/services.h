@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/prefs/preferences_store.h"
@@ -37,8 +38,8 @@ struct Services {
 
 // System clock, xdg-open, interface-based reachability, analytics.jsonl in `dataDir`, the
 // simulated ad networks with real-time delays (loads fail while the device is offline), and
-// the preferences of `dataDir`.
-Services MakeRealServices(const std::string& dataDir, uint64_t seed);
+// the preferences of `dataDir`. With `startAt` the clock starts at that instant and runs on.
+Services MakeRealServices(const std::string& dataDir, uint64_t seed, std::optional<TimePoint> startAt = {});
 
 // A ManualClock at 2026-01-15 12:00:00 local time with offset 0, recording links and analytics,
 // a FixedNetworkReachability(true) that the rewarded video consults, simulated ad networks with

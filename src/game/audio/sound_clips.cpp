@@ -370,4 +370,9 @@ bool WriteSoundClips(const SoundClips& clips, const std::filesystem::path& folde
     return ok;
 }
 
+const SoundClips& GameSoundClips() {
+    static const SoundClips clips = MakeSoundClips();
+    return clips;
+}
+
 }  // namespace game

@@ -26,6 +26,8 @@ struct SoundClips {
 
 // Renders everything in a fraction of a second; call once at start-up and share the clips.
 SoundClips MakeSoundClips();
+// The clips of this process, made on first use and shared by every engine.
+const SoundClips& GameSoundClips();
 
 // Writes each clip as <folder>/<name>.wav so the sounds can be listened to; false if any
 // file could not be written.

@@ -13,6 +13,7 @@ PrefabsFactory& AuthoredPrefabs() {
         AuthorEffects(p);
         AuthorPopups(p);
         AuthorRewardPopups(p);
+        AuthorDailyRewardPopup(p);
         AuthorMatchInterface(p);
         AuthorArenaPieces(p);
         return p;

@@ -14,6 +14,8 @@ void AuthorHeroesAndWeapons(PrefabsFactory& prefabs);
 void AuthorEffects(PrefabsFactory& prefabs);
 // Settings, rating and notification popups.
 void AuthorPopups(PrefabsFactory& prefabs);
+// The daily reward calendar popup.
+void AuthorDailyRewardPopup(PrefabsFactory& prefabs);
 // Game-over and pause popups and the start banner.
 void AuthorMatchInterface(PrefabsFactory& prefabs);
 // The reward popup.

@@ -13,6 +13,7 @@
 #include "game/match/map_manager.h"
 #include "game/match/obstacle_manager.h"
 #include "game/persistence/user_data_helper.h"
+#include "game/shop/competitor_config.h"
 
 namespace game {
 
@@ -60,9 +61,9 @@ void MainGame::SpawnPlayer() {
 }
 
 void MainGame::SpawnEnemy() {
-    const EntityData* data = GameManager::EnemyCarrerData;
-    // Without a competitor chosen on the career screen, the first rung is fought.
-    Prefabs().GetEnemy(data ? data->Type : EntityType::P2, EnemyPos);
+    // Always the rung the saved progress is on, whoever was previewed last: a restart after the
+    // win that completed a stage fights the new stage's first competitor, as the ladder shows.
+    Prefabs().GetEnemy(LadderCompetitor(UserDataHelper::UserData().StageData().ComprtitorID()), EnemyPos);
 }
 
 void MainGame::SpawnRandomEnemy() { Prefabs().GetRandomEnemy(EnemyPos); }

@@ -32,6 +32,9 @@ void StageData::SetComprtitorID(int value) {
     if (value == _competitorID) return;
     _competitorID = value;
     if (value >= kMaxCarrerId) OnNextStage();
+    // A stage won again before its reward was shown stays on its last rung: the ladder has no
+    // rung past it.
+    if (_competitorID >= kMaxCarrerId) _competitorID = kMaxCarrerId - 1;
     if (_competitorID <= 0) _competitorID = 0;
     UserDataHelper::SaveData();
 }

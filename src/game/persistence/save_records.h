@@ -92,7 +92,9 @@ public:
     bool IsNewUnlock() const { return _isNewUnlock; }
     void SetIsNewUnlock(bool value);
     // Position of the next competitor on the stage's ladder, from 0. Reaching kMaxCarrerId
-    // advances the stage (OnNextStage); a value of 0 or below is kept as 0.
+    // advances the stage (OnNextStage); a value of 0 or below is kept as 0, and one that is
+    // still past the ladder afterwards (a stage won again before its reward was shown) as the
+    // last rung.
     int ComprtitorID() const { return _competitorID; }
     void SetComprtitorID(int value);
 

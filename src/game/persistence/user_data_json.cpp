@@ -1,5 +1,6 @@
 #include "game/persistence/user_data_json.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -157,7 +158,8 @@ UserDataReadResult UserDataFromJson(const std::string& text) {
     if (const Json* d = root.Object("_dailyReward")) {
         FieldReader r(*d, "_dailyReward", problems);
         const DailyRewardData fresh;
-        *daily = DailyRewardData(r.Int("_second", fresh.Second()), r.Int("_day", fresh.Day()),
+        // Tiles count from 1: a lower day is read as a player who never collected.
+        *daily = DailyRewardData(r.Int("_second", fresh.Second()), std::max(1, r.Int("_day", fresh.Day())),
                                  r.Bool("_isShow", fresh.IsShow()));
     }
 
@@ -175,7 +177,9 @@ UserDataReadResult UserDataFromJson(const std::string& text) {
     if (const Json* s = root.Object("_stageData")) {
         FieldReader r(*s, "_stageData", problems);
         const StageData fresh;
-        stage = StageData(r.Int("_id", fresh.ID()), r.Int("_competitorID", fresh.ComprtitorID()),
+        // Out-of-range values are brought onto the ladder: stages count from 1, rungs 0..7.
+        stage = StageData(std::max(1, r.Int("_id", fresh.ID())),
+                          std::clamp(r.Int("_competitorID", fresh.ComprtitorID()), 0, kMaxCarrerId - 1),
                           r.Bool("_isNewUnlock", fresh.IsNewUnlock()));
     }
 

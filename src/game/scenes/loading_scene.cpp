@@ -19,12 +19,6 @@
 namespace game {
 namespace {
 
-const SoundClips& GameSoundClips() {
-    // Synthesised once per process; every engine shares the clips.
-    static const SoundClips clips = MakeSoundClips();
-    return clips;
-}
-
 void BuildSoundManager(engine::GameObject& root) {
     const SoundClips& clips = GameSoundClips();
     auto& sound = root.AddComponent<SoundManager>();

@@ -8,6 +8,10 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/rewards/daily_config.h"
+#include "game/shop/player_info_home_ui.h"
+#include "game/rewards/daily_reward_checker.h"
+#include "game/ui/main_menu_daily_button.h"
 #include "game/ui/main_menu_ui.h"
 #include "game/ui/menu_coin_label.h"
 #include "game/ui/popup_layout.h"
@@ -47,12 +51,15 @@ void MakeLogo(engine::Transform& canvas) {
 }
 
 engine::UiButton& MakeRoundButton(engine::Transform& canvas, const std::string& name, const std::string& icon,
-                                  const std::string& caption, const Place& place, std::function<void()> onClick) {
+                                  const std::string& caption, const Place& place, std::function<void()> onClick,
+                                  engine::UiText** captionOut = nullptr) {
     engine::UiButton& button =
         ui::MakeZoomButton(canvas, name, "ui/button_round", "", place, std::move(onClick), icon);
     if (!caption.empty()) {
-        auto& text = ui::MakeText(button.transform(), "Caption", caption, {{0.5f, 0.0f}, {200, 40}, {0, -14}}, 30);
+        auto& text = ui::MakeText(button.transform(), "Caption", caption, {{0.5f, 0.0f}, {184, 40}, {0, -14}}, 30);
         text.SetRaycastTarget(false);
+        text.SetBestFit(true, 18);
+        if (captionOut) *captionOut = &text;
     }
     return button;
 }
@@ -66,6 +73,19 @@ void MakeCoinCounter(engine::Transform& canvas) {
                                 engine::TextAlign::MiddleCenter, ui::kGold);
     amount.SetBestFit(true, 20);
     pill.gameObject().AddComponent<MenuCoinLabel>(&amount);
+}
+
+// The hero in use, beside the coins: its portrait on a badge and its name.
+void MakeHeroCard(engine::Transform& canvas) {
+    auto& pill = ui::MakeImage(canvas, "HeroCard", "ui/button_blue", {{0.0f, 1.0f}, {360, 100}, {580, -72}});
+    pill.SetRaycastTarget(false);
+    auto& badge = ui::MakeImage(pill.transform(), "Badge", "ui/button_round", {{0.0f, 0.55f}, {112, 112}, {34, 0}});
+    badge.SetRaycastTarget(false);
+    auto& icon = ui::MakeImage(badge.transform(), "Icon", "", {{0.5f, 0.52f}, {88, 88}, {}});
+    icon.SetRaycastTarget(false);
+    auto& name = ui::MakeText(pill.transform(), "Name", "", {{0.5f, 0.56f}, {230, 64}, {44, 0}}, 40);
+    name.SetBestFit(true, 20);
+    pill.gameObject().AddComponent<PlayerInfoHomeUI>(&icon, &name);
 }
 
 }  // namespace
@@ -93,12 +113,17 @@ void BuildMenuScene(engine::Engine& engine) {
                             {{0.5f, 0.5f}, kBigButton, {kColumn, kRowBottom}}, [m] { m->OnShopScene(); });
 
     MakeCoinCounter(c);
+    MakeHeroCard(c);
     MakeRoundButton(c, "Settings", "ui/icon_settings", "", {{1.0f, 1.0f}, {kRound, kRound}, {-92, -84}},
                     [m] { m->BtnSetting(); });
-    engine::UiButton& daily = MakeRoundButton(c, "DailyReward", "ui/icon_gift", "DAILY",
+    // The calendar's check runs when the menu starts; its popups open under the canvas.
+    auto& checker = canvas.AddComponent<DailyRewardChecker>(DailyRewardChecker::Settings{.tileDays = DailyTileDays()});
+    engine::UiText* dailyCaption = nullptr;
+    engine::UiButton& daily = MakeRoundButton(c, "DailyReward", "ui/icon_gift", MainMenuDailyButton::kWaitingCaption,
                                               {{0.0f, 1.0f}, {kRound, kRound}, {100, -232}},
-                                              [m] { m->OnDailyReward(); });
-    daily.gameObject().AddComponent<ShakeButtonAnimation>().OnPlay();
+                                              [m] { m->OnDailyReward(); }, &dailyCaption);
+    auto& shake = daily.gameObject().AddComponent<ShakeButtonAnimation>();
+    daily.gameObject().AddComponent<MainMenuDailyButton>(&checker, &shake, dailyCaption);
 
     MakeRoundButton(c, "Share", "ui/icon_share", "SHARE", {{0.0f, 0.0f}, {kRound, kRound}, {100, 124}},
                     [m] { m->BtnFaceBook(); });

@@ -13,6 +13,7 @@
 #include "game/core/transition_manager.h"
 #include "game/match/score_helper.h"
 #include "game/persistence/game_prefs.h"
+#include "game/rewards/daily_reward_popup.h"
 #include "game/ui/popup_helper.h"
 
 namespace game {
@@ -62,8 +63,7 @@ void MainMenuUI::OnShopScene() {
 
 void MainMenuUI::OnDailyReward() {
     Flag();
-    // The popup's own type comes with the daily reward; the menu only needs the base.
-    PopupHelper::CreateDailyRewardPopup<Popup>(transform());
+    PopupHelper::CreateDailyRewardPopup(transform());
 }
 
 void MainMenuUI::BtnSetting() {

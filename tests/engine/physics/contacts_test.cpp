@@ -114,6 +114,54 @@ TEST_F(PhysicsTest, MovePositionLandsOnTheTargetAndRestoresTheVelocity) {
     }
 }
 
+// A kinematic wheel carrying a peg on its rim turns 60 degrees in one step past a ball on the
+// rim: turned by MoveRotation the peg sweeps into the ball; set by its transform it jumps over.
+TEST_F(PhysicsTest, MoveRotationSweepsThePegsOfAWheelWhereATeleportJumpsThem) {
+    for (bool sweep : {true, false}) {
+        SCOPED_TRACE(sweep ? "MoveRotation" : "transform");
+        notes.clear();
+        Physics().SetGravity({0, 0});
+        GameObject& wheel = Object(sweep ? "wheelA" : "wheelB", {0, 0});
+        auto& rb = wheel.AddComponent<Rigidbody2D>();
+        rb.SetBodyType(engine::BodyType::Kinematic);
+        GameObject& peg = fx_.engine.CreateObject("peg", &wheel.transform());
+        peg.transform().SetLocalPosition({0, 2, 0});
+        peg.AddComponent<CircleCollider2D>().SetRadius(0.1f);
+        GameObject& ball = Object("ball", {-1.0f, 1.732f});
+        ball.AddComponent<Rigidbody2D>();
+        ball.AddComponent<CircleCollider2D>().SetRadius(0.1f);
+        ball.AddComponent<ContactRecorder>(notes);
+        Steps(1);
+        if (sweep) {
+            rb.SetAngularVelocity(10);  // restored after the step
+            rb.MoveRotation(60);
+        } else {
+            wheel.transform().SetRotation(60);
+        }
+        Steps(1);
+        EXPECT_NEAR(rb.Rotation(), 60, 1e-3f);
+        EXPECT_EQ(Count("ball CollisionEnter peg"), sweep ? 1 : 0);
+        if (sweep) {
+            EXPECT_NEAR(rb.AngularVelocity(), 10, 1e-3f);
+        }
+        fx_.engine.Destroy(wheel);
+        fx_.engine.Destroy(ball);
+        fx_.engine.Frame(0);
+    }
+}
+
+TEST_F(PhysicsTest, MoveRotationFarterThanAStepMayTurnIsAJumpToTheTarget) {
+    auto& rb = Object("wheel", {0, 0}).AddComponent<Rigidbody2D>();
+    rb.SetBodyType(engine::BodyType::Kinematic);
+    for (float target : {30.0f, 400.0f, -1000.0f}) {
+        rb.MoveRotation(target);
+        Steps(1);
+        EXPECT_NEAR(rb.Rotation(), target, 1e-2f) << target;
+        EXPECT_NEAR(rb.transform().Rotation(), target, 1e-2f) << target;
+        EXPECT_EQ(rb.AngularVelocity(), 0) << target;
+    }
+}
+
 // ---------------------------------------------------------------- what a collision reports
 
 TEST_F(PhysicsTest, CollisionTellsEachSideAboutTheOther) {

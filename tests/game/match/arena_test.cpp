@@ -12,6 +12,8 @@
 #include "game/match/elevator.h"
 #include "game/match/main_game.h"
 #include "game/match/obstacle_manager.h"
+#include "game/persistence/user_data_helper.h"
+#include "game/shop/competitor_config.h"
 #include "match_fixture.h"
 #include "support/engine_fixture.h"
 
@@ -48,8 +50,10 @@ TEST(Arena, FightersForEachMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         MatchFixture fx;
-        const game::EntityData* rival = game::AuthoredPrefabs().GetData(game::EntityType::P5);
-        game::GameManager::EnemyCarrerData = rival;
+        // A career match fights the rung the saved progress is on, whoever was previewed last.
+        const game::EntityData* rival = game::AuthoredPrefabs().GetData(game::LadderCompetitor(3));
+        game::GameManager::EnemyCarrerData = game::AuthoredPrefabs().GetData(game::EntityType::P9);
+        game::UserDataHelper::UserData().StageData().SetComprtitorID(3);
         fx.StartMatch(c.mode);
         ASSERT_NE(fx.Blue(), nullptr);
         ASSERT_NE(fx.Red(), nullptr);
@@ -63,7 +67,7 @@ TEST(Arena, FightersForEachMode) {
             EXPECT_EQ(fx.Red()->gameObject().GetComponent<game::Player>()->Playertypes(), game::PlayerType::Player2);
         }
         if (c.mode == GameMode::Career) {
-            // The red bar shows the competitor chosen on the career screen.
+            // The red bar shows the ladder's competitor.
             engine::GameObject* avatar = ui_scenario::Child(fx.Named("MatchCanvas").transform(), {"HpRed", "Badge", "Avatar"});
             ASSERT_NE(avatar, nullptr);
             const auto& sprite = avatar->GetComponent<engine::UiImage>()->GetSprite();

@@ -190,7 +190,8 @@ TEST_F(UserDataTest, CareerPositionFollowsTheStageRules) {
         {"last competitor beaten: next stage", false, kMaxCarrerId, 2, 0, true},
         {"beyond the last counts as the last", false, kMaxCarrerId + 3, 2, 0, true},
         {"negative is kept as zero", false, -2, 1, 0, false},
-        {"reward still pending: the stage waits", true, kMaxCarrerId, 1, kMaxCarrerId, true},
+        // The ladder has no rung past the last: the stage waits there.
+        {"reward still pending: the stage waits on its last rung", true, kMaxCarrerId, 1, kMaxCarrerId - 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

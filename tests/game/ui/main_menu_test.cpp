@@ -79,8 +79,7 @@ TEST(MainMenu, ControlsWorkWhenPressed) {
         {"TwoPlayers", "GamePlay", game::GameMode::P2, true, 1, "", ""},
         {"Career", "SelectHero", game::GameMode::Career, true, 1, "", ""},
         {"Shop", "ShopScene", game::GameMode::P1, true, 1, "", ""},
-        // The daily reward popup comes with the daily reward; the control already flags.
-        {"DailyReward", "Menu", game::GameMode::P1, true, 0, "", ""},
+        {"DailyReward", "Menu", game::GameMode::P1, true, 0, "", "DailyRewardPopup"},
         {"Settings", "Menu", game::GameMode::P1, false, 1, "", "SettingPopup"},
         {"Share", "Menu", game::GameMode::P1, false, 1, "", ""},
         {"Like", "Menu", game::GameMode::P1, false, 1, "", ""},

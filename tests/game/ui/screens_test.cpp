@@ -2,49 +2,16 @@
 // HH_SCREENSHOT_DIR to keep the pictures for looking at them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "engine/render/png_writer.h"
-#include "engine/render/scene_renderer.h"
-#include "engine/render/sdl_render_device.h"
-#include "engine/ui/text_renderer.h"
+#include "game/ui/drawn_game.h"
 #include "game/ui/popup_helper.h"
 #include "game/ui/rating_offer.h"
-#include "game/ui/ui_scenario.h"
-#include "support/game_fixture.h"
 
 namespace {
 
-// The game booted with a drawing device attached first, as the app does.
-struct DrawnGame : testing_support::EngineFixture {
-    explicit DrawnGame(int w, int h) : device(engine::SdlRenderDevice::ForSurface(w, h)) {
-        testing_support::ResetGameStatics();
-        game::RegisterGameScenes(engine);
-        engine::AttachRenderDevice(engine, *device);
-        engine.LoadSceneImmediately("LoadingScene");
-        for (int i = 0; i < 600 && (engine.ActiveSceneName() != "Menu" || game::TransitionManager::Instance().Covering());
-             ++i)
-            engine.Frame(ui_scenario::kFrame);
-    }
-    ~DrawnGame() { testing_support::ResetGameStatics(); }
-
-    engine::Image Shot(const std::string& name) {
-        engine.GetSubsystem<engine::SceneRenderer>().Render(*device);
-        engine::Image image;
-        EXPECT_TRUE(device->ReadPixels(image));
-        if (const char* dir = std::getenv("HH_SCREENSHOT_DIR"))
-            engine::WritePng(image, std::string(dir) + "/" + name + "_" + std::to_string(image.width) + "x" +
-                                        std::to_string(image.height) + ".png");
-        return image;
-    }
-    engine::Transform& Canvas() { return engine.FindObject("Canvas")->transform(); }
-
-    std::unique_ptr<engine::SdlRenderDevice> device;
-};
-
-float Brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
+using ui_scenario::Brightness;
+using ui_scenario::DrawnGame;
 
 TEST(Screens, PopupsDrawOverADimmedMenuAtEveryAspect) {
     const struct {
