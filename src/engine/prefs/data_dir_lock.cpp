@@ -30,7 +30,7 @@ DataDirLock DataDirLock::Acquire(const std::string& dataDir) {
 
     int fd = OpenLockFile(lock.path_);
     struct stat st {};
-    const bool planted = fd < 0 ? errno == ELOOP : ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode);
+    const bool planted = fd < 0 ? errno == ELOOP || errno == EISDIR : ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode);
     if (planted) {
         if (fd >= 0) ::close(fd);
         std::string movedTo;
