@@ -2,6 +2,9 @@
 // folder), stepped with a fixed frame time.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
 #include "support/temp_dir.h"
@@ -9,11 +12,19 @@
 namespace testing_support {
 
 struct EngineFixture {
-    explicit EngineFixture(uint64_t seed = 1)
-        : services(engine::MakeTestServices(dir.Str(), seed)), engine(services) {}
+    // Fills the data folder before the services open it (a store left by an earlier run).
+    using Prepare = std::function<void(const std::filesystem::path& dataDir)>;
+
+    explicit EngineFixture(uint64_t seed = 1, const Prepare& prepare = {})
+        : services(MakeServices(dir, seed, prepare)), engine(services) {}
 
     void Frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) engine.Frame(dt);
+    }
+
+    static engine::Services MakeServices(const TempDir& dir, uint64_t seed, const Prepare& prepare) {
+        if (prepare) prepare(dir.Path());
+        return engine::MakeTestServices(dir.Str(), seed);
     }
 
     TempDir dir;

@@ -4,6 +4,7 @@
 #include "game/core/event_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
+#include "game/core/saturating.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/team_band.h"
@@ -58,7 +59,7 @@ void Player::OnDestroy() {
 int Player::Damage() const {
     int damage = GetDamageCmp().DamageMax();
     if (IsP2(Manager::Instance().GameMode())) return damage;
-    if (const auto& weapon = UserDataHelper::UserData().WeaponCurrent()) damage += weapon->DamageExtra();
+    if (const auto& weapon = UserDataHelper::UserData().WeaponCurrent()) damage = SaturatingAdd(damage, weapon->DamageExtra());
     return damage;
 }
 
