@@ -14,6 +14,7 @@
 #include "game/core/transition_manager.h"
 #include "game/match/match_scenes.h"
 #include "game/ui/main_menu_scene.h"
+#include "game/ui/save_problem_notice.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -59,6 +60,7 @@ void BuildLoadingScene(engine::Engine& engine) {
 
     BuildSoundManager(engine.CreateObject("SoundManager"));
     BuildTransitionOverlay(engine.CreateObject("TransitionManager"));
+    BuildSaveProblemNotice(engine);
     engine.CreateObject("Loading").AddComponent<Loading>();
 }
 
