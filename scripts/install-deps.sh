@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Hinge Heroes needs to build, test and run.
+# Installs the Debian packages Hinge Heroes needs to build, test and run; with --fuzz also
+# clang and libFuzzer for scripts/fuzz.sh.
 # Idempotent: apt-get skips what is already there. Run as root or with sudo.
 set -euo pipefail
 
@@ -11,6 +12,9 @@ PACKAGES=(
   fonts-dejavu-core
   xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -240,6 +240,11 @@ bool PreferencesStore::ParseInto(const std::string& text, const std::string& sou
     return true;
 }
 
+bool PreferencesStore::ReadText(const std::string& text) {
+    bool dropped = false;
+    return ParseInto(text, "text", dropped);
+}
+
 std::string PreferencesStore::Serialize() const {
     Json root = Json::object();
     for (const auto& [key, value] : values_) {

@@ -74,6 +74,11 @@ public:
     bool SaveFailing() const { return dirty_ && !lastSaveError_.empty(); }
     const std::string& SaveError() const { return lastSaveError_; }
 
+    // The store as text, exactly as a flush writes it; and the reverse, as a load reads a file
+    // (false, values unchanged, when `text` is not a store). For tools and fuzzing.
+    std::string ToText() const { return Serialize(); }
+    bool ReadText(const std::string& text);
+
     const std::string& DataDir() const { return dataDir_; }
     // <dataDir>/preferences.json
     const std::string& FilePath() const { return path_; }
