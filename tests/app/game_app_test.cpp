@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,12 @@
 #include "engine/prefs/data_dir_lock.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
+#include "support/file_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadText;
 
 app::Options Headless(const std::string& dataDir, int frames) {
     app::Options o;
@@ -29,13 +30,6 @@ app::Options Headless(const std::string& dataDir, int frames) {
     return o;
 }
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 struct GameAppTest : ::testing::Test {
     void SetUp() override { testing_support::ResetGameStatics(); }
     void TearDown() override { testing_support::ResetGameStatics(); }
@@ -44,7 +38,7 @@ struct GameAppTest : ::testing::Test {
 
 TEST_F(GameAppTest, ASecondGameOnTheSameFolderExitsWithoutTouchingIt) {
     const std::string stored = "{\"kept\": 1}\n";
-    std::ofstream(dir.Path() / "preferences.json", std::ios::binary) << stored;
+    testing_support::WriteText(dir.Path() / "preferences.json", stored);
     // The first game holds the folder; a second open of the lock file conflicts like a second
     // process would.
     const engine::DataDirLock first = engine::DataDirLock::Acquire(dir.Str());

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
@@ -15,18 +14,13 @@
 #include "engine/prefs/preferences_store.h"
 #include "engine/prefs/temp_dir.h"
 #include "engine/services/analytics.h"
+#include "support/file_text.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::ReadText;
 
 int CountStartingWith(const std::string& dir, const std::string& prefix) {
     int n = 0;

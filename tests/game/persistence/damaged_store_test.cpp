@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +21,14 @@
 #include "game/persistence/user_data_json.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
+#include "support/file_text.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 std::string Progress(int coins) {
     std::vector<HeroDataSave> heroes{HeroDataSave(EntityType::P1, 0)};
@@ -39,15 +41,6 @@ std::string StoreWith(const nlohmann::json& userData) {
     nlohmann::json root = {{Keys::UserData(), userData}, {Keys::FirstOpen(), 0}};
     return root.dump(2) + "\n";
 }
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::vector<std::string> Names(const fs::path& dir, const std::string& prefix) {
     std::vector<std::string> names;
@@ -63,7 +56,7 @@ struct Outside {
     testing_support::TempDir dir;
     fs::path file = dir.Path() / "somebody-elses.json";
     const std::string text = StoreWith(Progress(777));
-    Outside() { Write(file, text); }
+    Outside() { WriteText(file, text); }
     bool Untouched() const { return ReadText(file) == text; }
 };
 
@@ -81,11 +74,11 @@ const fs::path kBackup = "preferences.json.bak";
 std::vector<Case> Cases() {
     const std::string good = StoreWith(Progress(500));
     const std::string older = StoreWith(Progress(300));
-    auto main = [](std::string text) { return [text](const fs::path& d, const Outside&) { Write(d / kMain, text); }; };
+    auto main = [](std::string text) { return [text](const fs::path& d, const Outside&) { WriteText(d / kMain, text); }; };
     auto mainAndBackup = [](std::string m, std::string b) {
         return [m, b](const fs::path& d, const Outside&) {
-            Write(d / kMain, m);
-            Write(d / kBackup, b);
+            WriteText(d / kMain, m);
+            WriteText(d / kBackup, b);
         };
     };
     const std::vector<std::string> mainKept{"preferences.json.corrupt-"};
@@ -97,7 +90,7 @@ std::vector<Case> Cases() {
         {"store with bad UTF-8, good backup", mainAndBackup("{\"n\": \"\xff\"}", older), 300, mainKept},
         {"store and backup both bad", mainAndBackup("nope", "also nope"), 0,
          {"preferences.json.corrupt-", "preferences.json.bak.corrupt-"}},
-        {"store missing, good backup", [older](const fs::path& d, const Outside&) { Write(d / kBackup, older); }, 300, {}},
+        {"store missing, good backup", [older](const fs::path& d, const Outside&) { WriteText(d / kBackup, older); }, 300, {}},
         {"store larger than 16 MB", main(std::string(17u << 20, ' ') + good), 0, mainKept},
         {"store a link to a file outside",
          [](const fs::path& d, const Outside& o) { fs::create_symlink(o.file, d / kMain); }, 0, mainKept},
@@ -108,19 +101,19 @@ std::vector<Case> Cases() {
         {"store a folder, good backup",
          [older](const fs::path& d, const Outside&) {
              fs::create_directory(d / kMain);
-             Write(d / kBackup, older);
+             WriteText(d / kBackup, older);
          },
          300, mainKept},
         {"backup a folder", [good](const fs::path& d, const Outside&) {
-             Write(d / kMain, good);
+             WriteText(d / kMain, good);
              fs::create_directory(d / kBackup);
          }, 500, {"preferences.json.bak.corrupt-"}},
         {"backup a link to a file outside", [good](const fs::path& d, const Outside& o) {
-             Write(d / kMain, good);
+             WriteText(d / kMain, good);
              fs::create_symlink(o.file, d / kBackup);
          }, 500, {}},
         {"temporary file a link to a file outside", [good](const fs::path& d, const Outside& o) {
-             Write(d / kMain, good);
+             WriteText(d / kMain, good);
              fs::create_symlink(o.file, d / "preferences.json.tmp");
          }, 500, {}},
         {"progress not JSON, good backup", mainAndBackup(StoreWith("{\"_coin\":9"), older), 300, {}, true},
@@ -171,8 +164,8 @@ TEST(DamagedStore, TheGameStartsToTheMenuKeepsTheBadCopyAndTouchesNothingOutside
 TEST(DamagedStore, AStoreThePlayerCannotReadIsKeptAsideAndTheBackupUsed) {
     Outside outside;
     testing_support::TempDir dir;
-    Write(dir.Path() / kMain, StoreWith(Progress(500)));
-    Write(dir.Path() / kBackup, StoreWith(Progress(300)));
+    WriteText(dir.Path() / kMain, StoreWith(Progress(500)));
+    WriteText(dir.Path() / kBackup, StoreWith(Progress(300)));
     ASSERT_EQ(::chmod((dir.Path() / kMain).c_str(), 0), 0);
     const bool root = ::geteuid() == 0;
     constexpr uid_t kNobody = 65534;
