@@ -15,8 +15,10 @@ fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHH_SANITIZE=ON -DHH_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)" --target hinge-heroes >/dev/null
 
-# A small quarantine, so freed memory is reused and the samples show what the game holds.
-export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16:abort_on_error=0:halt_on_error=1
+# A small quarantine, full long before round 50, so freed memory is reused and the samples show
+# what the game holds (with the default 256 MB, or even 16 MB, the quarantine itself still grows
+# after round 50 in two-player mode).
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=1:thread_local_quarantine_size_kb=64:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_AUDIODRIVER=dummy
 

@@ -196,9 +196,11 @@ void PreferencesStore::RemoveLeftoverTemporaries() {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
+        std::error_code typeError;
+        const bool folder = it->symlink_status(typeError).type() == std::filesystem::file_type::directory;
         for (const std::string& prefix : prefixes) {
             // unlink() removes a link itself, never what it points to; folders are left alone.
-            if (entry.rfind(prefix, 0) == 0 && !it->is_directory(ec)) ::unlink(it->path().c_str());
+            if (entry.rfind(prefix, 0) == 0 && !folder) ::unlink(it->path().c_str());
         }
     }
 }
