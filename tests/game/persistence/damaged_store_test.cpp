@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -67,6 +69,8 @@ struct Case {
     std::vector<std::string> kept;    // file prefixes of copies kept aside, one file each
     bool progressKeptInStore = false; // the bad progress value is kept under a key of its own
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const fs::path kMain = "preferences.json";
 const fs::path kBackup = "preferences.json.bak";
@@ -130,9 +134,11 @@ std::vector<Case> Cases() {
     };
 }
 
-TEST(DamagedStore, TheGameStartsToTheMenuKeepsTheBadCopyAndTouchesNothingOutside) {
-    for (const Case& c : Cases()) {
-        SCOPED_TRACE(c.name);
+class DamagedStore : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DamagedStore, TheGameStartsToTheMenuKeepsTheBadCopyAndTouchesNothingOutside) {
+    const Case& c = GetParam();
+    {
         Outside outside;
         engine::log::Capture quiet;
         {
@@ -159,9 +165,26 @@ TEST(DamagedStore, TheGameStartsToTheMenuKeepsTheBadCopyAndTouchesNothingOutside
     }
 }
 
+// "store not JSON, good backup" -> StoreNotJSONGoodBackup
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char ch : std::string(info.param.name)) {
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStore, ::testing::ValuesIn(Cases()), CaseName);
+
 // Running as root every file is readable, so the player without permission is played by a
 // child process that drops to another user.
-TEST(DamagedStore, AStoreThePlayerCannotReadIsKeptAsideAndTheBackupUsed) {
+TEST(UnreadableStore, IsKeptAsideAndTheBackupUsed) {
     Outside outside;
     testing_support::TempDir dir;
     WriteText(dir.Path() / kMain, StoreWith(Progress(500)));
