@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
@@ -68,12 +69,20 @@ struct Planted {
     bool OutsideUntouched() const { return ReadText(outside) == kOutside; }
 };
 
-TEST(SpecialFiles, InPlaceOfTheStoreTheyAreKeptAsideAndTheStoreStartsAndSaves) {
+// Runs `check` once for every kind of thing planted as `name` in a fresh data folder.
+void ForEveryPlant(const std::string& name, const std::function<void(const Planted&, const log::Capture&)>& check) {
     for (Plant p : kPlants) {
         SCOPED_TRACE(Name(p));
         Planted dir;
-        dir.Put(p, "preferences.json");
+        dir.Put(p, name);
         log::Capture capture;
+        check(dir, capture);
+        EXPECT_TRUE(dir.OutsideUntouched());
+    }
+}
+
+TEST(SpecialFiles, InPlaceOfTheStoreTheyAreKeptAsideAndTheStoreStartsAndSaves) {
+    ForEveryPlant("preferences.json", [](const Planted& dir, const log::Capture& capture) {
         {
             PreferencesStore store(dir.data);
             EXPECT_EQ(store.GetInt("n", -1), -1) << "nothing is read through it";
@@ -82,10 +91,9 @@ TEST(SpecialFiles, InPlaceOfTheStoreTheyAreKeptAsideAndTheStoreStartsAndSaves) {
             store.SetInt("n", 5);
             EXPECT_TRUE(store.Flush());
         }
-        EXPECT_TRUE(dir.OutsideUntouched());
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.In("preferences.json"))));
         EXPECT_EQ(PreferencesStore(dir.data).GetInt("n"), 5);
-    }
+    });
 }
 
 TEST(SpecialFiles, InPlaceOfTheBackupOrALeftoverTemporaryNothingIsWrittenThroughThem) {
@@ -114,33 +122,22 @@ TEST(SpecialFiles, InPlaceOfTheBackupOrALeftoverTemporaryNothingIsWrittenThrough
 }
 
 TEST(SpecialFiles, InPlaceOfTheAnalyticsFileTheyAreKeptAsideAndEventsGoToAFreshFile) {
-    for (Plant p : kPlants) {
-        SCOPED_TRACE(Name(p));
-        Planted dir;
-        dir.Put(p, "analytics.jsonl");
-        log::Capture capture;
+    ForEveryPlant("analytics.jsonl", [](const Planted& dir, const log::Capture& capture) {
         FileAnalytics analytics(dir.data);
         analytics.Start();
         analytics.DesignEvent("Win Red");
-        EXPECT_TRUE(dir.OutsideUntouched());
         EXPECT_EQ(CountStartingWith(dir.data, "analytics.jsonl.corrupt-"), 1);
-        const std::string written = ReadText(dir.In("analytics.jsonl"));
-        EXPECT_NE(written.find("Win Red"), std::string::npos);
+        EXPECT_NE(ReadText(dir.In("analytics.jsonl")).find("Win Red"), std::string::npos);
         EXPECT_FALSE(capture.Contains("cannot write"));
-    }
+    });
 }
 
 TEST(SpecialFiles, InPlaceOfTheLockFileTheFolderIsStillLockedAndNothingOutsideChanges) {
-    for (Plant p : kPlants) {
-        SCOPED_TRACE(Name(p));
-        Planted dir;
-        dir.Put(p, "hinge-heroes.lock");
-        log::Capture capture;
+    ForEveryPlant("hinge-heroes.lock", [](const Planted& dir, const log::Capture&) {
         const DataDirLock first = DataDirLock::Acquire(dir.data);
         EXPECT_EQ(first.GetStatus(), DataDirLock::Status::Held);
         EXPECT_EQ(DataDirLock::Acquire(dir.data).GetStatus(), DataDirLock::Status::Busy);
-        EXPECT_TRUE(dir.OutsideUntouched());
-    }
+    });
 }
 
 TEST(FileRead, OnlyRegularFilesWithinTheCapAreRead) {
