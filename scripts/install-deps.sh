@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Hinge Heroes needs to build, test and run.
+# Installs the Debian packages Hinge Heroes needs to build, test and run; with --fuzz also
+# clang and libFuzzer for scripts/fuzz.sh.
 # Idempotent: apt-get skips what is already there. Run as root or with sudo.
 set -euo pipefail
 
@@ -12,6 +13,9 @@ PACKAGES=(
   xvfb xauth xdotool
   clang-format-14
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -14,6 +14,8 @@
 #include "engine/platform/window_backend.h"
 #include "engine/services/clock.h"
 #include "engine/prefs/data_dir.h"
+#include "engine/prefs/data_dir_lock.h"
+#include "engine/prefs/preferences_store.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
@@ -42,10 +44,28 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, std::string
     return engine::WindowBackend::Create(window, &error);
 }
 
+// Quitting is the last chance to save: one more try, and a clear line when it fails too.
+bool SaveAtQuit(engine::PreferencesStore& prefs) {
+    if (prefs.Flush()) return true;
+    std::fprintf(stderr, "hinge-heroes: progress could not be saved in %s (%s); this session's changes are lost\n",
+                 prefs.DataDir().c_str(), prefs.SaveError().c_str());
+    return false;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
     const std::string dataDir = engine::ResolveDataDir(options.dataDir, game::Product().dataFolder);
+    // Before anything reads or writes the folder: a second game there would lose progress.
+    const engine::DataDirLock lock = engine::DataDirLock::Acquire(dataDir);
+    if (lock.GetStatus() == engine::DataDirLock::Status::Busy) {
+        const std::string owner = lock.Detail().empty() ? "" : " (process " + lock.Detail() + ")";
+        std::fprintf(stderr, "hinge-heroes: the game is already running with the data folder %s%s\n",
+                     dataDir.c_str(), owner.c_str());
+        return 1;
+    }
+    if (lock.GetStatus() == engine::DataDirLock::Status::Unavailable)
+        engine::log::Warning("data dir: " + lock.Detail() + "; a second game on this folder would not be noticed");
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
     std::optional<engine::TimePoint> startAt;
@@ -84,7 +104,7 @@ int RunGame(const Options& options) {
     }
 
     engine::RunOptions run;
-    if (options.frames) run.maxFrames = static_cast<int>(*options.frames);
+    if (options.frames) run.maxFrames = *options.frames;
     if (options.seconds) run.maxSimSeconds = *options.seconds;
     run.screenshotPath = options.screenshot;
     run.draw = options.draw;
@@ -99,16 +119,18 @@ int RunGame(const Options& options) {
     const engine::RunResult result = engine::GameLoop::Run(engine, *backend, run);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    services.prefs->Flush();
+    const bool saved = SaveAtQuit(*services.prefs);
+    bool ok = saved;
+    if (!options.screenshot.empty() && !result.screenshotWritten) ok = false;  // the loop said why
     if (autoplay) {
         std::fprintf(stderr, "autoplay: %s\n", autoplay->RoundSummary().c_str());
         const double speed = wall > 0 ? result.seconds / wall : 0.0;
         std::printf("simulated %.1f s in %.2f s wall (%.*fx real time)\n", result.seconds, wall, speed < 10 ? 1 : 0,
                     speed);
         std::fflush(stdout);
-        if (autoplay->Stuck()) return 1;
+        if (autoplay->Stuck()) ok = false;
     }
-    return 0;
+    return ok ? 0 : 1;
 }
 
 }  // namespace app

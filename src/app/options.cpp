@@ -56,6 +56,7 @@ std::string HelpText() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    bool windowed = false, fullscreen = false;
     // Flags that take a value: the handler returns false when the value is bad.
     const std::map<std::string, std::function<bool(const std::string&)>> withValue = {
         {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
@@ -75,7 +76,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--matches", [&](const std::string& v) { return ParseNumber(v, o.matches) && o.matches > 0; }},
         {"--frames", [&](const std::string& v) {
-             long n;
+             int n;  // out of int range fails to parse, so it is refused rather than cut short
              if (!ParseNumber(v, n) || n <= 0) return false;
              o.frames = n;
              return true;
@@ -96,8 +97,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
         {"--version", [&] { o.version = true; }},
-        {"--windowed", [&] { o.display = DisplayMode::Windowed; }},
-        {"--fullscreen", [&] { o.display = DisplayMode::Fullscreen; }},
+        {"--windowed", [&] { o.display = DisplayMode::Windowed; windowed = true; }},
+        {"--fullscreen", [&] { o.display = DisplayMode::Fullscreen; fullscreen = true; }},
         {"--headless", [&] { o.headless = true; }},
         {"--no-draw", [&] { o.draw = false; }},
         {"--autoplay", [&] { o.autoplay = true; }},
@@ -124,7 +125,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (!o.draw && !o.headless) r.error = "--no-draw only works with --headless";
+    if (windowed && fullscreen) r.error = "--windowed and --fullscreen cannot be used together";
+    else if (!o.draw && !o.headless) r.error = "--no-draw only works with --headless";
     else if (!o.draw && !o.screenshot.empty()) r.error = "--screenshot needs drawing; drop --no-draw";
     return r;
 }

@@ -27,7 +27,7 @@ struct Options {
     bool autoplay = false;
     AutoplayMode autoplayMode = AutoplayMode::P1;
     int matches = 1;
-    std::optional<long> frames;
+    std::optional<int> frames;
     std::optional<double> seconds;
     std::string screenshot;
     std::optional<engine::LocalDateTime> now;  // the clock starts at this local time

@@ -30,10 +30,14 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
         {"--seed", "-1"},     {"--frames", "0"},    {"--frames", "1e3"}, {"--seconds", "nan"},
         {"--mode", "p3"},     {"--matches", "0"},   {"--no-draw"},       {"--data-dir", ""},
         {"--headless", "--no-draw", "--screenshot", "a.png"},
+        // Beyond the range the loop counts in: once read as "no limit" or "one frame".
+        {"--frames", "2147483648"}, {"--frames", "4294967296"}, {"--frames", "4294967297"},
+        {"--matches", "4294967297"}, {"--seed", "18446744073709551616"},
+        {"--windowed", "--fullscreen"}, {"--fullscreen", "--windowed"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
-        EXPECT_FALSE(r.error.empty()) << args[0];
+        EXPECT_FALSE(r.error.empty()) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
 }
@@ -58,4 +62,10 @@ TEST(CommandLine, NowTakesALocalDateAndTime) {
         EXPECT_EQ(r.options.now, c.expected) << c.text;
         EXPECT_EQ(r.error.empty(), c.expected.has_value()) << c.text;
     }
+}
+
+TEST(CommandLine, TheLargestFrameCountIsKept) {
+    auto r = ParseCommandLine({"--frames", "2147483647"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.frames, 2147483647);
 }

@@ -25,7 +25,8 @@ inline void ResetGameStatics() {
 }
 
 struct GameFixture : EngineFixture {
-    explicit GameFixture(uint64_t seed = 1, std::string firstScene = "Menu") : EngineFixture(seed) {
+    explicit GameFixture(uint64_t seed = 1, std::string firstScene = "Menu", const Prepare& prepare = {})
+        : EngineFixture(seed, prepare) {
         ResetGameStatics();
         game::Loading::NextScene = std::move(firstScene);
         game::RegisterGameScenes(engine);

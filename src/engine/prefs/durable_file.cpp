@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+
+#include "engine/core/file_read.h"
 
 namespace engine::durable {
 namespace {
@@ -57,34 +60,21 @@ bool SyncFd(int fd) {
 
 }  // namespace
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& out, std::string& error) {
-    out.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
-        error = Fail("cannot open", path, errno).error;
-        return ReadStatus::Error;
+Result WriteNewFile(const std::string& prefix, const std::string& contents, std::string& createdPath) {
+    std::string name = prefix + "XXXXXX";
+    // mkostemp creates with O_EXCL: an existing file or link of that name is never opened.
+    Fd fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.Get() < 0) return Fail("cannot create", prefix + "*", errno);
+    Result result;
+    if (::fchmod(fd.Get(), 0644) != 0) result = Fail("cannot set the mode of", name, errno);
+    if (result.ok && !WriteAll(fd.Get(), contents.data(), contents.size())) result = Fail("cannot write", name, errno);
+    if (result.ok && !SyncFd(fd.Get())) result = Fail("cannot sync", name, errno);
+    if (result.ok && fd.Close() != 0) result = Fail("cannot close", name, errno);
+    if (!result.ok) {
+        ::unlink(name.c_str());
+        return result;
     }
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = Fail("cannot read", path, errno).error;
-            return ReadStatus::Error;
-        }
-        out.append(buffer, static_cast<size_t>(n));
-    }
-    return ReadStatus::Ok;
-}
-
-Result WriteAndSync(const std::string& path, const std::string& contents) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.Get() < 0) return Fail("cannot create", path, errno);
-    if (!WriteAll(fd.Get(), contents.data(), contents.size())) return Fail("cannot write", path, errno);
-    if (!SyncFd(fd.Get())) return Fail("cannot sync", path, errno);
-    if (fd.Close() != 0) return Fail("cannot close", path, errno);
+    createdPath = std::move(name);
     return {};
 }
 
@@ -101,30 +91,28 @@ Result Replace(const std::string& from, const std::string& to) {
 }
 
 Result CopyAtomically(const std::string& sourcePath, const std::string& copyPath) {
-    const std::string tmp = copyPath + ".tmp";
-    ::unlink(tmp.c_str());  // a leftover from an interrupted run; link() will not replace it
-    if (::link(sourcePath.c_str(), tmp.c_str()) != 0) {
-        // Some file systems (FAT, some Android storage) refuse hard links: copy instead.
-        std::string contents, error;
-        if (ReadWholeFile(sourcePath, contents, error) != ReadStatus::Ok) {
-            return Result{false, error.empty() ? "cannot read " + sourcePath : error};
-        }
-        if (Result r = WriteAndSync(tmp, contents); !r.ok) return r;
-    }
-    return Replace(tmp, copyPath);
+    std::string contents, error;
+    if (ReadRegularFile(sourcePath, contents, error) != FileReadStatus::Ok)
+        return Result{false, error.empty() ? "cannot read " + sourcePath : error};
+    std::string tmp;
+    if (Result r = WriteNewFile(copyPath + ".tmp-", contents, tmp); !r.ok) return r;
+    Result replaced = Replace(tmp, copyPath);
+    if (!replaced.ok) ::unlink(tmp.c_str());
+    return replaced;
 }
 
 Result MoveToFreeName(const std::string& path, const std::string& base, std::string& movedTo) {
     for (int i = 0; i < 1000; ++i) {
         std::string candidate = i == 0 ? base : base + "-" + std::to_string(i);
-        // link() fails with EEXIST instead of replacing, which is what "never overwrite" needs.
-        if (::link(path.c_str(), candidate.c_str()) == 0) {
+        // linkat() fails with EEXIST instead of replacing, which is what "never overwrite" needs;
+        // without AT_SYMLINK_FOLLOW a link is moved as a link.
+        if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), 0) == 0) {
             if (::unlink(path.c_str()) != 0) return Fail("cannot remove", path, errno);
             movedTo = candidate;
             return {};
         }
         if (errno == EEXIST) continue;
-        // No hard links here: fall back to a rename onto a name that is free right now.
+        // No hard links here (or a folder): fall back to a rename onto a name that is free now.
         struct stat st {};
         if (::lstat(candidate.c_str(), &st) == 0) continue;
         if (::rename(path.c_str(), candidate.c_str()) != 0) return Fail("cannot rename", path, errno);
@@ -132,6 +120,11 @@ Result MoveToFreeName(const std::string& path, const std::string& base, std::str
         return {};
     }
     return Result{false, "no free name for " + base};
+}
+
+bool IsObstacle(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 }  // namespace engine::durable

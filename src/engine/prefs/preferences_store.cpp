@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/prefs/durable_file.h"
 
@@ -111,53 +112,100 @@ void PreferencesStore::DeleteAll() {
 }
 
 void PreferencesStore::Load() {
-    const std::string backupPath = path_ + ".bak";
-    auto loadBackup = [&]() {
-        std::string text, error;
-        durable::ReadStatus status = durable::ReadWholeFile(backupPath, text, error);
-        if (status == durable::ReadStatus::Missing) return false;
-        if (status == durable::ReadStatus::Ok && ParseInto(text, backupPath)) {
-            dirty_ = true;  // the next flush brings the main file back
-            return true;
-        }
-        log::Warning("prefs: backup " + backupPath + " is unreadable too" + (error.empty() ? "" : " (" + error + ")"));
-        return false;
-    };
+    RemoveLeftoverTemporaries();
 
     std::string text, error;
-    switch (durable::ReadWholeFile(path_, text, error)) {
-        case durable::ReadStatus::Ok:
-            if (ParseInto(text, path_)) {
+    std::string problem;
+    switch (ReadRegularFile(path_, text, error)) {
+        case FileReadStatus::Ok: {
+            bool dropped = false;
+            if (ParseInto(text, path_, dropped)) {
                 mainIsGood_ = true;
+                if (dropped) KeepCopyOfPartlyRead(text);
                 return;
             }
+            problem = "it is not a JSON object";
             break;
-        case durable::ReadStatus::Missing:
-            if (loadBackup()) log::Warning("prefs: " + path_ + " is missing; restored the values of " + backupPath);
-            return;
-        case durable::ReadStatus::Error: {
-            bool restored = loadBackup();
-            log::Error("prefs: " + error + (restored ? "; using the backup" : "; starting from defaults"));
-            return;
         }
+        case FileReadStatus::Missing:
+            if (LoadBackup()) log::Warning("prefs: " + path_ + " is missing; restored the values of " + BackupPath());
+            return;
+        case FileReadStatus::NotRegular:
+        case FileReadStatus::TooBig:
+        case FileReadStatus::Error:
+            problem = error;
+            break;
     }
 
-    // The main file exists but is not a store: keep it for a support person, never overwrite an
-    // earlier one, and go on from the backup.
+    // The main file exists but cannot be used: keep it for a support person, never overwrite an
+    // earlier copy, and go on from the backup. One line says all of it.
     std::string movedTo;
-    const std::string aside = path_ + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    durable::Result moved = durable::MoveToFreeName(path_, aside, movedTo);
-    if (moved.ok) durable::SyncDirectory(dataDir_);
-    bool restored = loadBackup();
-    const std::string from = restored ? "starting from the backup " + backupPath : "starting from defaults";
+    const durable::Result moved = MoveAside(path_, movedTo);
+    const bool restored = LoadBackup();
+    const std::string from = restored ? "starting from the backup " + BackupPath() : "starting from defaults";
     if (moved.ok) {
-        log::Error("prefs: " + path_ + " is unreadable; kept it as " + movedTo + ", " + from);
+        log::Error("prefs: " + path_ + " is unreadable (" + problem + "); kept it as " + movedTo + ", " + from);
     } else {
-        log::Error("prefs: " + path_ + " is unreadable and could not be kept aside (" + moved.error + "), " + from);
+        // Saving now would replace the only copy of what it holds.
+        savesBlocked_ = true;
+        log::Error("prefs: " + path_ + " is unreadable (" + problem + ") and could not be kept aside (" + moved.error +
+                   "), " + from + "; nothing will be saved in " + dataDir_ + " this session");
     }
 }
 
-bool PreferencesStore::ParseInto(const std::string& text, const std::string& source) {
+bool PreferencesStore::LoadBackup() {
+    const std::string backupPath = BackupPath();
+    std::string text, error;
+    const FileReadStatus status = ReadRegularFile(backupPath, text, error);
+    if (status == FileReadStatus::Missing) return false;
+    bool dropped = false;
+    if (status == FileReadStatus::Ok && ParseInto(text, backupPath, dropped)) {
+        dirty_ = true;  // the next flush brings the main file back
+        return true;
+    }
+    // A backup that cannot be used is kept too: the next good save would rotate it away.
+    std::string movedTo;
+    const durable::Result moved = MoveAside(backupPath, movedTo);
+    log::Warning("prefs: backup " + backupPath + " is unreadable too" + (error.empty() ? "" : " (" + error + ")") +
+                 (moved.ok ? "; kept it as " + movedTo : "; it could not be kept aside (" + moved.error + ")"));
+    if (!moved.ok) savesBlocked_ = true;
+    return false;
+}
+
+durable::Result PreferencesStore::MoveAside(const std::string& path, std::string& movedTo) {
+    const std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    durable::Result moved = durable::MoveToFreeName(path, base, movedTo);
+    if (moved.ok) durable::SyncDirectory(dataDir_);
+    return moved;
+}
+
+void PreferencesStore::KeepCopyOfPartlyRead(const std::string& text) {
+    // The next saves would drop the skipped entries for good: keep the file as it was.
+    std::string keptAs;
+    const std::string prefix = path_ + ".partial-" + std::to_string(static_cast<long long>(std::time(nullptr))) + "-";
+    const durable::Result kept = durable::WriteNewFile(prefix, text, keptAs);
+    if (kept.ok) log::Warning("prefs: kept the file as read in " + keptAs);
+    else log::Warning("prefs: could not keep a copy of " + path_ + " (" + kept.error + ")");
+}
+
+void PreferencesStore::RemoveLeftoverTemporaries() {
+    // Temporary files of a run that was killed mid-save. One game per data folder (the caller
+    // holds the folder's lock), so none of them belongs to a save in progress.
+    const std::string name = std::filesystem::path(path_).filename().string();
+    const std::string prefixes[] = {name + ".tmp", name + ".bak.tmp"};
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        std::error_code typeError;
+        const bool folder = it->symlink_status(typeError).type() == std::filesystem::file_type::directory;
+        for (const std::string& prefix : prefixes) {
+            // unlink() removes a link itself, never what it points to; folders are left alone.
+            if (entry.rfind(prefix, 0) == 0 && !folder) ::unlink(it->path().c_str());
+        }
+    }
+}
+
+bool PreferencesStore::ParseInto(const std::string& text, const std::string& source, bool& dropped) {
     Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded() || !root.is_object()) return false;
 
@@ -174,6 +222,7 @@ bool PreferencesStore::ParseInto(const std::string& text, const std::string& sou
                 continue;
             }
             log::Warning("prefs: ignoring \"" + key + "\" in " + source + ": integer out of 32-bit range");
+            dropped = true;
         } else if (value.is_number_float()) {
             float f = static_cast<float>(value.get<double>());
             if (std::isfinite(f)) {
@@ -181,14 +230,21 @@ bool PreferencesStore::ParseInto(const std::string& text, const std::string& sou
                 continue;
             }
             log::Warning("prefs: ignoring \"" + key + "\" in " + source + ": float out of range");
+            dropped = true;
         } else if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else {
             log::Warning("prefs: ignoring \"" + key + "\" in " + source + ": a " + JsonTypeName(value) +
                          " is not an int, float or string");
+            dropped = true;
         }
     }
     return true;
+}
+
+bool PreferencesStore::ReadText(const std::string& text) {
+    bool dropped = false;
+    return ParseInto(text, "text", dropped);
 }
 
 std::string PreferencesStore::Serialize() const {
@@ -209,22 +265,37 @@ bool PreferencesStore::Flush() {
     return true;
 }
 
-bool PreferencesStore::WriteFile() {
-    const std::string tmpPath = path_ + ".tmp";
-    durable::Result result;
+bool PreferencesStore::ClearWayFor(const std::string& target, durable::Result& result) {
+    if (!durable::IsObstacle(target)) return true;
+    std::string movedTo;
+    result = MoveAside(target, movedTo);
+    if (!result.ok) return false;
+    log::Warning("prefs: " + target + " was in the way of saving and is not a file; moved it to " + movedTo);
+    return true;
+}
 
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir_, ec);
-    if (ec) result = {false, "cannot create folder " + dataDir_ + ": " + ec.message()};
-    if (result.ok) result = durable::WriteAndSync(tmpPath, Serialize());
-    // The current file becomes the backup only if it is a good store; it is linked before the
+bool PreferencesStore::WriteFile() {
+    durable::Result result;
+    if (savesBlocked_) {
+        result = {false, path_ + " is unreadable and could not be kept aside"};
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir_, ec);
+        if (ec) result = {false, "cannot create folder " + dataDir_ + ": " + ec.message()};
+    }
+    const std::string backupPath = BackupPath();
+    if (result.ok && ClearWayFor(path_, result)) ClearWayFor(backupPath, result);
+    std::string tmpPath;
+    if (result.ok) result = durable::WriteNewFile(path_ + ".tmp-", Serialize(), tmpPath);
+    // The current file becomes the backup only if it is a good store; it is copied before the
     // rename so there is never a moment without a complete backup.
-    if (result.ok && mainIsGood_ && FileExists(path_)) result = durable::CopyAtomically(path_, path_ + ".bak");
+    if (result.ok && mainIsGood_ && FileExists(path_)) result = durable::CopyAtomically(path_, backupPath);
     if (result.ok) result = durable::Replace(tmpPath, path_);
     if (result.ok) result = durable::SyncDirectory(dataDir_);
 
     if (!result.ok) {
-        ::unlink(tmpPath.c_str());
+        if (!tmpPath.empty()) ::unlink(tmpPath.c_str());
+        lastSaveError_ = result.error;
         if (!writeErrorLogged_) {
             log::Error("prefs: cannot save preferences (" + result.error + "); changes are kept in memory only");
             writeErrorLogged_ = true;
@@ -232,8 +303,35 @@ bool PreferencesStore::WriteFile() {
         return false;
     }
     mainIsGood_ = true;
+    lastSaveError_.clear();
     writeErrorLogged_ = false;  // a later, new failure is worth a line again
     return true;
+}
+
+PreferencesStore::ValueType PreferencesStore::TypeOf(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return ValueType::None;
+    if (std::holds_alternative<int32_t>(it->second)) return ValueType::Int;
+    if (std::holds_alternative<float>(it->second)) return ValueType::Float;
+    return ValueType::String;
+}
+
+bool PreferencesStore::CopyKey(const std::string& from, const std::string& to) {
+    auto it = values_.find(from);
+    if (it == values_.end()) return false;
+    Value copy = it->second;
+    Set(to, std::move(copy));
+    return true;
+}
+
+std::optional<std::string> PreferencesStore::BackupString(const std::string& key) const {
+    std::string text, error;
+    if (ReadRegularFile(BackupPath(), text, error) != FileReadStatus::Ok) return std::nullopt;
+    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!root.is_object()) return std::nullopt;
+    auto it = root.find(key);
+    if (it == root.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
 }
 
 }  // namespace engine

@@ -2,22 +2,33 @@
 // held in memory and written to <dataDir>/preferences.json on Flush().
 //
 // The file is one JSON object mapping each key to its value (floats always carry a decimal
-// point or exponent, so an int and a float stay distinct across a reload). A flush writes
-// preferences.json.tmp, syncs it, keeps the current file as preferences.json.bak, renames the
-// temporary file over preferences.json and syncs the folder: a crash or a power cut leaves
-// either the old or the new store, never a mix. On load a missing file falls back to the
-// backup; an unreadable one is moved aside to preferences.json.corrupt-<unix time>, logged, and
-// the store starts from the backup if it is good, else from defaults.
+// point or exponent, so an int and a float stay distinct across a reload). A flush writes a
+// fresh preferences.json.tmp-XXXXXX (created exclusively), syncs it, keeps the current file as
+// preferences.json.bak, renames the temporary file over preferences.json and syncs the folder:
+// a crash or a power cut leaves either the old or the new store, never a mix. No link in the
+// folder is ever followed.
+//
+// On load a missing file falls back to the backup. A file that cannot be used (not JSON, no
+// permission, a link, a folder, a FIFO, more than 16 MB) is moved aside to
+// preferences.json.corrupt-<unix time>, logged, and the store starts from the backup if it is
+// good, else from defaults; a bad backup is moved aside the same way. When a bad file cannot be
+// moved, nothing is saved this session, so it is never replaced. A good file with entries that
+// had to be skipped is copied to preferences.json.partial-<unix time>-XXXXXX first. Anything
+// other than a file in place of the store or its backup at save time is moved aside too.
 //
 // Errors never escape: a folder that cannot be written logs one error line and the values stay
-// in memory. Main thread only.
+// in memory. The store expects to be the only writer in its folder (see DataDirLock). Main
+// thread only.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/prefs/durable_file.h"
 
 namespace engine {
 
@@ -42,6 +53,13 @@ public:
     void SetString(const std::string& key, std::string value);
 
     bool HasKey(const std::string& key) const;
+    enum class ValueType { None, Int, Float, String };
+    ValueType TypeOf(const std::string& key) const;
+    // Gives `to` the value and type of `from`; false when `from` is absent.
+    bool CopyKey(const std::string& from, const std::string& to);
+    // The string stored under `key` in the backup file as it is on disk now; nullopt when the
+    // backup, the key or a string there is missing.
+    std::optional<std::string> BackupString(const std::string& key) const;
     // Every stored key, in sorted order.
     std::vector<std::string> Keys() const;
     void DeleteKey(const std::string& key);
@@ -52,6 +70,14 @@ public:
     // by the next one.
     bool Flush();
     bool HasUnsavedChanges() const { return dirty_; }
+    // True while changes are pending and the last flush failed; SaveError() says why.
+    bool SaveFailing() const { return dirty_ && !lastSaveError_.empty(); }
+    const std::string& SaveError() const { return lastSaveError_; }
+
+    // The store as text, exactly as a flush writes it; and the reverse, as a load reads a file
+    // (false, values unchanged, when `text` is not a store). For tools and fuzzing.
+    std::string ToText() const { return Serialize(); }
+    bool ReadText(const std::string& text);
 
     const std::string& DataDir() const { return dataDir_; }
     // <dataDir>/preferences.json
@@ -61,8 +87,16 @@ private:
     using Value = std::variant<int32_t, float, std::string>;
 
     void Load();
-    // Parses `text` into values_; false when it is not a JSON object.
-    bool ParseInto(const std::string& text, const std::string& source);
+    bool LoadBackup();
+    // Parses `text` into values_; false when it is not a JSON object. `dropped` is set when an
+    // entry had to be skipped.
+    bool ParseInto(const std::string& text, const std::string& source, bool& dropped);
+    durable::Result MoveAside(const std::string& path, std::string& movedTo);
+    void KeepCopyOfPartlyRead(const std::string& text);
+    void RemoveLeftoverTemporaries();
+    // Moves anything but a regular file away from `target`; false (with `result`) when it stays.
+    bool ClearWayFor(const std::string& target, durable::Result& result);
+    std::string BackupPath() const { return path_ + ".bak"; }
     std::string Serialize() const;
     bool WriteFile();
     void Set(const std::string& key, Value value);
@@ -75,6 +109,9 @@ private:
     // An unreadable file that could not be moved aside must never replace a good backup.
     bool mainIsGood_ = false;
     bool writeErrorLogged_ = false;
+    // A damaged file could not be moved aside: saving would destroy it.
+    bool savesBlocked_ = false;
+    std::string lastSaveError_;
 };
 
 }  // namespace engine

@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
+#include <utility>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/render/svg_raster.h"
 
@@ -17,15 +18,25 @@ namespace {
 
 constexpr float kReferenceOutputHeight = 1080.0f;
 constexpr int kMaxTextureSide = 8192;
+// A raster never holds more than this (64 MB of RGBA); art that would, at a high display
+// scale, is drawn at a lower resolution instead.
+constexpr double kMaxRasterPixels = 16.0 * 1024 * 1024;
+// Our largest art (the arena maps) is 2400 art pixels wide; beyond this it is not our art.
+constexpr float kMaxArtSide = 3072.0f;
+constexpr std::size_t kMaxSvgBytes = 4u << 20;
 constexpr int kPlaceholderTexels = 8;
 
-bool ReadFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = std::move(text).str();
-    return true;
+// The pixel size of a raster of `artSize` at `scale`, within the side and pixel caps.
+std::pair<int, int> RasterSize(Vec2 artSize, float scale) {
+    double w = std::max(1.0, static_cast<double>(artSize.x) * scale);
+    double h = std::max(1.0, static_cast<double>(artSize.y) * scale);
+    if (w * h > kMaxRasterPixels) {
+        const double shrink = std::sqrt(kMaxRasterPixels / (w * h));
+        w *= shrink;
+        h *= shrink;
+    }
+    return {std::clamp(static_cast<int>(std::lround(w)), 1, kMaxTextureSide),
+            std::clamp(static_cast<int>(std::lround(h)), 1, kMaxTextureSide)};
 }
 
 Image SolidImage(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -119,10 +130,7 @@ void SpriteLibrary::SetDisplayScale(float scale) {
 }
 
 bool SpriteLibrary::Rasterise(Entry& entry, Image& out) {
-    const int w = std::clamp(static_cast<int>(std::lround(entry.artSize.x * displayScale_)), 1,
-                             kMaxTextureSide);
-    const int h = std::clamp(static_cast<int>(std::lround(entry.artSize.y * displayScale_)), 1,
-                             kMaxTextureSide);
+    const auto [w, h] = RasterSize(entry.artSize, displayScale_);
     const auto start = std::chrono::steady_clock::now();
     std::string error;
     const bool ok = RasteriseSvg(entry.svgText, w, h, out, &error);
@@ -155,13 +163,23 @@ void SpriteLibrary::Upload(Entry& entry) {
 }
 
 bool SpriteLibrary::ReadArt(Entry& entry, std::string& problem) {
-    if (!ReadFile(artRoot_ / (entry.sprite.name + ".svg"), entry.svgText)) {
-        problem = "missing";
+    std::string error;
+    // Links are followed (an installed game may link its art), but only to regular files.
+    const FileReadStatus read = ReadRegularFile((artRoot_ / (entry.sprite.name + ".svg")).string(), entry.svgText,
+                                                error, {kMaxSvgBytes, true});
+    if (read != FileReadStatus::Ok) {
+        problem = read == FileReadStatus::Missing ? "missing" : "unreadable (" + error + ")";
         return false;
     }
     auto size = SvgArtSize(entry.svgText);
     if (!size) {
         problem = "unreadable";
+        return false;
+    }
+    if (size->x > kMaxArtSide || size->y > kMaxArtSide) {
+        problem = "too big (" + std::to_string(size->x) + " x " + std::to_string(size->y) + " art pixels, at most " +
+                  std::to_string(static_cast<int>(kMaxArtSide)) + ")";
+        entry.svgText.clear();
         return false;
     }
     entry.fromSvg = true;
@@ -224,8 +242,7 @@ void SpriteLibrary::Prefetch(const std::vector<std::string>& names) {
         // waiting on the future, which orders the two.
         std::shared_future<void> done = std::async(std::launch::async, [mine, scale] {
             for (Entry* e : mine) {
-                const int w = std::clamp(static_cast<int>(std::lround(e->artSize.x * scale)), 1, kMaxTextureSide);
-                const int h = std::clamp(static_cast<int>(std::lround(e->artSize.y * scale)), 1, kMaxTextureSide);
+                const auto [w, h] = RasterSize(e->artSize, scale);
                 if (!RasteriseSvg(e->svgText, w, h, e->image, nullptr)) e->image = {};
             }
         }).share();

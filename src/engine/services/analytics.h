@@ -21,7 +21,8 @@ public:
 // Appends one JSON line per event to <dataDir>/analytics.jsonl,
 // {"event":"Win Red","time":"2026-01-15T12:00:00.000Z"}, and logs "analytics: Win Red".
 // A session start is the event "session_start". Write failures are logged once; events are
-// still logged as lines.
+// still logged as lines. A link or anything but a regular file in place of the file is never
+// written through: it is moved aside to analytics.jsonl.corrupt-<unix time>, with a log line.
 class FileAnalytics final : public Analytics {
 public:
     // `clock` (not owned, must outlive this) stamps the events; null means the system clock.
@@ -32,6 +33,9 @@ public:
 
 private:
     void Append(std::string_view name);
+    // A descriptor for appending, or -1 with `err` set (kNotAFile for a link, FIFO, folder...).
+    int OpenForAppend(int& err) const;
+    static constexpr int kNotAFile = -1;
 
     std::string path_;
     const Clock* clock_;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text_layout.h"
@@ -47,7 +48,8 @@ constexpr uint64_t kKeepUnusedFrames = 120;
 constexpr size_t kMaxOpenFonts = 48;
 
 bool CanOpen(const std::string& path) {
-    if (path.empty()) return false;
+    // Regular files only: the font library would wait for ever on a FIFO or read a device.
+    if (!IsRegularFile(path)) return false;
     TTF_Font* f = TTF_OpenFont(path.c_str(), 16);
     if (!f) return false;
     TTF_CloseFont(f);

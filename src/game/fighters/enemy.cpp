@@ -23,6 +23,9 @@ constexpr float kJumpAttackWaitSeconds = 2.0f;
 constexpr float kBurstSpacing = 0.2f;
 constexpr float kJumpForce = 500.0f;
 constexpr float kJumpSideways = 0.2f;
+// An opponent lying where no rule sends the computer (too far, or on its right) would be left
+// alone for ever; after this long without a decision it jumps towards them anyway.
+constexpr float kUndecidedSeconds = 3.0f;
 
 int DrawOneOfThree() { return engine::Engine::Current()->services().random->Range(0, 3); }
 }  // namespace
@@ -88,6 +91,7 @@ void Enemy::Jump(HDirection direction) {
 void Enemy::OnIdle() {
     CancelDelayed();
     Entity::OnIdle();
+    _undecidedTime = 0;
     SetRemainTime(_config.IdleTime());
     SetUpdate(static_cast<Routine>(&Enemy::UpdateIdle));
 }
@@ -131,6 +135,8 @@ void Enemy::UpdateIdle() {
             OnAttack();
         }
     } else if (DistancePlayer() < _config.DistanceJump() && Direction() == HDirection::Left) {
+        OnJump();
+    } else if ((_undecidedTime += engine().time().DeltaTime()) > kUndecidedSeconds) {
         OnJump();
     }
     // Otherwise the timer stays spent and the decision is made again next frame.

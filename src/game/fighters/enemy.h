@@ -67,6 +67,7 @@ private:
     engine::Ref<Player> _player;
     float _accTimeJump = 0;
     float _accTimeJumpAttack = 0;
+    float _undecidedTime = 0;  // idle with the timer spent and no rule that applies
     int _delayTarget = 0;  // identity of this fighter's delayed actions in the tween manager
 };
 

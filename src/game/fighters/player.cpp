@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
+#include "game/core/saturating.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/side_controls.h"
@@ -41,7 +42,7 @@ void Player::OnDestroy() {
 int Player::Damage() const {
     int damage = GetDamageCmp().DamageMax();
     if (IsP2(Manager::Instance().GameMode())) return damage;
-    if (const auto& weapon = UserDataHelper::UserData().WeaponCurrent()) damage += weapon->DamageExtra();
+    if (const auto& weapon = UserDataHelper::UserData().WeaponCurrent()) damage = SaturatingAdd(damage, weapon->DamageExtra());
     return damage;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/configs.h"
 #include "game/core/manager.h"
+#include "game/core/saturating.h"
 #include "game/core/transition_manager.h"
 #include "game/match/score_helper.h"
 #include "game/persistence/user_data_helper.h"
@@ -46,7 +47,7 @@ void GameOverPopup::OnShowed(int scoreBlue, int scoreRed) {
         _coinReward = scoreBlue * Configs::CoinBonusWinPer1;
         SetText(_w.txtCoinReward, "+" + std::to_string(_coinReward));
         game::UserData& data = UserDataHelper::UserData();
-        data.SetCoin(data.Coin() + _coinReward);
+        data.SetCoin(SaturatingAdd(data.Coin(), _coinReward));
     }
 }
 

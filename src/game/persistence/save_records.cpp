@@ -1,5 +1,6 @@
 #include "game/persistence/save_records.h"
 
+#include "game/core/saturating.h"
 #include "game/persistence/user_data_helper.h"
 
 namespace game {
@@ -9,7 +10,7 @@ std::string HeroDataSave::ToString() const { return game::ToString(_type) + "_" 
 std::string WeaponDataSave::ToString() const { return game::ToString(_id) + "_" + std::to_string(_damgeExtra); }
 
 void DailyRewardData::NextDay() {
-    _day += 1;
+    _day = SaturatingAdd(_day, 1);
     _second = 0;
     _isShow = false;
 }
@@ -42,7 +43,7 @@ void StageData::SetComprtitorID(int value) {
 void StageData::OnNextStage() {
     if (_isNewUnlock) return;
     SetIsNewUnlock(true);
-    SetID(_id + 1);
+    SetID(SaturatingAdd(_id, 1));
     SetComprtitorID(0);
 }
 

@@ -5,7 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
+#include "engine/prefs/preferences_store.h"
 #include "game/persistence/game_prefs.h"
+#include "game/persistence/keys.h"
 #include "game/persistence/user_data_json.h"
 
 namespace game {
@@ -39,17 +41,37 @@ void UserDataHelper::Init() {
 void UserDataHelper::LoadData() { TryLoad(); }
 
 bool UserDataHelper::TryLoad() {
+    engine::PreferencesStore* store = GamePrefs::Store();
+    const std::string key = Keys::UserData();
+    const bool isText = !store || store->TypeOf(key) == engine::PreferencesStore::ValueType::String;
+    if (store && store->TypeOf(key) == engine::PreferencesStore::ValueType::None) return false;
     const std::string text = GamePrefs::UserData();
-    if (text.empty()) return false;
+    if (isText && text.empty()) return false;
 
-    UserDataReadResult read = UserDataFromJson(text);
+    UserDataReadResult read = isText ? UserDataFromJson(text) : UserDataReadResult{};
     if (!read.record) {
-        KeepUnreadableText(text, "it is not a JSON object; starting from a fresh record");
-        return false;
+        // Read the backup before keeping the bad copy: that save rotates the backup away.
+        std::unique_ptr<game::UserData> backup = ReadBackupRecord();
+        const std::string what = isText ? "it is not a JSON object" : "it is not text";
+        KeepUnreadableText(what + (backup ? "; restored the progress of the backup" : "; starting from a fresh record"));
+        if (!backup) return false;
+        Adopt(std::move(backup));
+        return true;
     }
-    if (!read.problems.empty()) KeepUnreadableText(text, "fresh values replace " + Join(read.problems));
+    if (!read.problems.empty()) KeepUnreadableText("fresh values replace " + Join(read.problems));
     Adopt(std::move(read.record));
     return true;
+}
+
+std::unique_ptr<game::UserData> UserDataHelper::ReadBackupRecord() {
+    engine::PreferencesStore* store = GamePrefs::Store();
+    if (!store) return nullptr;
+    const std::optional<std::string> text = store->BackupString(Keys::UserData());
+    if (!text || text->empty()) return nullptr;
+    UserDataReadResult read = UserDataFromJson(*text);
+    // Only a backup that reads in full: anything less is no better than a fresh record.
+    if (!read.record || !read.problems.empty()) return nullptr;
+    return std::move(read.record);
 }
 
 void UserDataHelper::LoadDataDefault() { Adopt(std::make_unique<game::UserData>()); }
@@ -80,12 +102,15 @@ void UserDataHelper::SaveData() {
 
 void UserDataHelper::ResetForTests() { _userData.reset(); }
 
-void UserDataHelper::KeepUnreadableText(const std::string& text, const std::string& why) {
+void UserDataHelper::KeepUnreadableText(const std::string& why) {
+    engine::PreferencesStore* store = GamePrefs::Store();
+    if (!store) return;
     const std::string base = kUnreadablePrefix + std::to_string(UnixSecondsNow());
     std::string key = base;
     for (int n = 1; GamePrefs::HasKey(key); ++n) key = base + "." + std::to_string(n);
-    GamePrefs::SetString(key, text);
-    if (engine::PreferencesStore* store = GamePrefs::Store()) store->Flush();
+    // Copied with its type: a number where the text belongs is kept as that number.
+    store->CopyKey(Keys::UserData(), key);
+    store->Flush();
     engine::log::Warning("UserData: stored progress could not be read in full; kept aside under \"" + key + "\"; " +
                          why);
 }

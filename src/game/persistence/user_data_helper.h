@@ -1,11 +1,12 @@
 // Owner of the one in-memory progress record, loaded from and saved to the "UserData"
 // preference as JSON text (see user_data_json.h).
 //
-// Stored text that cannot be read in full (not JSON, not an object, or fields of the wrong
-// type) is first copied to the plain preference key "UserData.unreadable.<unix time>" (never
-// replacing an older copy) and logged, so a damaged save can be recovered by hand instead of
-// being overwritten by the next save. Start-up then goes on: with a fresh record when the text
-// gave none, otherwise with what could be read.
+// Stored progress that cannot be read in full (not JSON, not an object, not text at all, or
+// fields of the wrong type or out of range) is first copied to the plain preference key
+// "UserData.unreadable.<unix time>" (never replacing an older copy) and logged, so a damaged
+// save can be recovered by hand instead of being overwritten by the next save. Start-up then
+// goes on: with what could be read; when nothing could, with the record of the store's backup
+// file if that one reads in full, and only otherwise with a fresh record.
 //
 // Main thread only.
 #pragma once
@@ -58,7 +59,10 @@ private:
     // True when the stored text gave a record.
     static bool TryLoad();
     static void Adopt(std::unique_ptr<game::UserData> record);
-    static void KeepUnreadableText(const std::string& text, const std::string& why);
+    // Copies the stored "UserData" value, whatever its type, to a free key of kUnreadablePrefix.
+    static void KeepUnreadableText(const std::string& why);
+    // The progress record of the store's backup file, when it reads in full.
+    static std::unique_ptr<game::UserData> ReadBackupRecord();
 
     static inline std::unique_ptr<game::UserData> _userData;
     static inline int _batchDepth = 0;

@@ -32,16 +32,18 @@ public:
     FieldReader(const Json& object, std::string path, std::vector<std::string>& problems)
         : object_(object), path_(std::move(path)), problems_(problems) {}
 
-    int Int(const char* key, int fresh) const {
+    // An integer below `lo` (a value the game can never have saved) is raised to `lo` and
+    // reported, so the text it came from is kept.
+    int Int(const char* key, int fresh, int lo = std::numeric_limits<int>::min()) const {
         const Json* v = Find(key);
         if (!v) return fresh;
         if (v->is_number_unsigned()) {
             const auto u = v->get<uint64_t>();
-            if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int>(u);
+            if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return AtLeast(key, static_cast<int>(u), lo);
         } else if (v->is_number_integer()) {
             const auto i = v->get<int64_t>();
             if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
-                return static_cast<int>(i);
+                return AtLeast(key, static_cast<int>(i), lo);
         }
         Report(key);
         return fresh;
@@ -75,6 +77,11 @@ private:
         return nullptr;
     }
     void Report(const char* key) const { problems_.push_back(Path(key)); }
+    int AtLeast(const char* key, int value, int lo) const {
+        if (value >= lo) return value;
+        Report(key);
+        return lo;
+    }
 
     const Json& object_;
     std::string path_;
@@ -83,12 +90,12 @@ private:
 
 HeroDataSave ReadHero(const Json& o, const std::string& path, std::vector<std::string>& problems) {
     FieldReader r(o, path, problems);
-    return HeroDataSave(static_cast<EntityType>(r.Int("_type", 0)), r.Int("_hpExtra", 0));
+    return HeroDataSave(static_cast<EntityType>(r.Int("_type", 0)), r.Int("_hpExtra", 0, 0));
 }
 
 WeaponDataSave ReadWeapon(const Json& o, const std::string& path, std::vector<std::string>& problems) {
     FieldReader r(o, path, problems);
-    return WeaponDataSave(static_cast<WeaponID>(r.Int("_id", 0)), r.Int("_damgeExtra", 0));
+    return WeaponDataSave(static_cast<WeaponID>(r.Int("_id", 0)), r.Int("_damgeExtra", 0, 0));
 }
 
 template <class Record, class ReadOne>
@@ -158,8 +165,7 @@ UserDataReadResult UserDataFromJson(const std::string& text) {
     if (const Json* d = root.Object("_dailyReward")) {
         FieldReader r(*d, "_dailyReward", problems);
         const DailyRewardData fresh;
-        // Tiles count from 1: a lower day is read as a player who never collected.
-        *daily = DailyRewardData(r.Int("_second", fresh.Second()), std::max(1, r.Int("_day", fresh.Day())),
+        *daily = DailyRewardData(r.Int("_second", fresh.Second()), r.Int("_day", fresh.Day(), 1),
                                  r.Bool("_isShow", fresh.IsShow()));
     }
 
@@ -177,13 +183,16 @@ UserDataReadResult UserDataFromJson(const std::string& text) {
     if (const Json* s = root.Object("_stageData")) {
         FieldReader r(*s, "_stageData", problems);
         const StageData fresh;
-        // Out-of-range values are brought onto the ladder: stages count from 1, rungs 0..7.
-        stage = StageData(std::max(1, r.Int("_id", fresh.ID())),
-                          std::clamp(r.Int("_competitorID", fresh.ComprtitorID()), 0, kMaxCarrerId - 1),
+        stage = StageData(r.Int("_id", fresh.ID(), 1), r.Int("_competitorID", fresh.ComprtitorID(), 0),
                           r.Bool("_isNewUnlock", fresh.IsNewUnlock()));
+        // The ladder has kMaxCarrerId rungs; reaching the last one always moves to the next stage.
+        if (stage.ComprtitorID() >= kMaxCarrerId) {
+            problems.push_back("_stageData._competitorID");
+            stage = StageData(stage.ID(), kMaxCarrerId - 1, stage.IsNewUnlock());
+        }
     }
 
-    const int coin = root.Int("_coin", 0);
+    const int coin = root.Int("_coin", 0, 0);
     result.record = std::make_unique<UserData>(coin, std::move(daily), std::move(heroes), std::move(weapons),
                                                std::move(heroCurrent), std::move(weaponCurrent), stage);
     return result;

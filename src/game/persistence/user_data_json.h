@@ -10,6 +10,10 @@
 // Reading matches keys by name and checks every field's type. A missing field (an older save)
 // takes its fresh value; a field of the wrong type, or an integer that does not fit 32 bits,
 // takes its fresh value too and is reported, because the next save would lose what it held.
+// Values the game could never have saved are brought into range and reported the same way:
+// coins and upgrades below 0 become 0, a stage or day below 1 becomes 1, a competitor position
+// off the ladder becomes its last rung. Upgrades have no upper bound (the shop sells them for as
+// long as there are coins); sums of them saturate where they are used.
 // List entries that are not objects are skipped and reported. No exception escapes.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include "game/core/transition_manager.h"
 #include "game/persistence/game_prefs.h"
 #include "game/persistence/user_data_helper.h"
+#include "game/ui/save_problem_notice.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -91,6 +92,7 @@ void BuildLoadingScene(engine::Engine& engine) {
 
     BuildSoundManager(engine.CreateObject("SoundManager"));
     BuildTransitionOverlay(engine.CreateObject("TransitionManager"));
+    BuildSaveProblemNotice(engine);
     engine.CreateObject("Loading").AddComponent<Loading>(MapBackdrops());
 }
 

@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -45,13 +48,23 @@ std::string StateText(int k) {
     }
 }
 
+// Kills per run: CI affords 50; scripts/kill-campaign.sh sets HH_KILL_ROUNDS for a long one.
+int KillRounds() {
+    const char* env = std::getenv("HH_KILL_ROUNDS");
+    const int n = env ? std::atoi(env) : 0;
+    return n > 0 ? n : 50;
+}
+
 TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
     testing_support::TempDir dir;
     std::mt19937 rng(20260115);
-    std::uniform_int_distribution<int> delayMicros(0, 15000);  // test-side timing only
+    // Test-side timing only: a save takes from tens of microseconds (tmpfs) to milliseconds
+    // (a real disk's fsync), so kills land in every step of it across the rounds.
+    std::uniform_int_distribution<int> delayMicros(0, 5000);
 
-    int last = -1;
-    for (int round = 0; round < 12; ++round) {
+    const int rounds = KillRounds();
+    int last = -1, kills = 0, losses = 0, fromBackup = 0;
+    for (int round = 0; round < rounds; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_t child = fork();
@@ -72,13 +85,17 @@ TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(started) << "child did not complete its first save, status " << status;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited early, status " << status;
+        ++kills;
 
         PreferencesStore store(dir.Str());
         const int n = store.GetInt("n", -1);
-        ASSERT_GE(n, last + 1) << "round " << round << ": the first save of this round was confirmed";
-        EXPECT_EQ(store.GetString("s"), StateText(n)) << "round " << round;
-        EXPECT_EQ(store.GetFloat("f"), static_cast<float>(n) * 0.5f) << "round " << round;
-        EXPECT_FALSE(store.HasUnsavedChanges()) << "loaded from the main file, not the backup";
+        // The first save of this round was confirmed, and the state must be whole.
+        const bool lost = n < last + 1 || store.GetString("s") != StateText(n) ||
+                          store.GetFloat("f") != static_cast<float>(n) * 0.5f;
+        losses += lost;
+        fromBackup += store.HasUnsavedChanges();
+        EXPECT_FALSE(lost) << "round " << round << ": n " << n << " after a confirmed " << last + 1;
+        EXPECT_FALSE(store.HasUnsavedChanges()) << "round " << round << ": loaded from the main file, not the backup";
 
         // The backup is a complete, older (or the same) state.
         std::ifstream in(dir.Sub("preferences.json.bak"));
@@ -91,12 +108,15 @@ TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
             EXPECT_LE(backupN, n);
             EXPECT_EQ(backup["s"], StateText(backupN));
         }
-        last = n;
+        last = std::max(n, last);
     }
+    std::printf("kill campaign: %d kills, %d losses, %d starts from the backup, %d saves confirmed\n", kills, losses,
+                fromBackup, last + 1);
 
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Str())) {
-        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
-            << "a kill must never leave an unreadable store";
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << "a kill must never leave an unreadable store";
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << "temporaries of killed saves are cleared at the next start";
     }
 }
 

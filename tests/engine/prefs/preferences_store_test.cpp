@@ -257,6 +257,10 @@ TEST_F(PreferencesStoreTest, WrongTypedEntriesAreSkippedWithALogLine) {
     }
     EXPECT_TRUE(FilesStartingWith(dir_.Str(), "preferences.json.corrupt-").empty())
         << "a valid object with odd entries is not a corrupt store";
+    // The next saves drop what was skipped, so the file as it was is kept.
+    std::vector<std::string> kept = FilesStartingWith(dir_.Path(), "preferences.json.partial-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(ReadText(dir_.Sub(kept[0])).find("\"obj\": {\"a\": 1}"), std::string::npos);
 }
 
 TEST_F(PreferencesStoreTest, UnwritableFolderLogsOnceAndKeepsValuesInMemory) {

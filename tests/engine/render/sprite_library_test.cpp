@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -84,8 +85,10 @@ TEST(SpriteLibrary, PrefetchedArtArrivesReadyAndProblemsAreStillLoggedOnce) {
 }
 
 struct BadArt {
+    enum Kind { File, None, Fifo, LinkToZero, Folder };
     const char* name;
-    const char* contents;  // null: no file at all
+    const char* contents;  // for File
+    Kind kind = File;
 };
 
 class SpriteLibraryBadArt : public ::testing::TestWithParam<BadArt> {};
@@ -93,7 +96,14 @@ class SpriteLibraryBadArt : public ::testing::TestWithParam<BadArt> {};
 TEST_P(SpriteLibraryBadArt, GivesAPlaceholderAndLogsOneLineNamingIt) {
     const BadArt& bad = GetParam();
     testing_support::TempDir root;
-    if (bad.contents) std::ofstream(root.Path() / (std::string(bad.name) + ".svg")) << bad.contents;
+    const std::filesystem::path path = root.Path() / (std::string(bad.name) + ".svg");
+    switch (bad.kind) {
+        case BadArt::File: std::ofstream(path) << bad.contents; break;
+        case BadArt::None: break;
+        case BadArt::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;  // would block a plain open
+        case BadArt::LinkToZero: std::filesystem::create_symlink("/dev/zero", path); break;  // endless
+        case BadArt::Folder: std::filesystem::create_directory(path); break;
+    }
     NullRenderDevice device;
     SpriteLibrary library;
     library.SetArtRoot(root.Path());
@@ -113,8 +123,14 @@ TEST_P(SpriteLibraryBadArt, GivesAPlaceholderAndLogsOneLineNamingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteLibraryBadArt,
-                         ::testing::Values(BadArt{"missing", nullptr}, BadArt{"garbage", "not a drawing <<"},
-                                         BadArt{"sizeless", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"}),
+                         ::testing::Values(BadArt{"missing", nullptr, BadArt::None},
+                                         BadArt{"garbage", "not a drawing <<"},
+                                         BadArt{"sizeless", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"},
+                                         BadArt{"huge", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4000 4000'/>"},
+                                         BadArt{"enormous", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1e9 1e9'/>"},
+                                         BadArt{"fifo", nullptr, BadArt::Fifo},
+                                         BadArt{"zero", nullptr, BadArt::LinkToZero},
+                                         BadArt{"folder", nullptr, BadArt::Folder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpriteLibrary, PlaceholderIsAMagentaAndBlackChecker) {

@@ -81,6 +81,32 @@ TEST(EnemyDecisions, JumpsTowardAHumanOnItsLeftAndJumpAttacksAStandingOne) {
     EXPECT_EQ(enemy.CurrentState(), Enemy::State::JumpAttack);
 }
 
+// A human lying out of reach of every rule (beyond the attack distance, on the computer's right,
+// never standing) once froze a match for good: the computer must come for it.
+TEST(EnemyDecisions, AnOpponentNoRuleReachesIsApproachedAfterThreeUndecidedSeconds) {
+    FightArena arena;
+    game::GameManager::IsReadyP1 = true;
+    game::GamePrefs::SetComputerMode(game::ComputerMode::Hard);
+    // A ledge that is not the roof, so the human never counts as standing.
+    engine::GameObject& ledge = arena.engine.CreateObject("Ledge");
+    ledge.transform().SetPosition({9, -1, 0});
+    ledge.AddComponent<engine::BoxCollider2D>(engine::Vec2{4, 2});
+    game::Player& player = arena.SpawnPlayer(game::EntityType::P1, {9, 1, 0});
+    Enemy& enemy = arena.SpawnEnemy(game::EntityType::P2, {-3, 1, 0});
+    enemy.SetEnemyConfig(Quick(1, 6));
+
+    arena.Seconds(2.5f);
+    ASSERT_FALSE(player.Standing());
+    EXPECT_EQ(enemy.CurrentState(), Enemy::State::Idle) << "no rule applies yet";
+    bool jumped = false;
+    for (int i = 0; i < 100 && !jumped; ++i) {
+        arena.Step();
+        jumped = enemy.CurrentState() == Enemy::State::Jump;
+    }
+    ASSERT_TRUE(jumped);
+    EXPECT_EQ(enemy.Direction(), game::HDirection::Right) << "the jump goes towards the human";
+}
+
 TEST(EnemyAttack, ABurstFiresEveryFifthOfASecondAndNoFinalShot) {
     FightArena arena;
     game::GameManager::IsReadyP1 = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "fight_arena.h"
@@ -155,6 +156,10 @@ TEST(PlayerControls, DamageAddsTheSavedWeaponUpgradesExceptInTwoPlayerMode) {
     EXPECT_EQ(player.Damage(), hero + 4);
     game::Manager::Instance().SetGameMode(game::GameMode::P2);
     EXPECT_EQ(player.Damage(), hero);
+    // Upgrades have no cap; the sum stops at the largest damage instead of wrapping negative.
+    game::Manager::Instance().SetGameMode(game::GameMode::P1);
+    game::UserDataHelper::UserData().WeaponCurrent()->SetDamageExtra(std::numeric_limits<int>::max());
+    EXPECT_EQ(player.Damage(), std::numeric_limits<int>::max());
 }
 
 TEST(PlayerControls, InAMatchThePlayerCarriesTheSavedWeapon) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/services/network.h"
 #include "engine/ui/ui_text.h"
@@ -117,8 +118,11 @@ TEST(MatchEnd, GameOverPopupPaysAndTellsTheWinner) {
         const char* event;
         int coins;
         int careerStep;
+        int balance = 0;  // before the match
     } cases[] = {
         {"lost 3:5 alone", GameMode::P1, 3, 4, true, "RED WIN", "Win Red", 300, 0},
+        // The balance stops at the top instead of wrapping to a large debt.
+        {"lost 3:5 with a full purse", GameMode::P1, 3, 4, true, "RED WIN", "Win Red", 300, 0, INT_MAX - 100},
         {"won 5:2 in career", GameMode::Career, 4, 2, false, "BLUE WIN", "Win BLUE", 500, 1},
         {"two players", GameMode::P2, 4, 1, false, "BLUE WIN", "Win BLUE", 0, 0},
     };
@@ -127,6 +131,7 @@ TEST(MatchEnd, GameOverPopupPaysAndTellsTheWinner) {
         MatchFixture fx;
         game::UserData& data = game::UserDataHelper::UserData();
         data.StageData().SetComprtitorID(2);
+        data.SetCoin(c.balance);
         const int coins = data.Coin();
         fx.StartPlaying(c.mode);
         ScoreHelper::SetScorePlayer1(c.blue);
@@ -148,7 +153,7 @@ TEST(MatchEnd, GameOverPopupPaysAndTellsTheWinner) {
         EXPECT_EQ(text("ScoreBlue") + ":" + text("ScoreRed"),
                   std::to_string(ScoreHelper::ScorePlayer1()) + ":" + std::to_string(ScoreHelper::ScorePlayer2()));
         EXPECT_EQ(popup->CoinReward(), c.coins);
-        EXPECT_EQ(data.Coin(), coins + c.coins);
+        EXPECT_EQ(data.Coin(), std::min<long long>(static_cast<long long>(coins) + c.coins, INT_MAX));
         EXPECT_NE(std::find(fx.Events().begin(), fx.Events().end(), c.event), fx.Events().end());
         EXPECT_EQ(data.StageData().ComprtitorID(), 2 + c.careerStep);
         engine::GameObject* next = ui_scenario::Child(popup->transform(), {"Panel", "NextCarrer"});
