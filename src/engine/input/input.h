@@ -23,7 +23,11 @@ enum class Key : uint8_t {
 };
 
 // Controller buttons by position, not label: South is the bottom face button on every pad.
-enum class PadButton : uint8_t { South, East, West, North, LeftShoulder, RightShoulder, Start, Back, Count };
+enum class PadButton : uint8_t {
+    South, East, West, North, LeftShoulder, RightShoulder, Start, Back,
+    DpadUp, DpadDown, DpadLeft, DpadRight,
+    Count
+};
 
 // The mouse is pointer id kMousePointer; touch fingers get their own ids.
 inline constexpr int kMousePointer = -1;

@@ -92,6 +92,11 @@ UiGraphic* EventSystem::Raycast(Vec2 outputPixel) {
     return HitAt(outputPixel).graphic;
 }
 
+GameObject* EventSystem::ReceiverAt(Vec2 outputPixel) {
+    CollectTargets();
+    return engine_.Resolve(HitAt(outputPixel).receiver);
+}
+
 EventSystem::Track* EventSystem::Find(int id) {
     for (Track& t : tracks_)
         if (t.id == id) return &t;

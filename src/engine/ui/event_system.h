@@ -42,6 +42,8 @@ public:
 
     // The top-most pointer target at an output pixel right now, or null.
     UiGraphic* Raycast(Vec2 outputPixel);
+    // The object a pointer pressed there now would reach (see above), or null.
+    GameObject* ReceiverAt(Vec2 outputPixel);
 
     // Movement (output pixels) after which a press over a scroll view becomes a drag.
     float DragThreshold() const { return dragThreshold_; }

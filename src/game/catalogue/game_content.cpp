@@ -12,6 +12,7 @@ PrefabsFactory& AuthoredPrefabs() {
         AuthorHeroesAndWeapons(p);
         AuthorEffects(p);
         AuthorPopups(p);
+        AuthorControlsPopup(p);
         AuthorMatchInterface(p);
         AuthorArenaPieces(p);
         return p;

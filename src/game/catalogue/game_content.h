@@ -14,6 +14,7 @@ void AuthorHeroesAndWeapons(PrefabsFactory& prefabs);
 void AuthorEffects(PrefabsFactory& prefabs);
 // Settings, rating and notification popups.
 void AuthorPopups(PrefabsFactory& prefabs);
+void AuthorControlsPopup(PrefabsFactory& prefabs);
 // Game-over and pause popups and the start banner.
 void AuthorMatchInterface(PrefabsFactory& prefabs);
 // Elevator and ball.

@@ -1,6 +1,7 @@
 #include "game/match/main_game_ui.h"
 
 #include "engine/services/services.h"
+#include "engine/ui/ui_navigator.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/configs.h"
 #include "game/core/event_handler.h"
@@ -20,7 +21,12 @@ void MainGameUI::Start() {
     _subscribed = true;
 }
 
+void MainGameUI::Update() {
+    engine().GetSubsystem<engine::UiNavigator>().SetSuspended(!GameManager::IsPause && !_over);
+}
+
 void MainGameUI::OnDestroy() {
+    engine().GetSubsystem<engine::UiNavigator>().SetSuspended(false);
     if (_subscribed) EventHandler::onGameOver.Unsubscribe(this, &MainGameUI::OnGameOver);
     _subscribed = false;
 }
@@ -30,7 +36,14 @@ void MainGameUI::SetAction(bool isActive) {
     if (engine::GameObject* p2 = ActionP2()) p2->SetActive(!isActive);
 }
 
-void MainGameUI::OnGameOver() { PopupHelper::CreateGameOverPopup(transform()); }
+void MainGameUI::OnGameOver() {
+    _over = true;
+    PopupHelper::CreateGameOverPopup(transform());
+}
+
+void MainGameUI::OnCancel() {
+    if (!_over) PauseGame();
+}
 
 void MainGameUI::PauseGame() {
     PopupHelper::CreatePausePopup(transform());

@@ -19,6 +19,8 @@ public:
     }
 
     void InitPopup() override;
+    // Back resumes, like the resume button.
+    void OnBack() override { OnResume(); }
     // The three buttons grow in one after another, on real time.
     void OnPlayAnim();
     void OnResume();

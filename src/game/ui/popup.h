@@ -18,11 +18,12 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "engine/ui/cancel_handler.h"
 #include "engine/tween/tween.h"
 
 namespace game {
 
-class Popup : public engine::Component {
+class Popup : public engine::Component, public engine::CancelHandler {
 public:
     static constexpr float kCloseDuration = 0.15f;
     static constexpr float kCloseGrowScale = 1.5f;
@@ -38,6 +39,12 @@ public:
     virtual void PlayClosePopup();
     virtual void PlayClosePopup2();
     virtual void OnPopupClosed();
+
+    // The back control (Escape, a controller's Back) reached this popup: OnBack, unless the
+    // popup is already closing, so a second press during the close does nothing.
+    void OnCancel() final;
+    // What back means for this popup; by default the growing close.
+    virtual void OnBack();
 
     // Run once the close has finished, just before the popup is destroyed.
     std::function<void()> OnClosed;
@@ -55,6 +62,7 @@ protected:
     float _backgroundAlpha = 0.75f;
     engine::SequenceRef _transitionSequence;
     bool _isClosed = false;
+    bool _closing = false;  // a close has started
 };
 
 }  // namespace game

@@ -108,6 +108,10 @@ void BuildSettingPopup(engine::GameObject& root) {
 
     engine::UiButton& close = ui::MakeCloseButton(p, [s = &popup] { s->BtnClose(); });
 
+    // Keys and controllers, on the panel's bottom edge.
+    ui::MakeIconLabelButton(p, "Controls", "ui/button_orange", "ui/icon_settings", "CONTROLS",
+                            {{0.5f, 0.0f}, {440, 116}, {0, 0}}, [s = &popup] { s->OnControls(); });
+
     popup.Wire({.btnSound = &PopIn(soundButton),
                 .btnMusic = &PopIn(musicButton),
                 .btnLanguage = &PopIn(languageButton),

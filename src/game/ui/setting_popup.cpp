@@ -5,6 +5,7 @@
 #include "engine/services/services.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/configs.h"
+#include "game/ui/popup_helper.h"
 #include "game/ui/scale_effect_ui.h"
 
 namespace game {
@@ -23,6 +24,11 @@ void SettingPopup::InitAnim() {
 }
 
 void SettingPopup::OnRate() { engine().services().links->Open(Configs::URL_ANDROID); }
+
+void SettingPopup::OnControls() {
+    SoundManager::PlaySound(SoundID::Button);
+    if (engine::Transform* parent = transform().Parent()) PopupHelper::CreateControlsPopup(*parent);
+}
 
 void SettingPopup::BtnClose() {
     SoundManager::PlaySound(SoundID::Button);
