@@ -32,7 +32,7 @@ ControlsPopup::SideLabels BuildSide(engine::Transform& panel, ControlsPopup& pop
                         {{0.5f, 0.5f}, {300, 70}, {x - 160, row.y}}, 38, engine::TextAlign::MiddleLeft);
         engine::UiButton& button = ui::MakeZoomButton(
             panel, std::string(blue ? "Blue" : "Red") + "Bind" + std::to_string(static_cast<int>(row.slot)),
-            blue ? "ui/button_blue" : "ui/button_red", "", {{0.5f, 0.5f}, {270, 92}, {x + 150, row.y}},
+            blue ? "ui/button_blue" : "ui/button_red", "-", {{0.5f, 0.5f}, {270, 92}, {x + 150, row.y}},
             [p = &popup, side, slot = row.slot] { p->OnPick(side, slot); });
         labels.slots[static_cast<size_t>(row.slot)] = ui::ButtonLabel(button);
     }
@@ -53,13 +53,14 @@ void BuildControlsPopup(engine::GameObject& root) {
     engine::UiText& message = ui::MakeInkText(p, "Message", "", {{0.5f, 0.5f}, {1380, 64}, {0, -292}}, 34);
     message.SetBestFit(true, 22);
 
-    ui::MakeZoomButton(p, "SwapPads", "ui/button_orange", "SWAP CONTROLLERS",
-                                                {{0.5f, 0.5f}, {480, 100}, {-270, -384}},
+    engine::UiButton& swap = ui::MakeZoomButton(p, "SwapPads", "ui/button_orange", "SWAP CONTROLLERS",
+                                                {{0.5f, 0.5f}, {580, 100}, {-300, -384}},
                                                 [s = &popup] { s->OnSwapPads(); });
+    if (engine::UiText* label = ui::ButtonLabel(swap)) label->SetWrap(false);
     ui::MakeZoomButton(p, "Reset", "ui/button_grey", "RESET",
-                                                 {{0.5f, 0.5f}, {300, 100}, {180, -384}}, [s = &popup] { s->OnReset(); });
+                                                 {{0.5f, 0.5f}, {280, 100}, {170, -384}}, [s = &popup] { s->OnReset(); });
     ui::MakeZoomButton(p, "Done", "ui/button_green", "DONE",
-                                                {{0.5f, 0.5f}, {260, 100}, {500, -384}}, [s = &popup] { s->OnExit(); });
+                                                {{0.5f, 0.5f}, {260, 100}, {480, -384}}, [s = &popup] { s->OnExit(); });
     ui::MakeCloseButton(p, [s = &popup] { s->OnExit(); });
 
     popup.Wire({blue, red}, &message);

@@ -148,7 +148,8 @@ TEST(SdlInputMap, TranslatesLabelsAndPositions) {
     EXPECT_EQ(KeyFromSdl(SDLK_CAPSLOCK), engine::Key::Unknown);
     EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_A), PadButton::South);
     EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_Y), PadButton::North);
-    EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_DPAD_UP), std::nullopt);
+    EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_DPAD_UP), PadButton::DpadUp);  // it moves the focus
+    EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_GUIDE), std::nullopt);
 }
 
 }  // namespace
