@@ -23,6 +23,10 @@ void Input::QueuePad(int padIndex, PadButton button, bool down) {
     queue_.push_back({EventKind::Pad, Key::Unknown, down, padIndex, {}, button});
 }
 
+void Input::QueuePadAdded(int padIndex) {
+    queue_.push_back({EventKind::PadAdded, Key::Unknown, false, padIndex});
+}
+
 void Input::QueuePadRemoved(int padIndex) {
     queue_.push_back({EventKind::PadRemoved, Key::Unknown, false, padIndex});
 }
@@ -98,7 +102,11 @@ void Input::BeginFrame() {
                     }
                 break;
             case EventKind::Pad: ApplyPad(e.id, e.pad, e.down); break;
+            case EventKind::PadAdded:
+                if (ValidPad(e.id)) padConnected_[e.id] = true;
+                break;
             case EventKind::PadRemoved:
+                if (ValidPad(e.id)) padConnected_[e.id] = false;
                 if (ValidPad(e.id))
                     for (size_t b = 0; b < static_cast<size_t>(PadButton::Count); ++b)
                         if (padHeld_[e.id][b]) ApplyPad(e.id, static_cast<PadButton>(b), false);

@@ -50,6 +50,7 @@ public:
     // Releases every held key, pointer and pad button (focus lost, device removed).
     void QueueReleaseAll();
     void QueuePad(int padIndex, PadButton button, bool down);
+    void QueuePadAdded(int padIndex);
     void QueuePadRemoved(int padIndex);
 
     // Applies the queued events; called by the frame loop at the start of each frame.
@@ -72,13 +73,15 @@ public:
     bool GetPadUp(int pad, PadButton b) const {
         return ValidPad(pad) && padReleased_[pad][PadIndex(b)];
     }
+    // A controller holds the slot (from its added event to its removed one).
+    bool PadConnected(int pad) const { return ValidPad(pad) && padConnected_[pad]; }
 
 private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
     static bool ValidPad(int pad) { return pad >= 0 && pad < kMaxPads; }
 
-    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadRemoved };
+    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadAdded, PadRemoved };
     struct Event {
         EventKind kind;
         Key key = Key::Unknown;
@@ -99,6 +102,7 @@ private:
     bool padHeld_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     bool padPressed_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     bool padReleased_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
+    bool padConnected_[kMaxPads] = {};
     std::vector<PointerState> pointers_;
 };
 

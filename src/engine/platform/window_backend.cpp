@@ -42,6 +42,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     backend->controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!backend->controllers_)
         log::Warning(std::string("game controllers unavailable: ") + SDL_GetError());
+    else  // SDL's own database plus SDL_GAMECONTROLLERCONFIG (and _FILE): pads SDL does not know
+          // can be described by the player without a new build
+        log::Info("controllers: " + std::to_string(SDL_GameControllerNumMappings()) + " known mappings");
     backend->pads_ = std::make_unique<Pads>();
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -198,6 +201,7 @@ void WindowBackend::HandleEvent(const SDL_Event& event, Input& input) {
                 if (!pads_->slots[i].controller) {
                     pads_->slots[i] = {pad, id};
                     placed = true;
+                    input.QueuePadAdded(i);
                     log::Info("controller " + std::to_string(i) + ": " +
                               (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
                 }

@@ -70,7 +70,11 @@ void ControlsPopup::Refresh() {
                                            PadLabel(controls.binding.padJump), PadLabel(controls.binding.padAttack)};
         for (int s = 0; s < kSlots; ++s)
             if (engine::UiText* label = labels.slots[static_cast<size_t>(s)]) label->SetText(texts[s]);
-        if (labels.pad) labels.pad->SetText("CONTROLLER " + std::to_string(controls.pad + 1));
+        const bool connected = engine().input().PadConnected(controls.pad);
+        _padShown[static_cast<size_t>(i)] = connected;
+        if (labels.pad)
+            labels.pad->SetText("CONTROLLER " + std::to_string(controls.pad + 1) +
+                                (connected ? " (CONNECTED)" : " (NOT CONNECTED)"));
     }
 }
 
@@ -93,8 +97,10 @@ void ControlsPopup::StopWaiting() {
 }
 
 void ControlsPopup::Update() {
-    if (!_waiting) return;
     const engine::Input& input = engine().input();
+    for (int i = 0; i < 2; ++i)
+        if (input.PadConnected(ControlsOf(SideAt(i)).pad) != _padShown[static_cast<size_t>(i)] && !_waiting) Refresh();
+    if (!_waiting) return;
     const Waiting w = *_waiting;
     if (!IsPadSlot(w.slot)) {
         for (size_t k = 1; k < static_cast<size_t>(Key::Count); ++k) {

@@ -70,6 +70,7 @@ private:
     engine::UiText* _message = nullptr;
     std::string _messageText;
     std::optional<Waiting> _waiting;
+    std::array<bool, 2> _padShown{};  // the connection each side's line shows
 };
 
 }  // namespace game

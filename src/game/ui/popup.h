@@ -55,6 +55,8 @@ public:
     // Designer data: how dark the layer behind the content gets (0..1).
     void SetBackgroundAlpha(float alpha) { _backgroundAlpha = alpha; }
     bool IsClosed() const { return _isClosed; }
+    // Some close has started.
+    bool IsClosing() const { return _closing; }
     // The opening sequence (inactive once discarded).
     engine::SequenceRef TransitionSequence() const { return _transitionSequence; }
 

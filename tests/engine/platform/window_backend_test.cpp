@@ -114,6 +114,9 @@ TEST_F(WindowBackendTest, ControllersKeepTheirPadIndexUntilRemoved) {
     backend->PumpEvents(input);
     EXPECT_EQ(backend->PadIndexOf(firstId), 0);
     EXPECT_EQ(backend->PadIndexOf(secondId), 1);
+    input.BeginFrame();
+    EXPECT_TRUE(input.PadConnected(0));
+    EXPECT_TRUE(input.PadConnected(1));
 
     SDL_Joystick* stick = SDL_JoystickOpen(second);
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
@@ -127,6 +130,9 @@ TEST_F(WindowBackendTest, ControllersKeepTheirPadIndexUntilRemoved) {
     backend->PumpEvents(input);
     EXPECT_EQ(backend->ConnectedPads(), 1);
     EXPECT_EQ(backend->PadIndexOf(secondId), 1) << "the other pad keeps its side";
+    input.BeginFrame();
+    EXPECT_FALSE(input.PadConnected(0));
+    EXPECT_TRUE(input.PadConnected(1));
     const SDL_JoystickID thirdId = SDL_JoystickGetDeviceInstanceID(
         SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0));
     backend->PumpEvents(input);
