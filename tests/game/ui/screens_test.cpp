@@ -117,6 +117,9 @@ TEST(Screens, TheFocusRingAndTheControlsScreenDrawAtPhoneAndDesktopSizes) {
         ui_scenario::Frames(g.engine, 120);
         PressKey(g.engine, engine::Key::Down);
         g.Shot("focus_settings");
+        PressKey(g.engine, engine::Key::Enter);  // the focused music switch: off, with its cross
+        ui_scenario::Frames(g.engine, 20);
+        g.Shot("settings_music_off");
         ui_scenario::Tap(g.engine, *ui_scenario::Child(g.Canvas(), {"SettingPopup", "Panel", "Controls"}));
         ui_scenario::Frames(g.engine, 60);
         const engine::Image controls = g.Shot("controls");
