@@ -31,6 +31,15 @@ void Input::QueuePadRemoved(int padIndex) {
     queue_.push_back({EventKind::PadRemoved, Key::Unknown, false, padIndex});
 }
 
+bool Input::AnyPressedThisFrame() const {
+    if (std::any_of(std::begin(pressed_), std::end(pressed_), [](bool b) { return b; })) return true;
+    if (std::any_of(pointers_.begin(), pointers_.end(), [](const PointerState& p) { return p.pressedThisFrame; }))
+        return true;
+    for (const auto& pad : padPressed_)
+        if (std::any_of(std::begin(pad), std::end(pad), [](bool b) { return b; })) return true;
+    return false;
+}
+
 const PointerState* Input::Pointer(int id) const {
     for (const auto& p : pointers_)
         if (p.id == id) return &p;

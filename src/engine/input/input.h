@@ -73,6 +73,8 @@ public:
     bool GetPadUp(int pad, PadButton b) const {
         return ValidPad(pad) && padReleased_[pad][PadIndex(b)];
     }
+    // Any key, pointer or controller button went down this frame (a player is there).
+    bool AnyPressedThisFrame() const;
     // A controller holds the slot (from its added event to its removed one).
     bool PadConnected(int pad) const { return ValidPad(pad) && padConnected_[pad]; }
 

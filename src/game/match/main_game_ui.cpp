@@ -7,6 +7,7 @@
 #include "game/core/event_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
+#include "game/match/attract_pilot.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/pause_popup.h"
 #include "game/ui/popup_helper.h"
@@ -42,7 +43,8 @@ void MainGameUI::OnGameOver() {
 }
 
 void MainGameUI::OnCancel() {
-    if (!_over) PauseGame();
+    // In the attract mode any key leads back to the menu instead.
+    if (!_over && !AttractPilot::Active()) PauseGame();
 }
 
 void MainGameUI::PauseGame() {
