@@ -23,9 +23,7 @@ void Input::QueuePad(int padIndex, PadButton button, bool down) {
     queue_.push_back({EventKind::Pad, Key::Unknown, down, padIndex, {}, button});
 }
 
-void Input::QueuePadAdded(int padIndex) {
-    queue_.push_back({EventKind::PadAdded, Key::Unknown, false, padIndex});
-}
+void Input::QueuePadAdded(int padIndex) { queue_.push_back({EventKind::PadAdded, Key::Unknown, false, padIndex}); }
 
 void Input::QueuePadRemoved(int padIndex) {
     queue_.push_back({EventKind::PadRemoved, Key::Unknown, false, padIndex});

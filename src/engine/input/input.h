@@ -24,8 +24,18 @@ enum class Key : uint8_t {
 
 // Controller buttons by position, not label: South is the bottom face button on every pad.
 enum class PadButton : uint8_t {
-    South, East, West, North, LeftShoulder, RightShoulder, Start, Back,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    Start,
+    Back,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
     Count
 };
 

@@ -5,8 +5,8 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/ui_navigator.h"
 #include "engine/ui/text_renderer.h"
+#include "engine/ui/ui_navigator.h"
 
 namespace engine {
 

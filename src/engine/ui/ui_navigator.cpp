@@ -200,10 +200,12 @@ void UiNavigator::DrawOverlay(RenderDevice& device) {
         const Vec2 lo = focusBounds_.min - Vec2{r.inset, r.inset};
         const Vec2 hi = focusBounds_.max + Vec2{r.inset, r.inset};
         const float w = r.width;
-        const UiBounds sides[] = {{lo, {hi.x, lo.y + w}}, {{lo.x, hi.y - w}, hi}, {lo, {lo.x + w, hi.y}},
-                                  {{hi.x - w, lo.y}, hi}};
+        const UiBounds sides[] = {
+            {lo, {hi.x, lo.y + w}}, {{lo.x, hi.y - w}, hi}, {lo, {lo.x + w, hi.y}}, {{hi.x - w, lo.y}, hi}};
         for (const UiBounds& s : sides) {
-            const Vertex v[] = {{s.min, r.color, {}}, {{s.max.x, s.min.y}, r.color, {}}, {s.max, r.color, {}},
+            const Vertex v[] = {{s.min, r.color, {}},
+                                {{s.max.x, s.min.y}, r.color, {}},
+                                {s.max, r.color, {}},
                                 {{s.min.x, s.max.y}, r.color, {}}};
             const int indices[] = {0, 1, 2, 0, 2, 3};
             device.DrawTriangles({}, v, 4, indices, 6);

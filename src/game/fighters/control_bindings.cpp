@@ -64,8 +64,7 @@ bool SideIsValid(const SideBinding& b) {
 }
 
 bool SidesShareAKey(const SideBinding& a, const SideBinding& b) {
-    return a.jumpKey == b.jumpKey || a.jumpKey == b.attackKey || a.attackKey == b.jumpKey ||
-           a.attackKey == b.attackKey;
+    return a.jumpKey == b.jumpKey || a.jumpKey == b.attackKey || a.attackKey == b.jumpKey || a.attackKey == b.attackKey;
 }
 
 }  // namespace
@@ -175,8 +174,6 @@ void ControlBindings::SwapPads() {
     ApplyAndSave(both);
 }
 
-void ControlBindings::ResetToDefaults() {
-    ApplyAndSave(Defaults());
-}
+void ControlBindings::ResetToDefaults() { ApplyAndSave(Defaults()); }
 
 }  // namespace game

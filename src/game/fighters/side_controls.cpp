@@ -10,9 +10,8 @@ size_t IndexOf(PlayerType side) { return IsPlayer1(side) ? 0 : 1; }
 
 SideControls& Entry(PlayerType side) {
     static SideControls sides[] = {
-        {&GameManager::IsReadyP1, &EventHandler::onReadyP1, &EventHandler::onButtonJump,
-         &EventHandler::onButtonAttack, &GameManager::MainPlayer, DefaultBinding(PlayerType::Player1),
-         DefaultPad(PlayerType::Player1), false},
+        {&GameManager::IsReadyP1, &EventHandler::onReadyP1, &EventHandler::onButtonJump, &EventHandler::onButtonAttack,
+         &GameManager::MainPlayer, DefaultBinding(PlayerType::Player1), DefaultPad(PlayerType::Player1), false},
         {&GameManager::IsReadyP2, &EventHandler::onReadyP2, &EventHandler::onButtonJump2,
          &EventHandler::onButtonAttack2, &GameManager::MainPlayer2, DefaultBinding(PlayerType::Player2),
          DefaultPad(PlayerType::Player2), true},

@@ -17,7 +17,8 @@ size_t IndexOf(PlayerType side) { return IsPlayer1(side) ? 0 : 1; }
 }  // namespace
 
 const char* ControllerWatch::LostMessage(PlayerType side) {
-    return IsPlayer1(side) ? "The blue side's controller is disconnected." : "The red side's controller is disconnected.";
+    return IsPlayer1(side) ? "The blue side's controller is disconnected."
+                           : "The red side's controller is disconnected.";
 }
 
 bool ControllerWatch::InPlay(PlayerType side) const {

@@ -86,8 +86,8 @@ void ControlsPopup::OnPick(PlayerType side, BindingSlot slot) {
     engine().GetSubsystem<engine::UiNavigator>().SetSuspended(true);
     const size_t index = IsPlayer1(side) ? 0 : 1;
     if (engine::UiText* label = _sides[index].slots[static_cast<size_t>(slot)]) label->SetText("...");
-    Say(std::string("Press the new ") + (IsPadSlot(slot) ? "controller button" : "key") + " for the " +
-        SideName(side) + " " + ActionName(slot) + " (Escape or Back to stop).");
+    Say(std::string("Press the new ") + (IsPadSlot(slot) ? "controller button" : "key") + " for the " + SideName(side) +
+        " " + ActionName(slot) + " (Escape or Back to stop).");
 }
 
 void ControlsPopup::StopWaiting() {
@@ -143,20 +143,18 @@ void ControlsPopup::Take(RebindResult result, const std::string& what) {
     }
 }
 
-void ControlsPopup::OnSwapPads() {
+void ControlsPopup::Change(void (*change)(), const std::string& message) {
     SoundManager::PlaySound(SoundID::Button);
     StopWaiting();
-    ControlBindings::SwapPads();
+    change();
     Refresh();
-    Say("The sides have traded controllers.");
+    Say(message);
 }
 
+void ControlsPopup::OnSwapPads() { Change(&ControlBindings::SwapPads, "The sides have traded controllers."); }
+
 void ControlsPopup::OnReset() {
-    SoundManager::PlaySound(SoundID::Button);
-    StopWaiting();
-    ControlBindings::ResetToDefaults();
-    Refresh();
-    Say("Back to W / E, O / P and the bottom and right buttons.");
+    Change(&ControlBindings::ResetToDefaults, "Back to W / E, O / P and the bottom and right buttons.");
 }
 
 void ControlsPopup::OnExit() {

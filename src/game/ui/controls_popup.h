@@ -63,6 +63,8 @@ private:
     };
     void Take(RebindResult result, const std::string& what);
     void StopWaiting();
+    // Stops listening, applies a change to every binding, shows it and says what it did.
+    void Change(void (*change)(), const std::string& message);
     void Refresh();
     void Say(const std::string& text);
 

@@ -36,8 +36,8 @@ ControlsPopup::SideLabels BuildSide(engine::Transform& panel, ControlsPopup& pop
             [p = &popup, side, slot = row.slot] { p->OnPick(side, slot); });
         labels.slots[static_cast<size_t>(row.slot)] = ui::ButtonLabel(button);
     }
-    labels.pad = &ui::MakeInkText(panel, blue ? "BluePad" : "RedPad", "CONTROLLER",
-                                  {{0.5f, 0.5f}, {600, 60}, {x, -222}}, 36);
+    labels.pad =
+        &ui::MakeInkText(panel, blue ? "BluePad" : "RedPad", "CONTROLLER", {{0.5f, 0.5f}, {600, 60}, {x, -222}}, 36);
     return labels;
 }
 
@@ -53,14 +53,14 @@ void BuildControlsPopup(engine::GameObject& root) {
     engine::UiText& message = ui::MakeInkText(p, "Message", "", {{0.5f, 0.5f}, {1380, 64}, {0, -292}}, 34);
     message.SetBestFit(true, 22);
 
-    engine::UiButton& swap = ui::MakeZoomButton(p, "SwapPads", "ui/button_orange", "SWAP CONTROLLERS",
-                                                {{0.5f, 0.5f}, {580, 100}, {-300, -384}},
-                                                [s = &popup] { s->OnSwapPads(); });
+    engine::UiButton& swap =
+        ui::MakeZoomButton(p, "SwapPads", "ui/button_orange", "SWAP CONTROLLERS",
+                           {{0.5f, 0.5f}, {580, 100}, {-300, -384}}, [s = &popup] { s->OnSwapPads(); });
     if (engine::UiText* label = ui::ButtonLabel(swap)) label->SetWrap(false);
-    ui::MakeZoomButton(p, "Reset", "ui/button_grey", "RESET",
-                                                 {{0.5f, 0.5f}, {280, 100}, {170, -384}}, [s = &popup] { s->OnReset(); });
-    ui::MakeZoomButton(p, "Done", "ui/button_green", "DONE",
-                                                {{0.5f, 0.5f}, {260, 100}, {480, -384}}, [s = &popup] { s->OnExit(); });
+    ui::MakeZoomButton(p, "Reset", "ui/button_grey", "RESET", {{0.5f, 0.5f}, {280, 100}, {170, -384}},
+                       [s = &popup] { s->OnReset(); });
+    ui::MakeZoomButton(p, "Done", "ui/button_green", "DONE", {{0.5f, 0.5f}, {260, 100}, {480, -384}},
+                       [s = &popup] { s->OnExit(); });
     ui::MakeCloseButton(p, [s = &popup] { s->OnExit(); });
 
     popup.Wire({blue, red}, &message);

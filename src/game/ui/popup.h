@@ -18,8 +18,8 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "engine/ui/cancel_handler.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/cancel_handler.h"
 
 namespace game {
 

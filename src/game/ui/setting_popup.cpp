@@ -1,8 +1,8 @@
 #include "game/ui/setting_popup.h"
 
 #include "engine/scene/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/services/services.h"
+#include "engine/tween/tween.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/configs.h"
 #include "game/ui/popup_helper.h"

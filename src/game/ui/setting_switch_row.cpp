@@ -20,7 +20,8 @@ void SettingSwitchRow::Show() {
     const bool on = _switch.stored();
     // The opening tag ends with a space that is part of the shown text.
     if (_txtState)
-        _txtState->SetText(std::string(on ? "<color=#76FFBBFF> " : "<color=#E10033FF> ") + (on ? On : Off) + "</color>");
+        _txtState->SetText(std::string(on ? "<color=#76FFBBFF> " : "<color=#E10033FF> ") + (on ? On : Off) +
+                           "</color>");
     if (_mark) _mark->SetSprite(GameSprite(on ? MarkOn : MarkOff));
     if (_icon && !_iconOn.empty()) _icon->SetSprite(GameSprite(on ? _iconOn : _iconOff));
 }

@@ -100,14 +100,14 @@ TEST_F(ControlBindingsTest, ADamagedStoredValueGivesTheDefaultsWithOneLogLine) {
         "not json {",
         "[1,2]",
         "{}",
-        with(R"("jump":"K",)", ""),                      // a field missing
-        with(R"("jump":"K")", R"("jump":"Banana")"),     // no such key
-        with(R"("jump":"K")", R"("jump":7)"),            // wrong type
-        with(R"("jump":"K")", R"("jump":"O")"),          // both sides on O
-        with(R"("jump":"K")", R"("jump":"L")"),          // one key for jump and attack
-        with(R"("jump":"K")", R"("jump":"Escape")"),     // a menu key
+        with(R"("jump":"K",)", ""),                   // a field missing
+        with(R"("jump":"K")", R"("jump":"Banana")"),  // no such key
+        with(R"("jump":"K")", R"("jump":7)"),         // wrong type
+        with(R"("jump":"K")", R"("jump":"O")"),       // both sides on O
+        with(R"("jump":"K")", R"("jump":"L")"),       // one key for jump and attack
+        with(R"("jump":"K")", R"("jump":"Escape")"),  // a menu key
         with(R"("padJump":"South")", R"("padJump":"DpadUp")"),
-        with(R"("pad":0)", R"("pad":1)"),                // both sides on one controller
+        with(R"("pad":0)", R"("pad":1)"),  // both sides on one controller
         with(R"("pad":0)", R"("pad":9)"),
         with(R"("pad":0)", R"("pad":0.5)"),
     };

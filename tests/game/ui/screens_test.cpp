@@ -93,9 +93,7 @@ void PressKey(engine::Engine& engine, engine::Key key) {
 }
 
 TEST(Screens, TheFocusRingAndTheControlsScreenDrawAtPhoneAndDesktopSizes) {
-    const struct {
-        int w, h;
-    } sizes[] = {{1280, 720}, {854, 480}, {2340, 1080}};
+    const struct { int w, h; } sizes[] = {{1280, 720}, {854, 480}, {2340, 1080}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         DrawnGame g(s.w, s.h);

@@ -76,8 +76,10 @@ TEST(Settings, SoundAndMusicSwitchesShowTheirStateInColourAndShape) {
         bool (*manager)();
     };
     const Case cases[] = {
-        {"Sound", "ui/icon_sound", &GamePrefs::SoundEnabled, [] { return game::SoundManager::Instance().SoundEnabled(); }},
-        {"Music", "ui/icon_music", &GamePrefs::MusicEnabled, [] { return game::SoundManager::Instance().MusicEnabled(); }},
+        {"Sound", "ui/icon_sound", &GamePrefs::SoundEnabled,
+         [] { return game::SoundManager::Instance().SoundEnabled(); }},
+        {"Music", "ui/icon_music", &GamePrefs::MusicEnabled,
+         [] { return game::SoundManager::Instance().MusicEnabled(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
