@@ -94,7 +94,8 @@ void BuildPausePopup(engine::GameObject& root) {
     ui::MakeCloseButton(p, [s = &popup] { s->OnClose(); }).gameObject().AddComponent<ButtonAudio>();
     popup.Wire(&PopIn(resume.gameObject()), &PopIn(restart.gameObject()), &PopIn(home.gameObject()));
     engine::UiText& notice = ui::MakeText(p, "Notice", "", {{0.5f, 0.5f}, {740, 70}, {0, -320}}, 36,
-                                          engine::TextAlign::MiddleCenter, ui::kRed);
+                                          engine::TextAlign::MiddleCenter, engine::Color::FromHex(0xB0122AFF));
+    notice.SetOutline(engine::Color::Clear(), 0);  // plain dark red reads best on the cream panel
     notice.SetBestFit(true, 20);
     popup.WireNotice(&notice);
 }
