@@ -104,9 +104,10 @@ int WindowBackend::ConnectedPads() const {
 Vec2 WindowBackend::WindowToOutput(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const Vec2 out = device_->OutputSize();
+    const Vec2 target = device_->TargetSize();
     if (ww <= 0 || wh <= 0) return {x, y};
-    return {x * out.x / static_cast<float>(ww), y * out.y / static_cast<float>(wh)};
+    // Pixels of the drawn area: a portrait window draws a band across its middle.
+    return Vec2{x * target.x / static_cast<float>(ww), y * target.y / static_cast<float>(wh)} - device_->DrawnOffset();
 }
 
 void WindowBackend::PumpEvents(Input& input) {
@@ -179,8 +180,8 @@ void WindowBackend::HandleEvent(const SDL_Event& event, Input& input) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            const Vec2 out = device_->OutputSize();
-            const Vec2 p{event.tfinger.x * out.x, event.tfinger.y * out.y};
+            const Vec2 target = device_->TargetSize();
+            const Vec2 p = Vec2{event.tfinger.x * target.x, event.tfinger.y * target.y} - device_->DrawnOffset();
             // Finger ids are small non-negative numbers; masking keeps them clear of the mouse.
             const int id = static_cast<int>(event.tfinger.fingerId & 0x3fffffff);
             if (event.type == SDL_FINGERMOTION) input.QueuePointerMove(id, p);

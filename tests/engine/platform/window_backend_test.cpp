@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/sdl_input_map.h"
+#include "engine/render/sdl_render_device.h"
 
 namespace {
 
@@ -143,6 +144,23 @@ TEST_F(WindowBackendTest, ControllersKeepTheirPadIndexUntilRemoved) {
     input.BeginFrame();
     EXPECT_FALSE(input.GetPad(1, PadButton::South)) << "removal releases the pad";
     SDL_JoystickDetachVirtual(DeviceIndexOf(thirdId));
+}
+
+TEST_F(WindowBackendTest, APortraitWindowDrawsABandAndPointsLandInIt) {
+    SDL_SetWindowSize(backend->Window(), 320, 568);  // the narrowest the window may be
+    const Vec2 target = backend->SdlDevice().TargetSize();
+    ASSERT_EQ(target, Vec2(320, 568)) << "the dummy display has no high-DPI scale";
+    EXPECT_EQ(backend->Device().OutputSize(), Vec2(320, 180));  // 16:9 across the middle
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 160;
+    click.button.y = 284;
+    Send(click);
+    input.BeginFrame();
+    const PointerState* mouse = input.Pointer(kMousePointer);
+    ASSERT_TRUE(mouse);
+    EXPECT_EQ(mouse->position, Vec2(160, 90)) << "the middle of the window is the middle of the band";
 }
 
 TEST(SdlInputMap, TranslatesLabelsAndPositions) {

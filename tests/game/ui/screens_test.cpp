@@ -125,4 +125,21 @@ TEST(Screens, TheFocusRingAndTheControlsScreenDrawAtPhoneAndDesktopSizes) {
     }
 }
 
+TEST(Screens, APortraitWindowShowsTheMenuAsALandscapeBand) {
+    DrawnGame g(480, 854);
+    ASSERT_TRUE(g.device);
+    const engine::Image shot = g.Shot("portrait");
+    ASSERT_EQ(shot.width, 480);
+    for (int y : {4, 280, 574, 850}) EXPECT_LT(Brightness(shot.At(240, y)), 0.02f) << "a bar at y " << y;
+    EXPECT_GT(Brightness(shot.At(240, 300)), 0.15f) << "the backdrop inside the band";
+    // The controls are laid out in the band, every one of them on the screen.
+    for (const char* name : {"OnePlayer", "Shop", "Settings", "Share", "MoreGames"}) {
+        const auto bounds = ui_scenario::Child(g.Canvas(), {name})->GetComponent<engine::UiRect>()->ScreenBounds();
+        ASSERT_TRUE(bounds);
+        EXPECT_GE(bounds->min.x, 0) << name;
+        EXPECT_LE(bounds->max.x, 480) << name;
+        EXPECT_LE(bounds->max.y, 270) << name;
+    }
+}
+
 }  // namespace
