@@ -92,9 +92,12 @@ UiGraphic* EventSystem::Raycast(Vec2 outputPixel) {
     return HitAt(outputPixel).graphic;
 }
 
-GameObject* EventSystem::ReceiverAt(Vec2 outputPixel) {
-    CollectTargets();
-    return engine_.Resolve(HitAt(outputPixel).receiver);
+std::vector<GameObject*> EventSystem::ReceiversAt(const std::vector<Vec2>& outputPixels) {
+    CollectTargets();  // once for all the points
+    std::vector<GameObject*> receivers;
+    receivers.reserve(outputPixels.size());
+    for (Vec2 p : outputPixels) receivers.push_back(engine_.Resolve(HitAt(p).receiver));
+    return receivers;
 }
 
 EventSystem::Track* EventSystem::Find(int id) {

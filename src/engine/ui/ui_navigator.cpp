@@ -64,9 +64,14 @@ std::vector<UiNavigator::Focusable> UiNavigator::Reachable() {
             if (!bounds.Empty()) found.push_back({&object, bounds});
         });
     }
-    EventSystem& events = engine_.GetSubsystem<EventSystem>();
-    std::erase_if(found, [&](const Focusable& f) { return events.ReceiverAt(f.bounds.Center()) != f.object; });
-    return found;
+    std::vector<Vec2> centres;
+    centres.reserve(found.size());
+    for (const Focusable& f : found) centres.push_back(f.bounds.Center());
+    const std::vector<GameObject*> receivers = engine_.GetSubsystem<EventSystem>().ReceiversAt(centres);
+    std::vector<Focusable> reachable;
+    for (size_t i = 0; i < found.size(); ++i)
+        if (receivers[i] == found[i].object) reachable.push_back(found[i]);
+    return reachable;
 }
 
 void UiNavigator::SetFocus(ObjectHandle next, Vec2 at) {
