@@ -72,7 +72,6 @@ int RunGame(const Options& options) {
     if (options.now) startAt = engine::SystemClock().InstantOf(*options.now);
     engine::Services services = engine::MakeRealServices(dataDir, seed, startAt);
     engine::Engine engine(services);
-    game::UseGameArt(engine);
     game::RegisterGameScenes(engine);
 
     if (!options.scene.empty()) {
@@ -84,6 +83,7 @@ int RunGame(const Options& options) {
         // scene is opened from there.
         if (options.scene != game::Configs::Loading) game::Loading::NextScene = options.scene;
     }
+    game::UseGameArt(engine);
 
     std::string error;
     std::unique_ptr<engine::Backend> backend = MakeBackend(options, error);

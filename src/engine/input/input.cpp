@@ -23,6 +23,8 @@ void Input::QueuePad(int padIndex, PadButton button, bool down) {
     queue_.push_back({EventKind::Pad, Key::Unknown, down, padIndex, {}, button});
 }
 
+void Input::QueuePadAdded(int padIndex) { queue_.push_back({EventKind::PadAdded, Key::Unknown, false, padIndex}); }
+
 void Input::QueuePadRemoved(int padIndex) {
     queue_.push_back({EventKind::PadRemoved, Key::Unknown, false, padIndex});
 }
@@ -32,6 +34,17 @@ void Input::QueueWheel(Vec2 position, Vec2 notches) {
     e.position = position;
     e.notches = notches;
     queue_.push_back(e);
+}
+
+bool Input::AnyPressedThisFrame() const {
+    if (std::any_of(pointers_.begin(), pointers_.end(), [](const PointerState& p) { return p.pressedThisFrame; }))
+        return true;
+    // Keys and pads held by a capturing overlay are not the game's.
+    if (captured_) return false;
+    if (std::any_of(std::begin(pressed_), std::end(pressed_), [](bool b) { return b; })) return true;
+    for (const auto& pad : padPressed_)
+        if (std::any_of(std::begin(pad), std::end(pad), [](bool b) { return b; })) return true;
+    return false;
 }
 
 const PointerState* Input::Pointer(int id) const {
@@ -110,7 +123,11 @@ void Input::BeginFrame() {
                 wheelDelta_ += e.notches;
                 wheelPosition_ = e.position;
                 break;
+            case EventKind::PadAdded:
+                if (ValidPad(e.id)) padConnected_[e.id] = true;
+                break;
             case EventKind::PadRemoved:
+                if (ValidPad(e.id)) padConnected_[e.id] = false;
                 if (ValidPad(e.id))
                     for (size_t b = 0; b < static_cast<size_t>(PadButton::Count); ++b)
                         if (padHeld_[e.id][b]) ApplyPad(e.id, static_cast<PadButton>(b), false);

@@ -23,7 +23,21 @@ enum class Key : uint8_t {
 };
 
 // Controller buttons by position, not label: South is the bottom face button on every pad.
-enum class PadButton : uint8_t { South, East, West, North, LeftShoulder, RightShoulder, Start, Back, Count };
+enum class PadButton : uint8_t {
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    Start,
+    Back,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
+};
 
 // The mouse is pointer id kMousePointer; touch fingers get their own ids.
 inline constexpr int kMousePointer = -1;
@@ -46,6 +60,7 @@ public:
     // Releases every held key, pointer and pad button (focus lost, device removed).
     void QueueReleaseAll();
     void QueuePad(int padIndex, PadButton button, bool down);
+    void QueuePadAdded(int padIndex);
     void QueuePadRemoved(int padIndex);
     // A mouse-wheel turn with the mouse at `position` (window pixels): notches along x (right
     // positive) and y (away from the user positive).
@@ -82,13 +97,17 @@ public:
     bool GetPadUp(int pad, PadButton b) const {
         return !captured_ && ValidPad(pad) && padReleased_[pad][PadIndex(b)];
     }
+    // Any key, pointer or controller button went down this frame (a player is there).
+    bool AnyPressedThisFrame() const;
+    // A controller holds the slot (from its added event to its removed one).
+    bool PadConnected(int pad) const { return ValidPad(pad) && padConnected_[pad]; }
 
 private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
     static bool ValidPad(int pad) { return pad >= 0 && pad < kMaxPads; }
 
-    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadRemoved, Wheel };
+    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadAdded, PadRemoved, Wheel };
     struct Event {
         EventKind kind;
         Key key = Key::Unknown;
@@ -110,6 +129,7 @@ private:
     bool padHeld_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     bool padPressed_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     bool padReleased_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
+    bool padConnected_[kMaxPads] = {};
     std::vector<PointerState> pointers_;
     Vec2 wheelDelta_, wheelPosition_;
     bool captured_ = false;

@@ -45,6 +45,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     backend->controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!backend->controllers_)
         log::Warning(std::string("game controllers unavailable: ") + SDL_GetError());
+    else  // SDL's own database plus SDL_GAMECONTROLLERCONFIG (and _FILE): pads SDL does not know
+          // can be described by the player without a new build
+        log::Info("controllers: " + std::to_string(SDL_GameControllerNumMappings()) + " known mappings");
     backend->pads_ = std::make_unique<Pads>();
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -105,9 +108,10 @@ int WindowBackend::ConnectedPads() const {
 Vec2 WindowBackend::WindowToOutput(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const Vec2 out = device_->OutputSize();
+    const Vec2 target = device_->TargetSize();
     if (ww <= 0 || wh <= 0) return {x, y};
-    return {x * out.x / static_cast<float>(ww), y * out.y / static_cast<float>(wh)};
+    // Pixels of the drawn area: a portrait window draws a band across its middle.
+    return Vec2{x * target.x / static_cast<float>(ww), y * target.y / static_cast<float>(wh)} - device_->DrawnOffset();
 }
 
 void WindowBackend::PumpEvents(Input& input) {
@@ -188,8 +192,8 @@ void WindowBackend::HandleEvent(const SDL_Event& event, Input& input) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            const Vec2 out = device_->OutputSize();
-            const Vec2 p{event.tfinger.x * out.x, event.tfinger.y * out.y};
+            const Vec2 target = device_->TargetSize();
+            const Vec2 p = Vec2{event.tfinger.x * target.x, event.tfinger.y * target.y} - device_->DrawnOffset();
             // Finger ids are small non-negative numbers; masking keeps them clear of the mouse.
             const int id = static_cast<int>(event.tfinger.fingerId & 0x3fffffff);
             if (event.type == SDL_FINGERMOTION) input.QueuePointerMove(id, p);
@@ -210,6 +214,7 @@ void WindowBackend::HandleEvent(const SDL_Event& event, Input& input) {
                 if (!pads_->slots[i].controller) {
                     pads_->slots[i] = {pad, id};
                     placed = true;
+                    input.QueuePadAdded(i);
                     log::Info("controller " + std::to_string(i) + ": " +
                               (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
                 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/render/letterbox.h"
 
 namespace engine {
 namespace {
@@ -75,10 +76,21 @@ SdlRenderDevice::~SdlRenderDevice() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-Vec2 SdlRenderDevice::OutputSize() const {
+Vec2 SdlRenderDevice::TargetSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlRenderDevice::OutputSize() const {
+    const Vec2 target = TargetSize();
+    const std::optional<PixelRect> band = PortraitLetterbox(target);
+    return band ? Vec2{static_cast<float>(band->w), static_cast<float>(band->h)} : target;
+}
+
+Vec2 SdlRenderDevice::DrawnOffset() const {
+    const std::optional<PixelRect> band = PortraitLetterbox(TargetSize());
+    return band ? Vec2{static_cast<float>(band->x), static_cast<float>(band->y)} : Vec2{};
 }
 
 SDL_Texture* SdlRenderDevice::MakeTexture(const Image& image, int& width, int& height) {
@@ -137,9 +149,22 @@ Vec2 SdlRenderDevice::TextureSize(TextureHandle texture) const {
 }
 
 void SdlRenderDevice::Clear(Color color) {
+    // Every frame clears first, so the band follows the window's shape from frame to frame.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const std::optional<PixelRect> band = PortraitLetterbox(TargetSize());
+    if (band) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);  // the bars
+        const SDL_Rect r{band->x, band->y, band->w, band->h};
+        SDL_RenderSetViewport(renderer_, &r);
+    }
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
                            ToByte(color.a));
-    SDL_RenderClear(renderer_);
+    if (band) {
+        SDL_RenderFillRect(renderer_, nullptr);  // the viewport
+    } else {
+        SDL_RenderClear(renderer_);
+    }
 }
 
 bool SdlRenderDevice::DrawRectQuad(SDL_Texture* native, int texW, int texH, const Vertex* v,
@@ -256,7 +281,13 @@ bool SdlRenderDevice::ReadPixels(Image& out) {
     out.width = w;
     out.height = h;
     out.rgba.resize(size_t(w) * size_t(h) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, kRgbaFormat, out.rgba.data(), w * 4) != 0) {
+    // The whole target, bars included: a screenshot shows what the window shows.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, kRgbaFormat, out.rgba.data(), w * 4);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    if (read != 0) {
         log::Error(std::string("SDL_RenderReadPixels: ") + SDL_GetError());
         return false;
     }

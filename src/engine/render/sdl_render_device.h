@@ -29,7 +29,12 @@ public:
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
 
+    // The drawn area: the whole target, or its landscape band when the target is portrait
+    // (see PortraitLetterbox); drawing, clips and sizes are all relative to it.
     Vec2 OutputSize() const override;
+    // The whole target, and where the drawn area starts in it.
+    Vec2 TargetSize() const;
+    Vec2 DrawnOffset() const;
     TextureHandle CreateTexture(const Image& image) override;
     // An image of another size replaces the texture under the same handle.
     void UpdateTexture(TextureHandle texture, const Image& image) override;

@@ -93,7 +93,8 @@ std::filesystem::path SpriteLibrary::ResolveArtRoot(const ArtLocation& location)
             return std::filesystem::path(env) / "art";
     const std::filesystem::path built = location.built / "art";
     std::error_code ec;
-    if (std::filesystem::is_directory(built, ec)) return built;
+    // An installed copy draws the art installed with it, even where the tree it was built
+    // from is still around.
     if (char* base = SDL_GetBasePath()) {
         std::filesystem::path installed = std::filesystem::path(base) / location.installed / "art";
         SDL_free(base);

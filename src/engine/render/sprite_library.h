@@ -36,8 +36,8 @@ public:
     explicit SpriteLibrary(std::filesystem::path artRoot = {});
     ~SpriteLibrary() override;
 
-    // The "art" folder of: the environment variable's assets folder when set, else the build
-    // tree's when it exists, else the installed one when it exists, else the build tree's.
+    // The "art" folder of: the environment variable's assets folder when set, else the
+    // installed one (beside the binary) when it exists, else the build tree's.
     static std::filesystem::path ResolveArtRoot(const ArtLocation& location);
     void SetArtRoot(std::filesystem::path root) { artRoot_ = std::move(root); }
     const std::filesystem::path& ArtRoot() const { return artRoot_; }

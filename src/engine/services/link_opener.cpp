@@ -50,8 +50,20 @@ bool IsOpenableLink(const std::string& url) {
     return false;
 }
 
-void SystemLinkOpener::Open(const std::string& url) {
-    if (LogRefusal(url)) return;
+void LinkOpener::Open(const std::string& url, OnFailed onFailed) {
+    if (LogRefusal(url)) {
+        OnRefused(url);
+        ReportFailure(std::move(onFailed));
+        return;
+    }
+    Launch(url, std::move(onFailed));
+}
+
+void LinkOpener::ReportFailure(OnFailed onFailed) {
+    if (onFailed) failures_->Post(std::move(onFailed));
+}
+
+void SystemLinkOpener::Launch(const std::string& url, OnFailed onFailed) {
     const char* program = "xdg-open";
     std::string urlArg = url;  // posix_spawn wants mutable argument strings
     char* argv[] = {const_cast<char*>(program), urlArg.data(), nullptr};
@@ -59,21 +71,28 @@ void SystemLinkOpener::Open(const std::string& url) {
     int rc = ::posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
     if (rc != 0) {
         log::Warning(std::string("links: cannot run xdg-open: ") + std::strerror(rc));
+        ReportFailure(std::move(onFailed));
         return;
     }
     log::Info("links: opening " + url);
     // The opener may run for a while (it can start a browser); reap it off the main thread so
-    // it never lingers as a zombie. The thread touches nothing but its own pid.
-    std::thread([pid] {
+    // it never lingers as a zombie. The thread holds only the pid and its own share of the
+    // failure queue; the report is logged and handled on the main thread.
+    std::thread([pid, url, queue = Failures(), onFailed = std::move(onFailed)]() mutable {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        queue->Post([url, onFailed = std::move(onFailed)] {
+            log::Warning("links: the system could not open \"" + url + "\"");
+            if (onFailed) onFailed();
+        });
     }).detach();
 }
 
-void RecordingLinkOpener::Open(const std::string& url) {
-    if (LogRefusal(url)) {
-        refused_.push_back(url);
+void RecordingLinkOpener::Launch(const std::string& url, OnFailed onFailed) {
+    if (opensNothing_) {
+        ReportFailure(std::move(onFailed));
         return;
     }
     opened_.push_back(url);

@@ -8,6 +8,7 @@ void Services::Pump(float unscaledDeltaSeconds) {
         rewardedVideo->Pump();
     }
     if (videoAds) videoAds->Pump();
+    if (links) links->Pump();
 }
 
 Services MakeRealServices(const std::string& dataDir, uint64_t seed, std::optional<TimePoint> startAt) {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text_renderer.h"
+#include "engine/ui/ui_navigator.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ void Canvas::OnEnable() {
     engine().GetSubsystem<CanvasSystem>().Register(*this);
     engine().GetSubsystem<SceneRenderer>().AddOverlay(*this);
     engine().GetSubsystem<EventSystem>();  // pointers reach the interface once one exists
+    engine().GetSubsystem<UiNavigator>();  // after the event system: it routes after the pointers
     registered_ = true;
 }
 

@@ -92,6 +92,14 @@ UiGraphic* EventSystem::Raycast(Vec2 outputPixel) {
     return HitAt(outputPixel).graphic;
 }
 
+std::vector<GameObject*> EventSystem::ReceiversAt(const std::vector<Vec2>& outputPixels) {
+    CollectTargets();  // once for all the points
+    std::vector<GameObject*> receivers;
+    receivers.reserve(outputPixels.size());
+    for (Vec2 p : outputPixels) receivers.push_back(engine_.Resolve(HitAt(p).receiver));
+    return receivers;
+}
+
 EventSystem::Track* EventSystem::Find(int id) {
     for (Track& t : tracks_)
         if (t.id == id) return &t;

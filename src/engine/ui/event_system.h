@@ -44,6 +44,8 @@ public:
 
     // The top-most pointer target at an output pixel right now, or null.
     UiGraphic* Raycast(Vec2 outputPixel);
+    // The object a pointer pressed at each point now would reach (see above), or null.
+    std::vector<GameObject*> ReceiversAt(const std::vector<Vec2>& outputPixels);
 
     // Movement (output pixels) after which a press over a scroll view becomes a drag.
     float DragThreshold() const { return dragThreshold_; }

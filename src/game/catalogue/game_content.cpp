@@ -14,6 +14,7 @@ PrefabsFactory& AuthoredPrefabs() {
         AuthorPopups(p);
         AuthorRewardPopups(p);
         AuthorDailyRewardPopup(p);
+        AuthorControlsPopup(p);
         AuthorMatchInterface(p);
         AuthorArenaPieces(p);
         return p;

@@ -16,6 +16,8 @@ void AuthorEffects(PrefabsFactory& prefabs);
 void AuthorPopups(PrefabsFactory& prefabs);
 // The daily reward calendar popup.
 void AuthorDailyRewardPopup(PrefabsFactory& prefabs);
+// The controls (rebinding) popup.
+void AuthorControlsPopup(PrefabsFactory& prefabs);
 // Game-over and pause popups and the start banner.
 void AuthorMatchInterface(PrefabsFactory& prefabs);
 // The reward popup.

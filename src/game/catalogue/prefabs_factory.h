@@ -67,6 +67,7 @@ public:
     engine::Template RatePopup;
     engine::Template DailyRewardPopup;
     engine::Template RewardPopup;
+    engine::Template ControlsPopup;
     engine::Template FightingUI;
 
     engine::Template Elevator;

@@ -71,10 +71,9 @@ void Player::ReadDeviceControls() {
     // Keys and pads act directly: no ready or pause check, unlike the on-screen buttons.
     const SideControls& controls = ControlsOf(_playerType);
     const engine::Input& input = engine().input();
-    if (input.GetKeyDown(controls.jumpKey) || input.GetPadDown(controls.pad, controls.padJump)) OnJump();
-    const bool attackDown =
-        input.GetKeyDown(controls.attackKey) || input.GetPadDown(controls.pad, controls.padAttack);
-    const bool attackUp = input.GetKeyUp(controls.attackKey) || input.GetPadUp(controls.pad, controls.padAttack);
+    if (controls.JumpPressed(input)) OnJump();
+    const bool attackDown = controls.AttackPressed(input);
+    const bool attackUp = controls.AttackReleased(input);
     if (attackDown) {
         OnAttack();
     } else if (attackUp) {

@@ -13,7 +13,7 @@ SideJumpButton::SideJumpButton(PlayerType side) : _controls(ControlsOf(side)) {}
 void SideJumpButton::LateUpdate() {
     if (*_controls.isReady) return;
     const engine::Input& input = engine().input();
-    if (input.GetKeyDown(_controls.jumpKey) || input.GetPadDown(_controls.pad, _controls.padJump)) OnPointerDown({});
+    if (_controls.JumpPressed(input)) OnPointerDown({});
 }
 
 void SideJumpButton::OnPointerDown(const engine::PointerEvent&) {

@@ -38,6 +38,8 @@ public:
     void OnRestart();
     void OnNextCarrer();
     void OnHome();
+    // Back leads home: the match is over, there is nothing to go back to.
+    void OnBack() override { OnHome(); }
 
 private:
     bool CareerWin() const;

@@ -1,11 +1,13 @@
 #include "game/match/main_game_ui.h"
 
 #include "engine/services/services.h"
+#include "engine/ui/ui_navigator.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/configs.h"
 #include "game/core/event_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
+#include "game/match/attract_pilot.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/pause_popup.h"
 #include "game/ui/popup_helper.h"
@@ -20,7 +22,12 @@ void MainGameUI::Start() {
     _subscribed = true;
 }
 
+void MainGameUI::Update() {
+    engine().GetSubsystem<engine::UiNavigator>().SetSuspended(!GameManager::IsPause && !_over);
+}
+
 void MainGameUI::OnDestroy() {
+    engine().GetSubsystem<engine::UiNavigator>().SetSuspended(false);
     if (_subscribed) EventHandler::onGameOver.Unsubscribe(this, &MainGameUI::OnGameOver);
     _subscribed = false;
 }
@@ -30,7 +37,15 @@ void MainGameUI::SetAction(bool isActive) {
     if (engine::GameObject* p2 = ActionP2()) p2->SetActive(!isActive);
 }
 
-void MainGameUI::OnGameOver() { PopupHelper::CreateGameOverPopup(transform()); }
+void MainGameUI::OnGameOver() {
+    _over = true;
+    PopupHelper::CreateGameOverPopup(transform());
+}
+
+void MainGameUI::OnCancel() {
+    // In the attract mode any key leads back to the menu instead.
+    if (!_over && !AttractPilot::Active()) PauseGame();
+}
 
 void MainGameUI::PauseGame() {
     PopupHelper::CreatePausePopup(transform());

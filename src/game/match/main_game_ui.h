@@ -4,10 +4,11 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/cancel_handler.h"
 
 namespace game {
 
-class MainGameUI : public engine::Component {
+class MainGameUI : public engine::Component, public engine::CancelHandler {
 public:
     // Designer wiring: the controls of one player and of two players.
     void Wire(engine::GameObject* actionP1, engine::GameObject* actionP2) {
@@ -20,6 +21,8 @@ public:
     void PauseGame();
     void MoreGame();
     void OnGameOver();
+    // Back with no popup open pauses the match.
+    void OnCancel() override;
 
     // The window lost focus: a running match pauses, and stays paused when focus returns.
     void OnApplicationPause();
@@ -31,12 +34,15 @@ public:
 
 protected:
     void Start() override;
+    // While the match is in play its buttons are the fighters', not the menus'.
+    void Update() override;
     void OnDestroy() override;
 
 private:
     engine::ObjectHandle _actionP1;
     engine::ObjectHandle _actionP2;
     bool _subscribed = false;
+    bool _over = false;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/fighters/button_jump2.h"
 #include "game/match/arena_layout.h"
 #include "game/match/camera_view_anchor.h"
+#include "game/match/controller_watch.h"
 #include "game/match/entity_hp_ui.h"
 #include "game/match/main_game_ui.h"
 #include "game/match/preview_score.h"
@@ -142,6 +143,7 @@ engine::GameObject& MakeIndicator(engine::Engine& engine, engine::Transform& par
 engine::GameObject& BuildMatchInterface(engine::Engine& engine) {
     engine::GameObject& canvas = ui::MakeCanvas(engine, "MatchCanvas", kCanvasOrder);
     auto& root = canvas.AddComponent<MainGameUI>();
+    canvas.AddComponent<ControllerWatch>();
     engine::Transform& c = canvas.transform();
     MakeHpBar(c, true);
     MakeHpBar(c, false);

@@ -83,7 +83,7 @@ void BuildGameOverPopup(engine::GameObject& root) {
 void BuildPausePopup(engine::GameObject& root) {
     auto& popup = root.AddComponent<PausePopup>();
     popup.SetBackgroundAlpha(kBackgroundAlpha);
-    engine::UiImage& panel = ui::MakePopupPanel(root, "PAUSED", {820, 700});
+    engine::UiImage& panel = ui::MakePopupPanel(root, "PAUSED", {820, 780});
     engine::Transform& p = panel.transform();
     engine::UiButton& resume = PopupButton(p, "Resume", "ui/button_green", "ui/icon_play", "RESUME",
                                            {{0.5f, 0.5f}, {460, 130}, {0, 120}}, [s = &popup] { s->OnResume(); });
@@ -93,6 +93,11 @@ void BuildPausePopup(engine::GameObject& root) {
                                          {{0.5f, 0.5f}, {460, 130}, {0, -200}}, [s = &popup] { s->OnHome(); });
     ui::MakeCloseButton(p, [s = &popup] { s->OnClose(); }).gameObject().AddComponent<ButtonAudio>();
     popup.Wire(&PopIn(resume.gameObject()), &PopIn(restart.gameObject()), &PopIn(home.gameObject()));
+    engine::UiText& notice = ui::MakeText(p, "Notice", "", {{0.5f, 0.5f}, {740, 70}, {0, -320}}, 36,
+                                          engine::TextAlign::MiddleCenter, engine::Color::FromHex(0xB0122AFF));
+    notice.SetOutline(engine::Color::Clear(), 0);  // plain dark red reads best on the cream panel
+    notice.SetBestFit(true, 20);
+    popup.WireNotice(&notice);
 }
 
 void BuildFightingUI(engine::GameObject& root) {

@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
 #include "game/match/arena_layout.h"
+#include "game/match/attract_pilot.h"
 #include "game/match/backdrop_sprite.h"
 #include "game/match/background.h"
 #include "game/match/building_facade.h"
@@ -166,6 +167,7 @@ void BuildGamePlayScene(engine::Engine& engine, int map) {
     // Later rounds start at once: no ready screen then.
     if (!GameManager::IsReadyAll()) BuildReadyScreen(engine, camera);
     engine.CreateObject("MainGame").AddComponent<MainGame>();
+    if (AttractPilot::Active()) AttractPilot::AddTo(engine);
 }
 
 }  // namespace game

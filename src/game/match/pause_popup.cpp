@@ -1,6 +1,7 @@
 #include "game/match/pause_popup.h"
 
 #include "engine/scene/engine.h"
+#include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/transition_manager.h"
 #include "game/ui/scale_effect_ui.h"
@@ -13,6 +14,10 @@ void PausePopup::InitPopup() {
         OnPlayAnim();
     };
     Popup::InitPopup();
+}
+
+void PausePopup::SetNotice(const std::string& text) {
+    if (_txtNotice) _txtNotice->SetText(text);
 }
 
 void PausePopup::OnPlayAnim() {

@@ -12,6 +12,7 @@
 #include "game/core/loading.h"
 #include "game/core/manager.h"
 #include "game/core/transition_manager.h"
+#include "game/fighters/control_bindings.h"
 #include "game/persistence/game_prefs.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/ui/save_problem_notice.h"
@@ -65,6 +66,7 @@ Manager::Wiring ManagerWiring(AdmobScripts& ads) {
         .initProgress =
             [] {
                 GamePrefs::Init();
+                ControlBindings::Load();
                 UserDataHelper::Init();
             },
         .grantFirstLaunch = GrantFirstLaunch,

@@ -1,5 +1,8 @@
 #include "game/scenes/product.h"
 
+#include <filesystem>
+
+#include "engine/core/log.h"
 #include "engine/scene/engine.h"
 
 namespace game {
@@ -20,7 +23,10 @@ const engine::ProductSettings& Product() {
 }
 
 void UseGameArt(engine::Engine& engine) {
-    engine.GetSubsystem<engine::SpriteLibrary>().SetArtRoot(engine::SpriteLibrary::ResolveArtRoot(Product().art));
+    const std::filesystem::path root = engine::SpriteLibrary::ResolveArtRoot(Product().art);
+    // Which copy of the art a run draws is the first question when a picture looks wrong.
+    engine::log::Info("art: " + root.string());
+    engine.GetSubsystem<engine::SpriteLibrary>().SetArtRoot(root);
 }
 
 }  // namespace game

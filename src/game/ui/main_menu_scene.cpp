@@ -9,8 +9,9 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/rewards/daily_config.h"
-#include "game/shop/player_info_home_ui.h"
 #include "game/rewards/daily_reward_checker.h"
+#include "game/shop/player_info_home_ui.h"
+#include "game/ui/attract_mode.h"
 #include "game/ui/main_menu_daily_button.h"
 #include "game/ui/main_menu_ui.h"
 #include "game/ui/menu_coin_label.h"
@@ -35,19 +36,6 @@ void MakeBackdrop(engine::Transform& canvas) {
     // 2:1 art larger than the widest and the tallest canvas, so no edge ever shows.
     ui::MakeImage(canvas, "Backdrop", "arena/map_sunset", {{0.5f, 0.5f}, {2640, 1320}, {}}).SetRaycastTarget(false);
     ui::MakeFill(canvas, "Shade", engine::Color(0.06f, 0.05f, 0.12f, 0.28f)).SetRaycastTarget(false);
-}
-
-void MakeLogo(engine::Transform& canvas) {
-    constexpr float k = 1.2f;  // the emblem's art is 600 × 300
-    auto& logo = ui::MakeImage(canvas, "Logo", "ui/logo", {{0.5f, 0.5f}, {600 * k, 300 * k}, {0, 250}});
-    logo.SetRaycastTarget(false);
-    // The ribbon's text box is x 90..510, y 178..240 of the art.
-    auto& title = ui::MakeText(logo.transform(), "Title", "HINGE HEROES",
-                               {{0.5f, 0.5f}, {420 * k, 62 * k}, {0, (150 - 209) * k}}, 60);
-    title.SetBestFit(true, 24);
-    // A slow breathing pulse keeps the title alive without pulling the eye from the buttons.
-    logo.gameObject().AddComponent<ScaleEffectUI>(ScaleEffectUI::Settings{
-        .scale = {1.035f, 1.035f, 1}, .duration = 1.6f, .ease = engine::Ease::InOutSine, .isPlayOnAwake = true});
 }
 
 engine::UiButton& MakeRoundButton(engine::Transform& canvas, const std::string& name, const std::string& icon,
@@ -90,6 +78,19 @@ void MakeHeroCard(engine::Transform& canvas) {
 
 }  // namespace
 
+void MakeMenuLogo(engine::Transform& canvas) {
+    constexpr float k = 1.2f;  // the emblem's art is 600 × 300
+    auto& logo = ui::MakeImage(canvas, "Logo", "ui/logo", {{0.5f, 0.5f}, {600 * k, 300 * k}, {0, 250}});
+    logo.SetRaycastTarget(false);
+    // The ribbon's text box is x 90..510, y 178..240 of the art.
+    auto& title = ui::MakeText(logo.transform(), "Title", "HINGE HEROES",
+                               {{0.5f, 0.5f}, {420 * k, 62 * k}, {0, (150 - 209) * k}}, 60);
+    title.SetBestFit(true, 24);
+    // A slow breathing pulse keeps the title alive without pulling the eye from the buttons.
+    logo.gameObject().AddComponent<ScaleEffectUI>(ScaleEffectUI::Settings{
+        .scale = {1.035f, 1.035f, 1}, .duration = 1.6f, .ease = engine::Ease::InOutSine, .isPlayOnAwake = true});
+}
+
 void BuildMenuScene(engine::Engine& engine) {
     engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -97,11 +98,12 @@ void BuildMenuScene(engine::Engine& engine) {
 
     engine::GameObject& canvas = ui::MakeCanvas(engine, "Canvas");
     auto& menu = canvas.AddComponent<MainMenuUI>();
+    canvas.AddComponent<AttractMode>();
     engine::Transform& c = canvas.transform();
     MainMenuUI* m = &menu;  // the controls are children of the menu's object: they never outlive it
 
     MakeBackdrop(c);
-    MakeLogo(c);
+    MakeMenuLogo(c);
 
     ui::MakeIconLabelButton(c, "OnePlayer", "ui/button_blue", "ui/icon_play", "ONE PLAYER",
                             {{0.5f, 0.5f}, kBigButton, {-kColumn, kRowTop}}, [m] { m->ActionOnePlayer(); });

@@ -72,8 +72,13 @@ void MainMenuUI::BtnSetting() {
 }
 
 void MainMenuUI::OpenLink(const std::string& link) {
-    // The social links are empty until the game has pages; an empty link opens nothing.
-    if (!link.empty()) engine().services().links->Open(link);
+    // The social links are empty until the game has pages: that too is nothing opened. The
+    // report comes a frame later, when the menu may be gone.
+    engine::Engine* e = &engine();
+    engine().services().links->Open(link, [e, menu = Handle()] {
+        if (engine::GameObject* object = e->Resolve(menu))
+            PopupHelper::CreatNodifyPopup(object->transform(), kLinkFailedNotice);
+    });
 }
 
 void MainMenuUI::BtnFaceBook() {

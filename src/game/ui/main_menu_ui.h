@@ -19,6 +19,8 @@ namespace game {
 class MainMenuUI : public SceneBehaviour {
 public:
     static constexpr const char* kMoreGamesPrefix = "market://search?q=pub:";
+    // Shown when a link of the menu could not be opened.
+    static constexpr const char* kLinkFailedNotice = "This link could not be opened here.";
 
     // Random difficulty, flag, click, mode P1, a gameplay screen.
     void ActionOnePlayer();
@@ -32,9 +34,10 @@ public:
     void OnDailyReward();
     // Click, then the settings popup under the menu.
     void BtnSetting();
+    // Click, then the social links (SHARE, LIKE); a notice when nothing opens.
     void BtnFaceBook();
     void BtnTwitter();
-    // The store's publisher page (no click).
+    // The store's publisher page (no click); a notice when nothing opens.
     void BtnMoreGame();
 
 protected:

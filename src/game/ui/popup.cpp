@@ -37,7 +37,14 @@ void Popup::OnPopupShow() {
     if (auto show = OnShow) show();
 }
 
+void Popup::OnCancel() {
+    if (!_closing) OnBack();
+}
+
+void Popup::OnBack() { PlayClosePopup(); }
+
 void Popup::PlayClosePopup() {
+    _closing = true;
     const float s = kCloseGrowScale;
     engine::TweenScale(engine().tweens(), transform(), {s, s, s}, kCloseDuration)
         .SetUnscaled()
@@ -48,6 +55,7 @@ void Popup::PlayClosePopup() {
 void Popup::PlayClosePopup2() {
     if (_isClosed) return;
     _isClosed = true;
+    _closing = true;
     engine::TweenManager& tweens = engine().tweens();
     engine::Transform* first = transform().GetChild(0);
     engine::UiImage* image = first ? first->gameObject().GetComponent<engine::UiImage>() : nullptr;

@@ -19,10 +19,11 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/cancel_handler.h"
 
 namespace game {
 
-class Popup : public engine::Component {
+class Popup : public engine::Component, public engine::CancelHandler {
 public:
     static constexpr float kCloseDuration = 0.15f;
     static constexpr float kCloseGrowScale = 1.5f;
@@ -39,6 +40,12 @@ public:
     virtual void PlayClosePopup2();
     virtual void OnPopupClosed();
 
+    // The back control (Escape, a controller's Back) reached this popup: OnBack, unless the
+    // popup is already closing, so a second press during the close does nothing.
+    void OnCancel() final;
+    // What back means for this popup; by default the growing close.
+    virtual void OnBack();
+
     // Run once the close has finished, just before the popup is destroyed.
     std::function<void()> OnClosed;
     // Run when the opening has completed.
@@ -48,6 +55,8 @@ public:
     // Designer data: how dark the layer behind the content gets (0..1).
     void SetBackgroundAlpha(float alpha) { _backgroundAlpha = alpha; }
     bool IsClosed() const { return _isClosed; }
+    // Some close has started.
+    bool IsClosing() const { return _closing; }
     // The opening sequence (inactive once discarded).
     engine::SequenceRef TransitionSequence() const { return _transitionSequence; }
 
@@ -55,6 +64,7 @@ protected:
     float _backgroundAlpha = 0.75f;
     engine::SequenceRef _transitionSequence;
     bool _isClosed = false;
+    bool _closing = false;  // a close has started
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/popup_helper.h"
 
+#include "game/ui/controls_popup.h"
 #include "game/ui/nodify_popup.h"
 #include "game/ui/rate_popup.h"
 #include "game/ui/setting_popup.h"
@@ -27,6 +28,10 @@ NodifyPopup* PopupHelper::CreatNodifyPopup(engine::Transform& parent, const std:
     NodifyPopup* popup = Open<NodifyPopup>(TemplateOf(&PrefabsFactory::NotificationPopup), parent);
     if (popup) popup->SetMessage(message);
     return popup;
+}
+
+ControlsPopup* PopupHelper::CreateControlsPopup(engine::Transform& parent) {
+    return Open<ControlsPopup>(TemplateOf(&PrefabsFactory::ControlsPopup), parent);
 }
 
 RatePopup* PopupHelper::CreateRatePopup(engine::Transform& parent) {

@@ -23,6 +23,7 @@ namespace game {
 class SettingPopup;
 class NodifyPopup;
 class RatePopup;
+class ControlsPopup;
 class GameOverPopup;
 class PausePopup;
 class DailyRewardPopup;
@@ -46,6 +47,7 @@ public:
     static SettingPopup* CreateSettingPopup(engine::Transform& parent);
     static NodifyPopup* CreatNodifyPopup(engine::Transform& parent, const std::string& message);
     static RatePopup* CreateRatePopup(engine::Transform& parent);
+    static ControlsPopup* CreateControlsPopup(engine::Transform& parent);
 
     template <class P = GameOverPopup>
     static P* CreateGameOverPopup(engine::Transform& parent) {

@@ -48,6 +48,18 @@ engine::Transform& MakeRow(engine::Transform& panel, const std::string& name, co
 // The control under a row's caption.
 constexpr ui::Place kControl{{0.0f, 0.5f}, {280, 88}, {150 + 140, -28}};
 
+// On and off told by shape too: a tick or cross at the pill's left end, and the row's badge
+// icon with or without its slash.
+void AddStateMarks(SettingSwitchRow& row, engine::Transform& rowTransform, engine::UiButton& pill,
+                   const std::string& icon) {
+    auto& mark = ui::MakeImage(pill.transform(), "Mark", SettingSwitchRow::MarkOn, {{0.0f, 0.55f}, {58, 58}, {44, 0}});
+    mark.SetRaycastTarget(false);
+    engine::Transform* badge = rowTransform.Find("Badge");
+    engine::Transform* badgeIcon = badge ? badge->Find("Icon") : nullptr;
+    row.WireMarks(&mark, badgeIcon ? badgeIcon->gameObject().GetComponent<engine::UiImage>() : nullptr, icon + "_on",
+                  icon + "_off");
+}
+
 // The coloured on/off words need a heavier outline to read on the blue pill.
 engine::UiText& StateLabel(engine::UiButton& button) {
     engine::UiText& label = *ui::ButtonLabel(button);
@@ -69,6 +81,7 @@ void BuildSettingPopup(engine::GameObject& root) {
     engine::UiButton& musicButton = ui::MakeZoomButton(music, "Switch", "ui/button_blue", "On", kControl);
     auto& musicSwitch = musicButton.gameObject().AddComponent<SettingMusic>(&StateLabel(musicButton));
     musicButton.OnClick().Add([s = &musicSwitch] { s->Setting(); });
+    AddStateMarks(musicSwitch, music, musicButton, "ui/icon_music");
     musicButton.gameObject().AddComponent<ButtonAudio>();
 
     // Sound effects.
@@ -76,6 +89,7 @@ void BuildSettingPopup(engine::GameObject& root) {
     engine::UiButton& soundButton = ui::MakeZoomButton(sound, "Switch", "ui/button_blue", "On", kControl);
     auto& soundSwitch = soundButton.gameObject().AddComponent<SettingSound>(&StateLabel(soundButton));
     soundButton.OnClick().Add([s = &soundSwitch] { s->Setting(); });
+    AddStateMarks(soundSwitch, sound, soundButton, "ui/icon_sound");
     soundButton.gameObject().AddComponent<ButtonAudio>();
 
     // Vibration: the icon on the control flips.
@@ -107,6 +121,10 @@ void BuildSettingPopup(engine::GameObject& root) {
     rateButton.gameObject().AddComponent<ButtonAudio>();
 
     engine::UiButton& close = ui::MakeCloseButton(p, [s = &popup] { s->BtnClose(); });
+
+    // Keys and controllers, on the panel's bottom edge.
+    ui::MakeIconLabelButton(p, "Controls", "ui/button_orange", "ui/icon_settings", "CONTROLS",
+                            {{0.5f, 0.0f}, {440, 116}, {0, 0}}, [s = &popup] { s->OnControls(); });
 
     popup.Wire({.btnSound = &PopIn(soundButton),
                 .btnMusic = &PopIn(musicButton),

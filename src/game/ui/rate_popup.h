@@ -23,6 +23,8 @@ public:
     void OnNo();
     void OnLate();
     void OnExit();
+    // Back asks again later, like the exit control.
+    void OnBack() override { OnExit(); }
 
 private:
     void InitAnim();

@@ -1,10 +1,11 @@
 #include "game/ui/setting_popup.h"
 
 #include "engine/scene/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/services/services.h"
+#include "engine/tween/tween.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/configs.h"
+#include "game/ui/popup_helper.h"
 #include "game/ui/scale_effect_ui.h"
 
 namespace game {
@@ -23,6 +24,11 @@ void SettingPopup::InitAnim() {
 }
 
 void SettingPopup::OnRate() { engine().services().links->Open(Configs::URL_ANDROID); }
+
+void SettingPopup::OnControls() {
+    SoundManager::PlaySound(SoundID::Button);
+    if (engine::Transform* parent = transform().Parent()) PopupHelper::CreateControlsPopup(*parent);
+}
 
 void SettingPopup::BtnClose() {
     SoundManager::PlaySound(SoundID::Button);

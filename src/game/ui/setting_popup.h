@@ -30,6 +30,9 @@ public:
     void OnRate();
     // Click sound, then the growing close.
     void BtnClose();
+    // Click sound, then the controls screen above the settings.
+    void OnControls();
+    void OnBack() override { BtnClose(); }
 
 private:
     void InitAnim();

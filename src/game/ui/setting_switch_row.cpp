@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/catalogue/sprite_lookup.h"
 #include "game/ui/audio_switch.h"
 
 namespace game {
@@ -15,10 +17,13 @@ void SettingSwitchRow::Setting() {
 }
 
 void SettingSwitchRow::Show() {
-    if (!_txtState) return;
-    // The opening tag ends with a space that is part of the shown text.
     const bool on = _switch.stored();
-    _txtState->SetText(std::string(on ? "<color=#76FFBBFF> " : "<color=#E10033FF> ") + (on ? On : Off) + "</color>");
+    // The opening tag ends with a space that is part of the shown text.
+    if (_txtState)
+        _txtState->SetText(std::string(on ? "<color=#76FFBBFF> " : "<color=#E10033FF> ") + (on ? On : Off) +
+                           "</color>");
+    if (_mark) _mark->SetSprite(GameSprite(on ? MarkOn : MarkOff));
+    if (_icon && !_iconOn.empty()) _icon->SetSprite(GameSprite(on ? _iconOn : _iconOff));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/sdl_input_map.h"
+#include "engine/render/sdl_render_device.h"
 
 namespace {
 
@@ -135,6 +136,9 @@ TEST_F(WindowBackendTest, ControllersKeepTheirPadIndexUntilRemoved) {
     backend->PumpEvents(input);
     EXPECT_EQ(backend->PadIndexOf(firstId), 0);
     EXPECT_EQ(backend->PadIndexOf(secondId), 1);
+    input.BeginFrame();
+    EXPECT_TRUE(input.PadConnected(0));
+    EXPECT_TRUE(input.PadConnected(1));
 
     SDL_Joystick* stick = SDL_JoystickOpen(second);
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
@@ -148,6 +152,9 @@ TEST_F(WindowBackendTest, ControllersKeepTheirPadIndexUntilRemoved) {
     backend->PumpEvents(input);
     EXPECT_EQ(backend->ConnectedPads(), 1);
     EXPECT_EQ(backend->PadIndexOf(secondId), 1) << "the other pad keeps its side";
+    input.BeginFrame();
+    EXPECT_FALSE(input.PadConnected(0));
+    EXPECT_TRUE(input.PadConnected(1));
     const SDL_JoystickID thirdId = SDL_JoystickGetDeviceInstanceID(
         SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0));
     backend->PumpEvents(input);
@@ -160,6 +167,23 @@ TEST_F(WindowBackendTest, ControllersKeepTheirPadIndexUntilRemoved) {
     SDL_JoystickDetachVirtual(DeviceIndexOf(thirdId));
 }
 
+TEST_F(WindowBackendTest, APortraitWindowDrawsABandAndPointsLandInIt) {
+    SDL_SetWindowSize(backend->Window(), 320, 568);  // the narrowest the window may be
+    const Vec2 target = backend->SdlDevice().TargetSize();
+    ASSERT_EQ(target, Vec2(320, 568)) << "the dummy display has no high-DPI scale";
+    EXPECT_EQ(backend->Device().OutputSize(), Vec2(320, 180));  // 16:9 across the middle
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 160;
+    click.button.y = 284;
+    Send(click);
+    input.BeginFrame();
+    const PointerState* mouse = input.Pointer(kMousePointer);
+    ASSERT_TRUE(mouse);
+    EXPECT_EQ(mouse->position, Vec2(160, 90)) << "the middle of the window is the middle of the band";
+}
+
 TEST(SdlInputMap, TranslatesLabelsAndPositions) {
     EXPECT_EQ(KeyFromSdl(SDLK_r), engine::Key::R);
     EXPECT_EQ(KeyFromSdl(SDLK_7), engine::Key::Num7);
@@ -169,7 +193,8 @@ TEST(SdlInputMap, TranslatesLabelsAndPositions) {
     EXPECT_EQ(KeyFromSdl(SDLK_CAPSLOCK), engine::Key::Unknown);
     EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_A), PadButton::South);
     EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_Y), PadButton::North);
-    EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_DPAD_UP), std::nullopt);
+    EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_DPAD_UP), PadButton::DpadUp);  // it moves the focus
+    EXPECT_EQ(PadButtonFromSdl(SDL_CONTROLLER_BUTTON_GUIDE), std::nullopt);
 }
 
 }  // namespace

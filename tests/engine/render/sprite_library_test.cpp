@@ -205,9 +205,10 @@ TEST(SpriteLibrary, ArtRootComesFromTheVariableThenTheBuildTreeThenTheInstall) {
         bool builtExists, installedExists;
         fs::path expected;
     } cases[] = {
-        {fromVariable.c_str(), true, true, fromVariable / "art"},  // the variable wins, even unchecked
-        {"", true, true, built / "art"},                           // an empty variable is ignored
-        {nullptr, true, true, built / "art"},
+        {fromVariable.c_str(), true, true, fromVariable / "art"},       // the variable wins, even unchecked
+        {"", true, false, built / "art"},                               // an empty variable is ignored
+        {nullptr, true, false, built / "art"},                          // a build tree's binary
+        {nullptr, true, true, (installed / "art").lexically_normal()},  // an installed binary
         {nullptr, false, true, (installed / "art").lexically_normal()},
         {nullptr, false, false, built / "art"},  // nothing found: where a build would have it
     };

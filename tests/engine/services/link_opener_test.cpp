@@ -115,5 +115,51 @@ TEST(LinkOpenerTest, SystemOpenerPassesTheLinkAsOneArgumentAndReapsTheChild) {
     EXPECT_EQ(ZombieChildren(), 0);
 }
 
+TEST(LinkOpenerTest, NothingOpenedIsReportedAtTheNextPumpNeverInsideOpen) {
+    RecordingLinkOpener opener;
+    log::Capture quiet;
+    int failures = 0;
+    auto count = [&] { ++failures; };
+    opener.Open("", count);
+    opener.Open("file:///etc/passwd", count);
+    opener.Open("https://example.com/", count);
+    EXPECT_EQ(failures, 0) << "never inside Open";
+    opener.Pump();
+    EXPECT_EQ(failures, 2) << "the two refused links, not the opened one";
+
+    opener.SetOpensNothing(true);
+    opener.Open("https://example.com/", count);
+    opener.Pump();
+    EXPECT_EQ(failures, 3);
+    opener.Open("https://example.com/");  // no callback: nothing to report to
+    opener.Pump();
+    EXPECT_EQ(failures, 3);
+}
+
+TEST(LinkOpenerTest, SystemOpenerReportsAMissingOrFailingOpener) {
+    testing_support::TempDir dir;
+    log::Capture quiet;
+    int failures = 0;
+    SystemLinkOpener opener;
+    {
+        engine::testing::ScopedEnv path("PATH", dir.Str().c_str());  // no xdg-open here yet
+        opener.Open("https://example.com/", [&] { ++failures; });
+    }
+    opener.Pump();
+    EXPECT_EQ(failures, 1) << "no opener on this machine";
+
+    const std::string script = dir.Sub("xdg-open");
+    std::ofstream(script) << "#!/bin/sh\nexit 4\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    engine::testing::ScopedEnv path("PATH", (dir.Str() + ":/usr/bin:/bin").c_str());
+    opener.Open("https://example.com/", [&] { ++failures; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (failures < 2 && std::chrono::steady_clock::now() < deadline) {
+        opener.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(failures, 2) << "the opener ran and said it could not";
+}
+
 }  // namespace
 }  // namespace engine

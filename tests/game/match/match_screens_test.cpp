@@ -13,9 +13,11 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_render_device.h"
 #include "engine/ui/ui_rect.h"
+#include "game/match/controller_watch.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/main_game_ui.h"
 #include "game/match/obstacle_manager.h"
+#include "game/match/pause_popup.h"
 #include "game/persistence/game_prefs.h"
 #include "match_fixture.h"
 
@@ -99,6 +101,11 @@ TEST(MatchScreens, ReadyPauseAndGameOver) {
         const engine::Image pause = g.Shot("pause");
         EXPECT_GT(Brightness(pause.At(cx, cy + h / 4)), 0.8f) << "the cream panel";
         EXPECT_LT(Brightness(pause.At(4, h - 4)), Brightness(readyP1.At(4, h - 4))) << "the match is dimmed";
+        // The line a lost controller adds under the buttons.
+        g.engine.FindObjectOfType<game::PausePopup>()->SetNotice(
+            game::ControllerWatch::LostMessage(game::PlayerType::Player1));
+        g.Frames(1);
+        g.Shot("pause_controller_lost");
 
         g.engine.time().SetTimeScale(1);  // as the popup's Restart would
         game::GamePrefs::SetIsRated(true);  // no rating prompt over the popup

@@ -81,8 +81,9 @@ TEST(MainMenu, ControlsWorkWhenPressed) {
         {"Shop", "ShopScene", game::GameMode::P1, true, 1, "", ""},
         {"DailyReward", "Menu", game::GameMode::P1, true, 0, "", "DailyRewardPopup"},
         {"Settings", "Menu", game::GameMode::P1, false, 1, "", "SettingPopup"},
-        {"Share", "Menu", game::GameMode::P1, false, 1, "", ""},
-        {"Like", "Menu", game::GameMode::P1, false, 1, "", ""},
+        // The social links are empty: nothing opens, and a notice says so.
+        {"Share", "Menu", game::GameMode::P1, false, 1, "", "NotificationPopup"},
+        {"Like", "Menu", game::GameMode::P1, false, 1, "", "NotificationPopup"},
         {"MoreGames", "Menu", game::GameMode::P1, false, 0, store.c_str(), ""},
     };
     for (const Case& c : cases) {
@@ -92,6 +93,7 @@ TEST(MainMenu, ControlsWorkWhenPressed) {
         const int children = f.Canvas().ChildCount();
         f.Press({c.control});
         EXPECT_EQ(Clicks() - clicks, c.clicks);
+        f.Seconds(0.05f);  // a failed link is reported at the next frame
         EXPECT_EQ(Manager::Instance().isFirshOpenDailyReward, c.flags);
         EXPECT_EQ(Manager::Instance().GameMode(), c.mode);
         EXPECT_EQ(f.Opened(), std::string(c.link).empty() ? std::vector<std::string>{}
@@ -104,6 +106,16 @@ TEST(MainMenu, ControlsWorkWhenPressed) {
         f.Seconds(1.5f);
         EXPECT_EQ(f.engine.ActiveSceneName().rfind(c.scene, 0), 0u) << f.engine.ActiveSceneName();
     }
+}
+
+TEST(MainMenu, MoreGamesShowsANoticeWhenNothingCouldOpenTheStore) {
+    MenuFixture f;
+    static_cast<engine::RecordingLinkOpener&>(*f.services.links).SetOpensNothing(true);
+    f.Press({"MoreGames"});
+    f.Seconds(0.05f);
+    engine::GameObject* notice = ui_scenario::Child(f.Canvas(), {"NotificationPopup", "Panel", "Message"});
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetComponent<engine::UiText>()->Text(), game::MainMenuUI::kLinkFailedNotice);
 }
 
 TEST(MainMenu, CoinCounterFollowsTheCoins) {

@@ -66,28 +66,42 @@ TEST(Settings, DifficultyCyclesThroughItsThreeNames) {
     EXPECT_EQ(GamePrefs::ComputerMode(), game::ComputerMode::Eazy);
 }
 
-TEST(Settings, SoundAndMusicSwitchesShowTheirStateInColour) {
+TEST(Settings, SoundAndMusicSwitchesShowTheirStateInColourAndShape) {
     const std::string on = "<color=#76FFBBFF> On</color>";
     const std::string off = "<color=#E10033FF> Off</color>";
     struct Case {
         const char* row;
+        const char* icon;
         bool (*stored)();
         bool (*manager)();
     };
     const Case cases[] = {
-        {"Sound", &GamePrefs::SoundEnabled, [] { return game::SoundManager::Instance().SoundEnabled(); }},
-        {"Music", &GamePrefs::MusicEnabled, [] { return game::SoundManager::Instance().MusicEnabled(); }},
+        {"Sound", "ui/icon_sound", &GamePrefs::SoundEnabled,
+         [] { return game::SoundManager::Instance().SoundEnabled(); }},
+        {"Music", "ui/icon_music", &GamePrefs::MusicEnabled,
+         [] { return game::SoundManager::Instance().MusicEnabled(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         SettingsFixture f;
+        auto sprite = [&](std::initializer_list<std::string> path) {
+            return ui_scenario::Child(f.Control({"SettingPopup", "Panel", c.row}).transform(), path)
+                ->GetComponent<engine::UiImage>()
+                ->GetSprite()
+                ->name;
+        };
+        // Told apart without colour: the tick or cross, and the badge with or without its slash.
+        auto shapes = [&] { return sprite({"Switch", "Mark"}) + " " + sprite({"Badge", "Icon"}); };
         EXPECT_EQ(f.Label(c.row), on);
+        EXPECT_EQ(shapes(), std::string("ui/mark_on ") + c.icon + "_on");
         f.PressSetting(c.row);
         EXPECT_EQ(f.Label(c.row), off);
+        EXPECT_EQ(shapes(), std::string("ui/mark_off ") + c.icon + "_off");
         EXPECT_FALSE(c.stored());
         EXPECT_FALSE(c.manager());
         f.PressSetting(c.row);
         EXPECT_EQ(f.Label(c.row), on);
+        EXPECT_EQ(shapes(), std::string("ui/mark_on ") + c.icon + "_on");
         EXPECT_TRUE(c.stored());
         EXPECT_TRUE(c.manager());
     }
