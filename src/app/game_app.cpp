@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/autoplay.h"
+#include "app/balance.h"
 
 #include <chrono>
 #include <cstdio>
@@ -43,6 +44,15 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, std::string
 }  // namespace
 
 int RunGame(const Options& options) {
+    if (options.balanceMatches > 0) {
+        BalancePlan plan;
+        plan.matches = options.balanceMatches;
+        plan.seed = options.seed.value_or(1);
+        if (options.strategy) plan.strategies = {*options.strategy};
+        if (options.difficulty) plan.difficulties = {*options.difficulty};
+        std::fputs(BalanceTable(PlayBalance(plan)).c_str(), stdout);
+        return 0;
+    }
     const std::string dataDir = engine::ResolveDataDir(options.dataDir);
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
@@ -80,6 +90,8 @@ int RunGame(const Options& options) {
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay) {
         autoplay = std::make_unique<Autoplay>(engine, options.autoplayMode, options.matches, seed);
+        autoplay->SetStrategy(options.strategy.value_or(Strategy::Bot));
+        if (options.difficulty) autoplay->HoldDifficulty(*options.difficulty);
         autoplay->Install();
     }
 

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "game/core/enums.h"
+
 namespace app {
 
 enum class DisplayMode { Windowed, Fullscreen };
 enum class AutoplayMode { P1, P2 };
+// How autoplay presses a human side's controls: not at all after readying, quick attack taps,
+// long wind-ups, or the distance-and-chance bot.
+enum class Strategy { Idle, Tap, Windup, Bot };
 
 struct Options {
     bool help = false;
@@ -25,6 +30,12 @@ struct Options {
     bool autoplay = false;
     AutoplayMode autoplayMode = AutoplayMode::P1;
     int matches = 1;
+    // Autoplay: the human sides' strategy (bot when not given) and the difficulty held fixed
+    // instead of the menu's random draw. With --balance they narrow the table to their row or
+    // column.
+    std::optional<Strategy> strategy;
+    std::optional<game::ComputerMode> difficulty;
+    int balanceMatches = 0;  // > 0: play the balance table, this many matches per cell
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string screenshot;
@@ -36,6 +47,8 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* StrategyName(Strategy strategy);
+const char* DifficultyName(game::ComputerMode mode);
 std::string HelpText();
 
 }  // namespace app
