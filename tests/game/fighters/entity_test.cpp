@@ -156,6 +156,8 @@ TEST(FighterBody, UprightCorrectionByTiltOnceTheBodyHasTouchedTheFloor) {
     game::GameManager::IsReadyP1 = true;
     game::Enemy& enemy = arena.SpawnEnemy(game::EntityType::P2, {0, 1.5f, 0});
     enemy.transform().SetRotation(90);  // falls on its side, so the body touches the roof
+    arena.Step();
+    enemy.SetUpdate(nullptr);  // no decisions of its own: a jump would clear the ground flag
     arena.Seconds(1.0f);
     ASSERT_TRUE(enemy.IsCollisionGround());
     struct Case {
