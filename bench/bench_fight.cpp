@@ -31,6 +31,7 @@
 #include "game/fighters/player.h"
 #include "game/projectiles/bullet.h"
 #include "game/persistence/user_data_helper.h"
+#include "game/scenes/product.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ std::string TempDataDir() {
 struct FightScene {
     explicit FightScene(int projectiles)
         : dir(TempDataDir()), services(engine::MakeTestServices(dir, 3)), engine(services), target(projectiles) {
+        game::UseGameArt(engine);
         game::UserDataHelper::ResetForTests();
         game::GameManager::IsReadyP1 = true;
         game::AuthoredPrefabs().Init();

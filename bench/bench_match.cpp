@@ -25,11 +25,12 @@
 #include "engine/ui/canvas_system.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
-#include "game/core/game_scenes.h"
 #include "game/core/loading.h"
 #include "game/core/manager.h"
 #include "game/core/transition_manager.h"
 #include "game/match/score_helper.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/product.h"
 #include "heap_counter.h"
 
 namespace {
@@ -49,6 +50,7 @@ struct Stamps {
 struct Game {
     explicit Game(bool draw, uint64_t seed = 5)
         : services(engine::MakeTestServices(Dir(), seed)), engine(services) {
+        game::UseGameArt(engine);
         std::FILE* sink = std::fopen("/dev/null", "w");
         out.reset(sink);
         game::ScoreHelper::OnReset();

@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/demo_scene.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/scene_renderer.h"
@@ -26,6 +25,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
+#include "game/scenes/demo_scene.h"
+#include "game/scenes/product.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ enum class Target { Software, Null };
 
 struct World {
     World(Target target, bool turned) : dir(FreshDir()), services(engine::MakeTestServices(dir.string(), 7)), e(services) {
+        game::UseGameArt(e);
         if (target == Target::Software) device = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
         else device = std::make_unique<engine::NullRenderDevice>(engine::Vec2{kWidth, kHeight});
         engine::AttachRenderDevice(e, *device);
@@ -130,9 +132,10 @@ void DemoStartup(benchmark::State& state) {
         {
             engine::Services services = engine::MakeTestServices(dir.string(), 1);
             engine::Engine e(services);
+            game::UseGameArt(e);
             auto device = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
             engine::AttachRenderDevice(e, *device);
-            e.RegisterScene("Demo", engine::BuildDemoScene);
+            e.RegisterScene("Demo", game::BuildDemoScene);
             e.LoadSceneImmediately("Demo");
             e.Frame(kFrame);
             e.GetSubsystem<engine::SceneRenderer>().Render(*device);

@@ -25,6 +25,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/scenes/product.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ std::filesystem::path FreshDir() {
 struct UiScene {
     explicit UiScene(engine::RenderDevice& device)
         : dir(FreshDir()), services(engine::MakeTestServices(dir.string(), 1)), engine(services) {
+        game::UseGameArt(engine);
         engine::AttachRenderDevice(engine, device);
         engine::SpriteLibrary& art = engine.GetSubsystem<engine::SpriteLibrary>();
         engine::GameObject& root = engine.CreateObject("Canvas");

@@ -9,7 +9,8 @@
 #include "engine/services/services.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
-#include "game/core/game_scenes.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/product.h"
 #include "game/core/loading.h"
 #include "game/match/score_helper.h"
 
@@ -97,6 +98,7 @@ BalanceCell PlayBalanceCell(Strategy strategy, game::ComputerMode difficulty, in
     {
         engine::Services services = engine::MakeTestServices(dir.path.string(), cellSeed);
         engine::Engine engine(services);
+        game::UseGameArt(engine);
         game::RegisterGameScenes(engine);
         engine.LoadSceneImmediately(game::Configs::Loading);
         std::FILE* sink = std::tmpfile();

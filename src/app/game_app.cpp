@@ -13,15 +13,14 @@
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/window_backend.h"
 #include "engine/prefs/data_dir.h"
-#include "engine/render/demo_scene.h"
 #include "engine/render/scene_renderer.h"
-#include "engine/ui/demo_interface.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
 #include "game/core/configs.h"
-#include "game/core/game_scenes.h"
 #include "game/core/loading.h"
 #include "game/match/main_game_ui.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/product.h"
 
 namespace app {
 namespace {
@@ -38,6 +37,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, std::string
     window.width = options.width;
     window.height = options.height;
     window.fullscreen = options.display == DisplayMode::Fullscreen;
+    window.title = game::Product().windowTitle;
     return engine::WindowBackend::Create(window, &error);
 }
 
@@ -53,17 +53,13 @@ int RunGame(const Options& options) {
         std::fputs(BalanceTable(PlayBalance(plan)).c_str(), stdout);
         return 0;
     }
-    const std::string dataDir = engine::ResolveDataDir(options.dataDir);
+    const std::string dataDir = engine::ResolveDataDir(options.dataDir, game::Product().dataFolder);
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
     engine::Services services = engine::MakeRealServices(dataDir, seed);
     engine::Engine engine(services);
+    game::UseGameArt(engine);
     game::RegisterGameScenes(engine);
-    // The engine's own showcase, reachable with --scene Demo.
-    engine.RegisterScene("Demo", [](engine::Engine& e) {
-        engine::BuildDemoScene(e);
-        engine::BuildDemoInterface(e);
-    });
 
     if (!options.scene.empty()) {
         if (!engine.HasScene(options.scene)) {

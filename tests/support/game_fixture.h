@@ -6,10 +6,10 @@
 #include <string>
 
 #include "game/core/game_manager.h"
-#include "game/core/game_scenes.h"
 #include "game/core/loading.h"
 #include "game/core/transition_manager.h"
 #include "game/persistence/user_data_helper.h"
+#include "game/scenes/game_scenes.h"
 #include "support/engine_fixture.h"
 
 namespace testing_support {

@@ -26,7 +26,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;  // desktop fullscreen
     bool vsync = true;
-    std::string title = "Hinge Heroes";
+    std::string title;  // the product names its window
 };
 
 class WindowBackend final : public Backend {

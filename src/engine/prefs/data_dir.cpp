@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-std::string FromSdlPrefPath() {
+std::string FromSdlPrefPath(const DataFolder& folder) {
     // SDL_GetPrefPath needs no SDL_Init; it also creates the folder.
-    char* sdlPath = SDL_GetPrefPath("HingeHeroes", "hinge-heroes");
+    char* sdlPath = SDL_GetPrefPath(folder.organisation.c_str(), folder.application.c_str());
     if (!sdlPath) {
         log::Error(std::string("data dir: no per-user folder (") + SDL_GetError() + "); using the current folder");
         return ".";
@@ -25,13 +25,13 @@ std::string FromSdlPrefPath() {
 
 }  // namespace
 
-std::string ResolveDataDir(const std::string& flagValue) {
+std::string ResolveDataDir(const std::string& flagValue, const DataFolder& folder) {
     std::string dir = flagValue;
-    if (dir.empty()) {
-        const char* env = std::getenv("HINGE_HEROES_DATA_DIR");
+    if (dir.empty() && !folder.environmentVariable.empty()) {
+        const char* env = std::getenv(folder.environmentVariable.c_str());
         if (env && *env) dir = env;
     }
-    if (dir.empty()) dir = FromSdlPrefPath();
+    if (dir.empty()) dir = FromSdlPrefPath(folder);
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
 
     std::error_code ec;

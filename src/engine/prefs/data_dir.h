@@ -5,11 +5,18 @@
 
 namespace engine {
 
-// The data folder: `flagValue` (the --data-dir flag) when non-empty, else the environment
-// variable HINGE_HEROES_DATA_DIR when set and non-empty, else SDL's per-user folder for
-// ("HingeHeroes", "hinge-heroes"); the current folder if even that is unavailable. The folder is
+// Where a product keeps its per-user data; the product names it.
+struct DataFolder {
+    std::string organisation;  // SDL's per-user folder for (organisation, application)
+    std::string application;
+    std::string environmentVariable;  // names another folder when set and non-empty
+};
+
+// The data folder: `flagValue` (the --data-dir flag) when non-empty, else the folder's
+// environment variable when set and non-empty, else SDL's per-user folder for the folder's
+// organisation and application; the current folder if even that is unavailable. The folder is
 // created if needed; a failure is logged and the path is returned anyway (the store then keeps
 // its values in memory). Never throws. No trailing separator.
-std::string ResolveDataDir(const std::string& flagValue);
+std::string ResolveDataDir(const std::string& flagValue, const DataFolder& folder);
 
 }  // namespace engine

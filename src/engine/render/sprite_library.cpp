@@ -69,23 +69,22 @@ Image PlaceholderImage() {
     return image;
 }
 
-SpriteLibrary::SpriteLibrary() : artRoot_(DefaultArtRoot()) {}
+SpriteLibrary::SpriteLibrary(std::filesystem::path artRoot) : artRoot_(std::move(artRoot)) {}
 SpriteLibrary::~SpriteLibrary() {
     // Workers write into entries: let them finish before the entries go.
     for (auto& [name, entry] : entries_)
         if (entry->pending.valid()) entry->pending.wait();
 }
 
-std::filesystem::path SpriteLibrary::DefaultArtRoot() {
-    if (const char* env = std::getenv("HINGE_HEROES_ASSETS"); env && *env)
-        return std::filesystem::path(env) / "art";
-    const std::filesystem::path built = std::filesystem::path(HH_ASSET_DIR) / "art";
+std::filesystem::path SpriteLibrary::ResolveArtRoot(const ArtLocation& location) {
+    if (!location.environmentVariable.empty())
+        if (const char* env = std::getenv(location.environmentVariable.c_str()); env && *env)
+            return std::filesystem::path(env) / "art";
+    const std::filesystem::path built = location.built / "art";
     std::error_code ec;
     if (std::filesystem::is_directory(built, ec)) return built;
-    // An installed game keeps its art beside the binary's share folder.
     if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path installed =
-            std::filesystem::path(base) / ".." / "share" / "hinge-heroes" / "assets" / "art";
+        std::filesystem::path installed = std::filesystem::path(base) / location.installed / "art";
         SDL_free(base);
         if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal();
     }

@@ -22,14 +22,23 @@
 
 namespace engine {
 
+// Where a product's art may be; the product names it.
+struct ArtLocation {
+    std::string environmentVariable;  // names an assets folder when set and non-empty
+    std::filesystem::path built;      // the assets folder of the build tree
+    std::filesystem::path installed;  // the assets folder of an installed product, relative to the binary's folder
+};
+
 class SpriteLibrary : public Subsystem {
 public:
     explicit SpriteLibrary(Engine&) : SpriteLibrary() {}
-    SpriteLibrary();
+    // With no art root every sprite is the placeholder until SetArtRoot names one.
+    explicit SpriteLibrary(std::filesystem::path artRoot = {});
     ~SpriteLibrary() override;
 
-    // $HINGE_HEROES_ASSETS/art when that is set, else the assets folder of the build.
-    static std::filesystem::path DefaultArtRoot();
+    // The "art" folder of: the environment variable's assets folder when set, else the build
+    // tree's when it exists, else the installed one when it exists, else the build tree's.
+    static std::filesystem::path ResolveArtRoot(const ArtLocation& location);
     void SetArtRoot(std::filesystem::path root) { artRoot_ = std::move(root); }
     const std::filesystem::path& ArtRoot() const { return artRoot_; }
 
@@ -47,7 +56,7 @@ public:
     // and kept within [0.25, 4].
     static float DisplayScaleFor(Vec2 outputSize);
 
-    // The sprite of "<art root>/<name>.svg" (name without extension, e.g. "heroes/p01_body").
+    // The sprite of "<art root>/<name>.svg" (name without extension, e.g. "ui/button").
     // Missing or broken art gives a magenta-and-black checker one unit square, logged once.
     const Sprite& Get(std::string_view name);
     bool IsLoaded(std::string_view name) const;

@@ -360,13 +360,9 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::PumpServices() {
-    // Ad-network notifications reach the game here, on the main thread, before any game code
-    // of the frame runs: their handlers change saved coins and open popups.
-    if (services_.rewardedVideo) {
-        services_.rewardedVideo->Advance(time_.UnscaledDeltaTime());
-        services_.rewardedVideo->Pump();
-    }
-    if (services_.videoAds) services_.videoAds->Pump();
+    // Service notifications reach the game here, on the main thread, before any game code of
+    // the frame runs: their handlers may change saved data and open popups.
+    services_.Pump(time_.UnscaledDeltaTime());
 }
 
 void Engine::Frame(float unscaledDeltaSeconds) {

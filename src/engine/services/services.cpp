@@ -2,6 +2,14 @@
 
 namespace engine {
 
+void Services::Pump(float unscaledDeltaSeconds) {
+    if (rewardedVideo) {
+        rewardedVideo->Advance(unscaledDeltaSeconds);
+        rewardedVideo->Pump();
+    }
+    if (videoAds) videoAds->Pump();
+}
+
 Services MakeRealServices(const std::string& dataDir, uint64_t seed) {
     Services s;
     s.random = std::make_unique<Random>(seed);

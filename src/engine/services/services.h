@@ -19,10 +19,12 @@
 namespace engine {
 
 // Members that refer to others (analytics -> clock, rewarded video -> network) are declared
-// after them, so they are destroyed first. The loop calls rewardedVideo->Pump() and
-// videoAds->Pump() once per frame, before game code, and rewardedVideo->Advance() with the
-// unscaled frame time.
+// after them, so they are destroyed first.
 struct Services {
+    // Advances the services that keep time of their own and hands their queued notifications to
+    // the calling thread. The engine calls it once per frame, before any game code of the frame.
+    void Pump(float unscaledDeltaSeconds);
+
     std::unique_ptr<Random> random;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<LinkOpener> links;

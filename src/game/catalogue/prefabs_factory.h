@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
-#include "game/catalogue/entity_config.h"
+#include "game/fighters/entity_config.h"
 #include "game/core/enums.h"
 #include "game/core/singleton.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
-#include "game/catalogue/game_content.h"
 #include "game/core/configs.h"
 #include "game/core/transition_manager.h"
 
@@ -16,11 +15,7 @@ void Loading::Load(const std::string& nextScene) {
 void Loading::Awake() {
     // Our tween manager needs no set-up; the frame rate is the one thing to prepare.
     engine().time().SetTargetFrameRate(60);
-    // The rooftop backdrops are the heaviest art; rasterising them on worker threads while the
-    // splash shows keeps the first match from starting with a hitch.
-    auto& sprites = AuthoredSprites();
-    engine().GetSubsystem<engine::SpriteLibrary>().Prefetch(
-        {sprites.GetMap(MapType::MapEazy), sprites.GetMap(MapType::MapNomal), sprites.GetMap(MapType::MapHard)});
+    engine().GetSubsystem<engine::SpriteLibrary>().Prefetch(_prefetch);
 }
 
 void Loading::Start() { TransitionManager::LoadScene(NextScene); }

@@ -1,15 +1,8 @@
 #include "game/core/manager.h"
 
-#include <memory>
-
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
 #include "engine/tween/tween.h"
-#include "game/ads/admob_scripts.h"
-#include "game/catalogue/prefabs_factory.h"
-#include "game/catalogue/sprites_factory.h"
-#include "game/persistence/game_prefs.h"
-#include "game/persistence/user_data_helper.h"
 
 namespace game {
 
@@ -27,27 +20,14 @@ void Manager::Awake() {
 
 void Manager::Init() {
     engine().time().SetTargetFrameRate(60);
-    if (_prefabsFactory) _prefabsFactory->Init();
-    if (_spriteFactory) _spriteFactory->Init();
-    GamePrefs::Init();
-    UserDataHelper::Init();
-    if (GamePrefs::FirstOpen()) GrantFirstLaunch();
-}
-
-void Manager::GrantFirstLaunch() {
-    UserData& data = UserDataHelper::UserData();
-    auto hero = std::make_shared<HeroDataSave>(EntityType::P1, 0);
-    data.SetHeroCurrent(hero);
-    data.AddOrUpdateHeroData(*hero);
-    auto weapon = std::make_shared<WeaponDataSave>(WeaponID::Weapon1, 0);
-    data.SetWeaponCurrent(weapon);
-    data.AddOrUpdateWeaponData(*weapon);
-    GamePrefs::SetFirstOpen(false);
+    if (_wiring.registerCatalogues) _wiring.registerCatalogues();
+    if (_wiring.initProgress) _wiring.initProgress();
+    if (_wiring.grantFirstLaunch) _wiring.grantFirstLaunch();
 }
 
 void Manager::Start() {
     if (auto* analytics = engine().services().analytics.get()) analytics->Start();
-    if (_admodScript) _admodScript->InitAds();
+    if (_wiring.initAds) _wiring.initAds();
 }
 
 void Manager::SetTimeGame(float value) {

@@ -1,25 +1,32 @@
 // The application manager: one for the whole run. Starts the catalogues, the preferences and
-// the saved progress, grants the first hero and weapon on the very first launch, and holds
+// the saved progress, grants the first hero and weapon on the very first launch (each step
+// wired in by the scene that creates it), and holds
 // the chosen mode, the kind of screen, the current map and the time scale (slow motion).
 #pragma once
+
+#include <functional>
+#include <utility>
 
 #include "game/core/enums.h"
 #include "game/core/singleton.h"
 
 namespace game {
 
-class PrefabsFactory;
-class SpritesFactory;
 class AdmobScripts;
 
 class Manager : public Singleton<Manager> {
 public:
-    // Designer wiring, set by the scene that creates the manager before it wakes.
-    void Wire(PrefabsFactory* prefabs, SpritesFactory* sprites, AdmobScripts* ads) {
-        _prefabsFactory = prefabs;
-        _spriteFactory = sprites;
-        _admodScript = ads;
-    }
+    // What the manager starts, wired by the scene that creates it before it wakes: the core
+    // stands below the catalogues, the saved progress and the ads, so it names none of them.
+    // A missing step is skipped.
+    struct Wiring {
+        std::function<void()> registerCatalogues;  // the object-template asset, then the sprite asset
+        std::function<void()> initProgress;        // the preferences, then the saved progress
+        std::function<void()> grantFirstLaunch;    // the starting hero and weapon, on the first launch only
+        AdmobScripts* admodScript = nullptr;       // the rewarded-video component
+        std::function<void()> initAds;             // starts it
+    };
+    void Wire(Wiring wiring) { _wiring = std::move(wiring); }
 
     void Init();
 
@@ -33,7 +40,7 @@ public:
     void SetSceneType(game::SceneType type) {
         if (_sceneType != type) _sceneType = type;
     }
-    AdmobScripts* AdmobsScript() const { return _admodScript; }
+    AdmobScripts* AdmobsScript() const { return _wiring.admodScript; }
 
     float TimeGame() const { return _timeGame; }
     // Sets the engine time scale and keeps the physics step proportional to it, so the
@@ -48,14 +55,10 @@ protected:
     void Start() override;
 
 private:
-    void GrantFirstLaunch();
-
-    PrefabsFactory* _prefabsFactory = nullptr;
-    SpritesFactory* _spriteFactory = nullptr;
+    Wiring _wiring;
     int _idSceneCurrent = 1;
     game::GameMode _gameMode = game::GameMode::P1;
     game::SceneType _sceneType = game::SceneType::GamePlay;
-    AdmobScripts* _admodScript = nullptr;
     bool _isSlowMotion = false;
     float _timeGame = 1.0f;
 };

@@ -1,15 +1,13 @@
-// The on-screen control for player 1's attack: raises the control events on the bus (see Player).
+// The on-screen control for player 1's attack (see SideControls and Player).
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/ui/pointer_handler.h"
+#include "game/fighters/side_buttons.h"
 
 namespace game {
 
-class ButtonAttack : public engine::Component, public engine::PointerHandler {
+class ButtonAttack final : public SideAttackButton {
 public:
-    void OnPointerDown(const engine::PointerEvent& event) override;
-    void OnPointerUp(const engine::PointerEvent& event) override;
+    ButtonAttack() : SideAttackButton(PlayerType::Player1) {}
 };
 
 }  // namespace game

@@ -1,15 +1,13 @@
-// The on-screen control for player 2's attack: raises the control events on the bus (see Player).
+// The on-screen control for player 2's attack (see SideControls and Player).
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/ui/pointer_handler.h"
+#include "game/fighters/side_buttons.h"
 
 namespace game {
 
-class ButtonAttack2 : public engine::Component, public engine::PointerHandler {
+class ButtonAttack2 final : public SideAttackButton {
 public:
-    void OnPointerDown(const engine::PointerEvent& event) override;
-    void OnPointerUp(const engine::PointerEvent& event) override;
+    ButtonAttack2() : SideAttackButton(PlayerType::Player2) {}
 };
 
 }  // namespace game

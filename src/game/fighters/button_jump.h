@@ -1,20 +1,13 @@
-// The on-screen control for player 1's jump: raises the control events on the bus (see Player).
+// The on-screen control for player 1's jump (see SideControls and Player).
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/ui/pointer_handler.h"
+#include "game/fighters/side_buttons.h"
 
 namespace game {
 
-class ButtonJump : public engine::Component, public engine::PointerHandler {
+class ButtonJump final : public SideJumpButton {
 public:
-    void OnPointerDown(const engine::PointerEvent& event) override;
-
-protected:
-    // Until its side is ready, the side's jump key or pad button readies it like a first tap;
-    // from then on the fighter reads the keys itself. After every Update, so the fighter does
-    // not also take that press as a jump.
-    void LateUpdate() override;
+    ButtonJump() : SideJumpButton(PlayerType::Player1) {}
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
-#include "game/catalogue/entity_config.h"
+#include "game/fighters/entity_config.h"
 #include "game/core/enums.h"
 #include "game/fighters/enemy_config.h"
 

@@ -1,11 +1,11 @@
 #include "game/fighters/player.h"
 
 #include "engine/input/input.h"
-#include "game/core/event_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/hands.h"
+#include "game/fighters/side_controls.h"
 #include "game/fighters/team_band.h"
 #include "game/persistence/user_data_helper.h"
 
@@ -14,40 +14,23 @@ namespace game {
 namespace {
 constexpr float kStandSeconds = 3.0f;
 constexpr float kWindDegreesPerSecondSquared = 10.0f;
-
-// A side's own devices: keys and the game pad of the same index.
-struct SideKeys {
-    engine::Key jump, attack;
-    int pad;
-};
-constexpr SideKeys kPlayer1Keys{engine::Key::W, engine::Key::E, 0};
-constexpr SideKeys kPlayer2Keys{engine::Key::O, engine::Key::P, 1};
 }  // namespace
 
 void Player::SetPlayertypes(game::PlayerType type) {
     if (_hasSide) Unbind();
     _playerType = type;
     _hasSide = true;
-    if (IsPlayer1(type)) {
-        GameManager::MainPlayer = this;
-        EventHandler::onButtonJump.Subscribe(this, &Player::OnButtonJump);
-        EventHandler::onButtonAttack.Subscribe(this, &Player::OnButtonAttack);
-    } else {
-        GameManager::MainPlayer2 = this;
-        EventHandler::onButtonJump2.Subscribe(this, &Player::OnButtonJump);
-        EventHandler::onButtonAttack2.Subscribe(this, &Player::OnButtonAttack);
-    }
+    const SideControls& controls = ControlsOf(type);
+    *controls.player = this;
+    controls.onJump->Subscribe(this, &Player::OnButtonJump);
+    controls.onAttack->Subscribe(this, &Player::OnButtonAttack);
     if (TeamBand* band = gameObject().GetComponentInChildren<TeamBand>(true)) band->SetBlue(IsPlayer1(type));
 }
 
 void Player::Unbind() {
-    if (IsPlayer1(_playerType)) {
-        EventHandler::onButtonJump.Unsubscribe(this, &Player::OnButtonJump);
-        EventHandler::onButtonAttack.Unsubscribe(this, &Player::OnButtonAttack);
-    } else {
-        EventHandler::onButtonJump2.Unsubscribe(this, &Player::OnButtonJump);
-        EventHandler::onButtonAttack2.Unsubscribe(this, &Player::OnButtonAttack);
-    }
+    const SideControls& controls = ControlsOf(_playerType);
+    controls.onJump->Unsubscribe(this, &Player::OnButtonJump);
+    controls.onAttack->Unsubscribe(this, &Player::OnButtonAttack);
 }
 
 void Player::OnDestroy() {
@@ -77,12 +60,12 @@ void Player::OnUpdate() {
 
 void Player::ReadDeviceControls() {
     // Keys and pads act directly: no ready or pause check, unlike the on-screen buttons.
-    const SideKeys& keys = IsPlayer1(_playerType) ? kPlayer1Keys : kPlayer2Keys;
+    const SideControls& controls = ControlsOf(_playerType);
     const engine::Input& input = engine().input();
-    if (input.GetKeyDown(keys.jump) || input.GetPadDown(keys.pad, engine::PadButton::South)) OnJump();
+    if (input.GetKeyDown(controls.jumpKey) || input.GetPadDown(controls.pad, controls.padJump)) OnJump();
     const bool attackDown =
-        input.GetKeyDown(keys.attack) || input.GetPadDown(keys.pad, engine::PadButton::East);
-    const bool attackUp = input.GetKeyUp(keys.attack) || input.GetPadUp(keys.pad, engine::PadButton::East);
+        input.GetKeyDown(controls.attackKey) || input.GetPadDown(controls.pad, controls.padAttack);
+    const bool attackUp = input.GetKeyUp(controls.attackKey) || input.GetPadUp(controls.pad, controls.padAttack);
     if (attackDown) {
         OnAttack();
     } else if (attackUp) {

@@ -1,5 +1,5 @@
-// The fighter driven by a human: binds one side's controls (the bus events of its on-screen
-// buttons, keys W/E or O/P, game pad 0 or 1), winds the hand while attack is held and fires on
+// The fighter driven by a human: binds one side's controls (its SideControls: the bus events of
+// its on-screen buttons, its keys and its game pad), winds the hand while attack is held and fires on
 // release, adds the saved weapon upgrades to its damage, and tells whether it has stood still.
 #pragma once
 

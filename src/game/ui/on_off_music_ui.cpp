@@ -1,25 +1,22 @@
 #include "game/ui/on_off_music_ui.h"
 
 #include "engine/scene/game_object.h"
-#include "game/audio/sound_manager.h"
-#include "game/persistence/game_prefs.h"
+#include "game/ui/audio_switch.h"
 
 namespace game {
 
+namespace {
+const AudioSwitch& SwitchOf(bool isMusic) { return isMusic ? MusicSwitch() : SoundSwitch(); }
+}  // namespace
+
 void OnOffMusicUI::Start() {
-    _isOn = _isMusic ? GamePrefs::MusicEnabled() : GamePrefs::SoundEnabled();
+    _isOn = SwitchOf(_isMusic).stored();
     ShowState();
 }
 
 void OnOffMusicUI::OnClick() {
     _isOn = !_isOn;
-    if (_isMusic) {
-        GamePrefs::SetMusicEnabled(_isOn);
-        SoundManager::Instance().SetMusicEnabled(GamePrefs::MusicEnabled());
-    } else {
-        GamePrefs::SetSoundEnabled(_isOn);
-        SoundManager::Instance().SetSoundEnabled(GamePrefs::SoundEnabled());
-    }
+    SetAudioSwitch(SwitchOf(_isMusic), _isOn);
     ShowState();
 }
 

@@ -1,31 +1,15 @@
-// The music switch of the settings popup, with its coloured state label.
+// The music switch of the settings popup, with its coloured state label (switched off, the
+// music keeps running muted).
 #pragma once
 
-#include "engine/scene/component.h"
-
-namespace engine {
-class UiText;
-}
+#include "game/ui/audio_switch.h"
+#include "game/ui/setting_switch_row.h"
 
 namespace game {
 
-class SettingMusic : public engine::Component {
+class SettingMusic final : public SettingSwitchRow {
 public:
-    static constexpr const char* On = "On";
-    static constexpr const char* Off = "Off";
-
-    explicit SettingMusic(engine::UiText* txtStateMusic) : _txtStateMusic(txtStateMusic) {}
-
-    // Inverts the stored switch and tells the sound manager (the music keeps running muted).
-    void Setting();
-
-protected:
-    void Start() override;
-
-private:
-    void Show();
-
-    engine::UiText* _txtStateMusic;
+    explicit SettingMusic(engine::UiText* txtStateMusic) : SettingSwitchRow(MusicSwitch(), txtStateMusic) {}
 };
 
 }  // namespace game

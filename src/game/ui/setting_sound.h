@@ -1,31 +1,14 @@
 // The sound-effects switch of the settings popup, with its coloured state label.
 #pragma once
 
-#include "engine/scene/component.h"
-
-namespace engine {
-class UiText;
-}
+#include "game/ui/audio_switch.h"
+#include "game/ui/setting_switch_row.h"
 
 namespace game {
 
-class SettingSound : public engine::Component {
+class SettingSound final : public SettingSwitchRow {
 public:
-    static constexpr const char* On = "On";
-    static constexpr const char* Off = "Off";
-
-    explicit SettingSound(engine::UiText* txtStateSound) : _txtStateSound(txtStateSound) {}
-
-    // Inverts the stored switch and tells the sound manager.
-    void Setting();
-
-protected:
-    void Start() override;
-
-private:
-    void Show();
-
-    engine::UiText* _txtStateSound;
+    explicit SettingSound(engine::UiText* txtStateSound) : SettingSwitchRow(SoundSwitch(), txtStateSound) {}
 };
 
 }  // namespace game

@@ -284,16 +284,17 @@ TEST_F(PreferencesStoreTest, UnwritableFolderLogsOnceAndKeepsValuesInMemory) {
 }
 
 TEST_F(PreferencesStoreTest, DataDirComesFromFlagThenEnvironmentThenSdl) {
+    const DataFolder folder{"HingeHeroes", "hinge-heroes", "HINGE_HEROES_DATA_DIR"};
     ScopedEnv xdg("XDG_DATA_HOME", dir_.Sub("xdg").c_str());
     {
         ScopedEnv env("HINGE_HEROES_DATA_DIR", dir_.Sub("from-env").c_str());
-        EXPECT_EQ(ResolveDataDir(dir_.Sub("from-flag/deeper/")), dir_.Sub("from-flag/deeper"));
+        EXPECT_EQ(ResolveDataDir(dir_.Sub("from-flag/deeper/"), folder), dir_.Sub("from-flag/deeper"));
         EXPECT_TRUE(fs::is_directory(dir_.Sub("from-flag/deeper")));
-        EXPECT_EQ(ResolveDataDir(""), dir_.Sub("from-env"));
+        EXPECT_EQ(ResolveDataDir("", folder), dir_.Sub("from-env"));
         EXPECT_TRUE(fs::is_directory(dir_.Sub("from-env")));
     }
     ScopedEnv env("HINGE_HEROES_DATA_DIR", nullptr);
-    EXPECT_EQ(ResolveDataDir(""), dir_.Sub("xdg/HingeHeroes/hinge-heroes"));
+    EXPECT_EQ(ResolveDataDir("", folder), dir_.Sub("xdg/HingeHeroes/hinge-heroes"));
     EXPECT_TRUE(fs::is_directory(dir_.Sub("xdg/HingeHeroes/hinge-heroes")));
 }
 

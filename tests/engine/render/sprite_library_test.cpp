@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/prefs/scoped_env.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/sdl_render_device.h"
 #include "engine/render/svg_raster.h"
+#include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,7 +27,7 @@ bool HasOpaquePixel(const Image& image) {
 
 TEST(SpriteLibrary, RasterisesRealArtAtTheDisplayScale) {
     auto device = SdlRenderDevice::ForSurface(64, 64);
-    SpriteLibrary library;
+    SpriteLibrary library(testing_support::ArtRoot());
     library.SetDevice(device.get());
 
     const Sprite& body = library.Get("heroes/p01_body");
@@ -50,7 +55,7 @@ TEST(SpriteLibrary, RasterisesRealArtAtTheDisplayScale) {
 }
 
 TEST(SpriteLibrary, ArtFetchedBeforeADeviceHasSizesAndGetsPixelsLater) {
-    SpriteLibrary library;
+    SpriteLibrary library(testing_support::ArtRoot());
     const Sprite& body = library.Get("heroes/p01_body");
     EXPECT_FALSE(body.Valid());
     EXPECT_FLOAT_EQ(body.size.y, 2.0f);
@@ -62,7 +67,7 @@ TEST(SpriteLibrary, ArtFetchedBeforeADeviceHasSizesAndGetsPixelsLater) {
 
 TEST(SpriteLibrary, PrefetchedArtArrivesReadyAndProblemsAreStillLoggedOnce) {
     NullRenderDevice device;
-    SpriteLibrary library;
+    SpriteLibrary library(testing_support::ArtRoot());
     library.SetDevice(&device);
     library.SetDisplayScale(0.5f);
     log::Capture capture;
@@ -83,7 +88,7 @@ struct BadArt {
     const char* contents;  // null: no file at all
 };
 
-class SpriteLibraryBadArt : public testing::TestWithParam<BadArt> {};
+class SpriteLibraryBadArt : public ::testing::TestWithParam<BadArt> {};
 
 TEST_P(SpriteLibraryBadArt, GivesAPlaceholderAndLogsOneLineNamingIt) {
     const BadArt& bad = GetParam();
@@ -108,7 +113,7 @@ TEST_P(SpriteLibraryBadArt, GivesAPlaceholderAndLogsOneLineNamingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteLibraryBadArt,
-                         testing::Values(BadArt{"missing", nullptr}, BadArt{"garbage", "not a drawing <<"},
+                         ::testing::Values(BadArt{"missing", nullptr}, BadArt{"garbage", "not a drawing <<"},
                                          BadArt{"sizeless", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -166,3 +171,37 @@ TEST(SvgArtSize, ReadsTheViewBoxElseWidthAndHeight) {
 }
 
 }  // namespace
+
+TEST(SpriteLibrary, ArtRootComesFromTheVariableThenTheBuildTreeThenTheInstall) {
+    namespace fs = std::filesystem;
+    testing_support::TempDir tmp;
+    const fs::path fromVariable = tmp.Path() / "from-variable";
+    const fs::path built = tmp.Path() / "built";
+    const fs::path installed = tmp.Path() / "installed";
+    char* base = SDL_GetBasePath();
+    ASSERT_NE(base, nullptr);
+    const fs::path binaryFolder = base;
+    SDL_free(base);
+    ArtLocation location{"HH_TEST_ART_ROOT_VARIABLE", built, fs::relative(installed, binaryFolder)};
+
+    const struct {
+        const char* variable;
+        bool builtExists, installedExists;
+        fs::path expected;
+    } cases[] = {
+        {fromVariable.c_str(), true, true, fromVariable / "art"},  // the variable wins, even unchecked
+        {"", true, true, built / "art"},                           // an empty variable is ignored
+        {nullptr, true, true, built / "art"},
+        {nullptr, false, true, (installed / "art").lexically_normal()},
+        {nullptr, false, false, built / "art"},  // nothing found: where a build would have it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.string());
+        engine::testing::ScopedEnv env(location.environmentVariable.c_str(), c.variable);
+        fs::remove_all(built);
+        fs::remove_all(installed);
+        if (c.builtExists) fs::create_directories(built / "art");
+        if (c.installedExists) fs::create_directories(installed / "art");
+        EXPECT_EQ(fs::weakly_canonical(SpriteLibrary::ResolveArtRoot(location)), fs::weakly_canonical(c.expected));
+    }
+}

@@ -1,4 +1,6 @@
-#include "game/core/game_scenes.h"
+#include "game/scenes/loading_scene.h"
+
+#include <memory>
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
@@ -7,13 +9,11 @@
 #include "game/audio/sound_clips.h"
 #include "game/audio/sound_manager.h"
 #include "game/catalogue/game_content.h"
-#include "game/core/configs.h"
 #include "game/core/loading.h"
 #include "game/core/manager.h"
-#include "game/core/placeholder_screen.h"
 #include "game/core/transition_manager.h"
-#include "game/match/match_scenes.h"
-#include "game/ui/main_menu_scene.h"
+#include "game/persistence/game_prefs.h"
+#include "game/persistence/user_data_helper.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -47,6 +47,44 @@ void BuildSplash(engine::Engine& engine) {
                  engine::TextAlign::MiddleCenter, ui::kGold);
 }
 
+// The very first launch owns hero P1 and weapon Weapon1, both in use, with no upgrades.
+void GrantFirstLaunch() {
+    if (!GamePrefs::FirstOpen()) return;
+    UserData& data = UserDataHelper::UserData();
+    auto hero = std::make_shared<HeroDataSave>(EntityType::P1, 0);
+    data.SetHeroCurrent(hero);
+    data.AddOrUpdateHeroData(*hero);
+    auto weapon = std::make_shared<WeaponDataSave>(WeaponID::Weapon1, 0);
+    data.SetWeaponCurrent(weapon);
+    data.AddOrUpdateWeaponData(*weapon);
+    GamePrefs::SetFirstOpen(false);
+}
+
+Manager::Wiring ManagerWiring(AdmobScripts& ads) {
+    return {
+        .registerCatalogues =
+            [] {
+                AuthoredPrefabs().Init();
+                AuthoredSprites().Init();
+            },
+        .initProgress =
+            [] {
+                GamePrefs::Init();
+                UserDataHelper::Init();
+            },
+        .grantFirstLaunch = GrantFirstLaunch,
+        .admodScript = &ads,
+        .initAds = [&ads] { ads.InitAds(); },
+    };
+}
+
+// The rooftop backdrops are the heaviest art; rasterising them on worker threads while the
+// splash shows keeps the first match from starting with a hitch.
+std::vector<std::string> MapBackdrops() {
+    const SpritesFactory& sprites = AuthoredSprites();
+    return {sprites.GetMap(MapType::MapEazy), sprites.GetMap(MapType::MapNomal), sprites.GetMap(MapType::MapHard)};
+}
+
 }  // namespace
 
 void BuildLoadingScene(engine::Engine& engine) {
@@ -55,21 +93,11 @@ void BuildLoadingScene(engine::Engine& engine) {
     engine::GameObject& managerObject = engine.CreateObject("Manager");
     auto& ads = managerObject.AddComponent<AdmobScripts>();
     managerObject.AddComponent<VideoAdsService>();
-    managerObject.AddComponent<Manager>().Wire(&AuthoredPrefabs(), &AuthoredSprites(), &ads);
+    managerObject.AddComponent<Manager>().Wire(ManagerWiring(ads));
 
     BuildSoundManager(engine.CreateObject("SoundManager"));
     BuildTransitionOverlay(engine.CreateObject("TransitionManager"));
-    engine.CreateObject("Loading").AddComponent<Loading>();
-}
-
-void RegisterGameScenes(engine::Engine& engine) {
-    engine.RegisterScene(Configs::Loading, BuildLoadingScene);
-    engine.RegisterScene(Configs::MenuScene, BuildMenuScene);
-    for (const char* name : {Configs::SelectHero, Configs::Shop})
-        engine.RegisterScene(name, [name](engine::Engine& e) { BuildPlaceholderScreen(e, name); });
-    engine.RegisterScene(Configs::GamePlayScene, [](engine::Engine& e) { BuildGamePlayScene(e, 1); });
-    engine.RegisterScene(Configs::GamePlay2Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 2); });
-    engine.RegisterScene(Configs::GamePlay3Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 3); });
+    engine.CreateObject("Loading").AddComponent<Loading>(MapBackdrops());
 }
 
 }  // namespace game

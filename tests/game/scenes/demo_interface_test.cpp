@@ -1,4 +1,4 @@
-#include "engine/ui/demo_interface.h"
+#include "game/scenes/demo_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/demo_scene.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_render_device.h"
 #include "engine/ui/text_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/scenes/demo_scene.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -32,8 +32,8 @@ TEST(DemoInterface, DrawsThroughTheSceneRendererAndTheButtonAnswersATap) {
     auto device = engine::SdlRenderDevice::ForSurface(960, 540);
     ASSERT_TRUE(device);
     engine::AttachRenderDevice(fx.engine, *device);
-    engine::BuildDemoScene(fx.engine);
-    engine::BuildDemoInterface(fx.engine);
+    game::BuildDemoScene(fx.engine);
+    game::BuildDemoInterface(fx.engine);
     fx.Frames(1);
 
     auto render = [&] {

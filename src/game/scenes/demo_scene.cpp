@@ -1,4 +1,4 @@
-#include "engine/render/demo_scene.h"
+#include "game/scenes/demo_scene.h"
 
 #include <string>
 #include <string_view>
@@ -9,8 +9,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using namespace engine;
 
 SpriteRenderer& Place(Engine& engine, std::string_view art, Vec2 position, int order) {
     GameObject& o = engine.CreateObject(std::string(art));
@@ -84,4 +86,4 @@ void BuildDemoScene(Engine& engine) {
     sparks.AddComponent<ParticleEmitter>(s).SetSortingOrder(100);
 }
 
-}  // namespace engine
+}  // namespace game

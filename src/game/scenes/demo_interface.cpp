@@ -1,4 +1,4 @@
-#include "engine/ui/demo_interface.h"
+#include "game/scenes/demo_interface.h"
 
 #include <memory>
 #include <string>
@@ -11,8 +11,10 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using namespace engine;
 
 GameObject& Element(Engine& engine, const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 position) {
     GameObject& o = engine.CreateObject(name, &parent);
@@ -64,4 +66,4 @@ void BuildDemoInterface(Engine& engine) {
     });
 }
 
-}  // namespace engine
+}  // namespace game

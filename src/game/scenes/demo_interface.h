@@ -3,9 +3,11 @@
 #pragma once
 
 namespace engine {
-
 class Engine;
+}
 
-void BuildDemoInterface(Engine& engine);
+namespace game {
 
-}  // namespace engine
+void BuildDemoInterface(engine::Engine& engine);
+
+}  // namespace game
