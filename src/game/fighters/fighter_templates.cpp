@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/catalogue/sprite_lookup.h"
+#include "game/fighters/aim_guide.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/leg.h"
@@ -118,6 +119,7 @@ void BuildFighter(engine::GameObject& root, EntityType type, const EntityConfig&
     wiring.weaponID = weapon;
     if (human) {
         root.AddComponent<Player>().Wire(wiring);
+        root.AddComponent<AimGuide>();
     } else {
         auto& enemy = root.AddComponent<Enemy>();
         enemy.Wire(wiring);

@@ -22,6 +22,7 @@
 #include "game/match/main_game_ui.h"
 #include "game/match/preview_score.h"
 #include "game/match/ready_button.h"
+#include "game/match/score_banner.h"
 #include "game/match/tap_to_start_button.h"
 #include "game/match/tutorial_popup.h"
 #include "game/ui/ui_builder.h"
@@ -142,6 +143,7 @@ engine::GameObject& MakeIndicator(engine::Engine& engine, engine::Transform& par
 engine::GameObject& BuildMatchInterface(engine::Engine& engine) {
     engine::GameObject& canvas = ui::MakeCanvas(engine, "MatchCanvas", kCanvasOrder);
     auto& root = canvas.AddComponent<MainGameUI>();
+    canvas.AddComponent<ScoreBanner>();
     engine::Transform& c = canvas.transform();
     MakeHpBar(c, true);
     MakeHpBar(c, false);

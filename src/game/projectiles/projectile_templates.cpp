@@ -88,8 +88,8 @@ engine::Template AxeTemplate() {
                 root.AddComponent<engine::SpriteRenderer>(GameSprite("projectiles/axe_spin"))
                     .SetSortingOrder(kProjectileOrder);
                 auto& rb = root.AddComponent<engine::Rigidbody2D>();
-                rb.SetMass(1.4f);
-                rb.SetGravityScale(1.0f);
+                rb.SetMass(kAxeMass);
+                rb.SetGravityScale(kAxeGravityScale);
                 rb.SetLinearDamping(0.1f);
                 rb.SetAngularDamping(2.0f);
                 // Fast and small: continuous collision against the moving fighters too.

@@ -10,15 +10,19 @@ namespace game {
 void SettingSwitchRow::Start() { Show(); }
 
 void SettingSwitchRow::Setting() {
-    SetAudioSwitch(_switch, !_switch.stored());
+    Store(!Stored());
     Show();
 }
 
 void SettingSwitchRow::Show() {
     if (!_txtState) return;
     // The opening tag ends with a space that is part of the shown text.
-    const bool on = _switch.stored();
+    const bool on = Stored();
     _txtState->SetText(std::string(on ? "<color=#76FFBBFF> " : "<color=#E10033FF> ") + (on ? On : Off) + "</color>");
 }
+
+bool AudioSwitchRow::Stored() const { return _switch.stored(); }
+
+void AudioSwitchRow::Store(bool on) { SetAudioSwitch(_switch, on); }
 
 }  // namespace game

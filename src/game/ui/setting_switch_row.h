@@ -1,6 +1,6 @@
-// A switch row of the settings popup: flips one stored audio switch and shows its state in a
+// A switch row of the settings popup: flips one stored switch and shows its state in a
 // coloured label, green "On" or red "Off". SettingSound and SettingMusic are this row for the
-// sound effects and for the music.
+// sound effects and for the music, SettingReducedMotion for calmer fights.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -18,19 +18,31 @@ public:
     static constexpr const char* On = "On";
     static constexpr const char* Off = "Off";
 
-    // Inverts the stored switch and tells the sound manager.
+    // Inverts the stored switch and applies it.
     void Setting();
 
 protected:
-    SettingSwitchRow(const AudioSwitch& audioSwitch, engine::UiText* txtState)
-        : _switch(audioSwitch), _txtState(txtState) {}
+    explicit SettingSwitchRow(engine::UiText* txtState) : _txtState(txtState) {}
     void Start() override;
+    virtual bool Stored() const = 0;
+    virtual void Store(bool on) = 0;
 
 private:
     void Show();
 
-    const AudioSwitch& _switch;
     engine::UiText* _txtState;
+};
+
+// A row over one of the stored audio switches, which the sound manager follows.
+class AudioSwitchRow : public SettingSwitchRow {
+protected:
+    AudioSwitchRow(const AudioSwitch& audioSwitch, engine::UiText* txtState)
+        : SettingSwitchRow(txtState), _switch(audioSwitch) {}
+    bool Stored() const override;
+    void Store(bool on) override;
+
+private:
+    const AudioSwitch& _switch;
 };
 
 }  // namespace game
