@@ -17,10 +17,12 @@ void ScoreBanner::OnDestroy() { EventHandler::onChangeScore.Unsubscribe(this, &S
 void ScoreBanner::OnScore(PlayerType side, int) {
     const bool blue = IsPlayer1(side);
     // Above the fighters and under the score, clear of the controls.
-    engine::GameObject& banner = ui::MakeRect(transform(), "ScoreBanner", {{0.5f, 0.66f}, {820, 170}, {}});
+    engine::GameObject& banner = ui::MakeRect(transform(), "ScoreBanner", {{0.5f, 0.62f}, {900, 170}, {}});
     banner.AddComponent<engine::UiImage>(GameSprite(blue ? "ui/button_blue" : "ui/button_red")).SetRaycastTarget(false);
-    ui::MakeText(banner.transform(), "Label", blue ? BlueText : RedText, {{0.5f, 0.55f}, {760, 140}, {}}, 100)
-        .SetRaycastTarget(false);
+    engine::UiText& label =
+        ui::MakeText(banner.transform(), "Label", blue ? BlueText : RedText, {{0.5f, 0.55f}, {840, 130}, {}}, 96);
+    label.SetRaycastTarget(false);
+    label.SetBestFit(true, 40);
     banner.transform().SetLocalScale({0.2f, 0.2f, 1});
     banner.AddComponent<FightingUI>();
 }
