@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/loading.h"
 #include "game/core/transition_manager.h"
+#include "game/match/control_hint.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "support/engine_fixture.h"
@@ -22,6 +23,7 @@ inline void ResetGameStatics() {
     game::GameManager::IsReadyP2 = false;
     game::GameManager::ResetCountShowRate();
     game::Loading::NextScene = "Menu";
+    game::ControlHint::Forget();
 }
 
 struct GameFixture : EngineFixture {
