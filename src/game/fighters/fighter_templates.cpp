@@ -31,7 +31,7 @@ constexpr engine::Vec2 kLegOffset{0.0f, -0.29f};
 // The aim point lies along the arm.
 constexpr engine::Vec3 kAimPoint{1.0f, 0.0f, 0.0f};
 // Resting arm: a little below the horizontal, so a short tap fires low and straight.
-constexpr float kRestHandAngle = -55.0f;
+constexpr float kRestHandAngle = -70.0f;
 // Reach of the computer's hand: close enough to count as touching the human.
 constexpr float kHandReach = 1.1f;
 constexpr engine::Vec2 kHandReachOffset{0.55f, 0.0f};

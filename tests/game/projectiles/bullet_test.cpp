@@ -112,6 +112,8 @@ TEST(Bullets, ShotsPushAwayFromWhereTheyCameFromAndIgnoreTheirOwner) {
         game::GameManager::IsReadyP1 = true;
         game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {c.shooterX, 1, 0});
         game::Enemy& victim = arena.SpawnEnemy(game::EntityType::P2, {0, 1, 0});
+        arena.Step();
+        victim.SetUpdate(nullptr);  // a target that does not shoot back
         arena.Settle();
         shooter.SetWeaponID(game::WeaponID::Weapon2);
         const engine::Vec3 at = victim.transform().Position();
