@@ -26,9 +26,9 @@ constexpr engine::Color kRedDot{1.0f, 0.62f, 0.5f, 1.0f};
 
 }  // namespace
 
-std::vector<engine::Vec2> AimGuide::Forecast(engine::Vec2 muzzle, engine::Vec2 direction, bool axe, float axeSpeed,
-                                             engine::Vec2 gravity) {
-    std::vector<engine::Vec2> points;
+void AimGuide::Forecast(engine::Vec2 muzzle, engine::Vec2 direction, bool axe, float axeSpeed, engine::Vec2 gravity,
+                        std::vector<engine::Vec2>& points) {
+    points.clear();
     for (int i = 1; i <= kDots; ++i) {
         engine::Vec2 p;
         if (axe) {
@@ -40,25 +40,42 @@ std::vector<engine::Vec2> AimGuide::Forecast(engine::Vec2 muzzle, engine::Vec2 d
         if (p.y < kLowestY) break;
         points.push_back(p);
     }
-    return points;
 }
 
 void AimGuide::Start() {
     _player = gameObject().GetComponent<Player>();
+    _points.reserve(kDots);
+    engine::GameObject& root = engine().CreateObject("AimDots");
+    _root = root.Handle();
     for (int i = 0; i < kDots; ++i) {
-        engine::GameObject& dot = engine().CreateObject("AimDot", &transform());
-        dot.AddComponent<engine::SpriteRenderer>(GameSprite("effects/white_dot")).SetSortingOrder(fighter_order::kHand + 1);
+        engine::GameObject& dot = engine().CreateObject("AimDot", &root.transform());
+        auto& sprite = dot.AddComponent<engine::SpriteRenderer>(GameSprite("effects/white_dot"));
+        sprite.SetSortingOrder(fighter_order::kHand + 1);
         dot.SetActive(false);
-        _dots.push_back(dot.Handle());
+        _dots.push_back({&dot, &sprite});
     }
+    root.SetActive(false);
 }
 
-void AimGuide::Show(bool show) {
+void AimGuide::OnDestroy() {
+    if (engine::GameObject* root = engine().Resolve(_root)) engine().Destroy(*root);
+}
+
+void AimGuide::Show(bool show, WaeponType kind) {
     if (show == _showing) return;
+    engine::GameObject* root = engine().Resolve(_root);
+    if (!root) return;
     _showing = show;
-    if (show) return;  // placed and shown dot by dot below
-    for (engine::ObjectHandle handle : _dots)
-        if (engine::GameObject* dot = engine().Resolve(handle)) dot->SetActive(false);
+    root->SetActive(show);
+    if (!show) return;
+    const bool blue = _player->Playertypes() == PlayerType::Player1;
+    const float scale = kind == WaeponType::Cannon ? kCannonDotScale : kDotScale;
+    for (size_t i = 0; i < _dots.size(); ++i) {
+        _dots[i].object->transform().SetLocalScale({scale, scale, 1});
+        // Fading towards the far end: the near part of the forecast is the sure part.
+        const float fade = 1.0f - 0.6f * static_cast<float>(i) / static_cast<float>(_dots.size());
+        _dots[i].sprite->SetColor((blue ? kBlueDot : kRedDot).WithAlpha(0.95f * fade));
+    }
 }
 
 void AimGuide::LateUpdate() {
@@ -67,30 +84,22 @@ void AimGuide::LateUpdate() {
     const bool windingUp = _player && !_player->IsFinish() &&
                            _player->UpdateCallback() == static_cast<Entity::Routine>(&Player::UpdateAttack);
     if (!weapon || !windingUp) {
-        Show(false);
+        Show(false, WaeponType::Pistol);
         return;
     }
-    Show(true);
-    const bool axe = weapon->Type() == WaeponType::Poleax;
+    Show(true, weapon->Type());
+    if (!_showing) return;
     // The axe's launch: the throw's force over one physics step.
     const float axeSpeed = BulletParaball::Force * engine().time().FixedDeltaTime() / kAxeMass;
     const engine::Vec2 gravity = engine().physics().Gravity() * kAxeGravityScale;
-    const std::vector<engine::Vec2> points = Forecast(hand->WeaponPos().xy(), hand->Direction(), axe, axeSpeed, gravity);
-    const bool blue = _player->Playertypes() == PlayerType::Player1;
-    const float scale = weapon->Type() == WaeponType::Cannon ? kCannonDotScale : kDotScale;
+    Forecast(hand->WeaponPos().xy(), hand->Direction(), weapon->Type() == WaeponType::Poleax, axeSpeed, gravity,
+             _points);
     for (size_t i = 0; i < _dots.size(); ++i) {
-        engine::GameObject* dot = engine().Resolve(_dots[i]);
-        if (!dot) continue;
-        const bool shown = i < points.size();
-        dot->SetActive(shown);
-        if (!shown) continue;
-        dot->transform().SetPosition({points[i].x, points[i].y, 0});
-        dot->transform().SetLocalScale({scale, scale, 1});
-        // Fading towards the far end: the near part of the forecast is the sure part.
-        const float fade = 1.0f - 0.6f * static_cast<float>(i) / static_cast<float>(_dots.size());
-        if (auto* sprite = dot->GetComponent<engine::SpriteRenderer>())
-            sprite->SetColor((blue ? kBlueDot : kRedDot).WithAlpha(0.95f * fade));
+        const bool shown = i < _points.size();
+        if (shown != (i < _shownDots)) _dots[i].object->SetActive(shown);
+        if (shown) _dots[i].object->transform().SetLocalPosition({_points[i].x, _points[i].y, 0});
     }
+    _shownDots = _points.size();
 }
 
 }  // namespace game

@@ -15,9 +15,11 @@ void CameraShake::Shake(float amplitude) {
 }
 
 void CameraShake::Update() {
+    if (_left <= 0 && !_offsetSet) return;
     auto* camera = gameObject().GetComponent<engine::Camera>();
     if (!camera) return;
-    if (_left <= 0) {
+    _offsetSet = _left > 0;
+    if (!_offsetSet) {
         camera->SetViewOffset({});
         return;
     }

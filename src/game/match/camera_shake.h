@@ -22,6 +22,7 @@ protected:
 private:
     float _amplitude = 0;
     float _left = 0;
+    bool _offsetSet = false;  // the camera carries an offset that must be taken back
 };
 
 }  // namespace game

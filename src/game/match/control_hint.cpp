@@ -62,7 +62,10 @@ ControlHint& ControlHint::Build(engine::Transform& zone, float size, PlayerType 
 ControlHint::ControlHint(PlayerType side, bool jump, Parts parts) : _side(side), _jump(jump), _parts(parts) {}
 
 void ControlHint::Update() {
-    if (const Device used = UsedThisFrame(engine().input()); used != Device::None) _lastUsed = used;
+    if (const uint64_t frame = engine().time().FrameCount(); frame != _checkedFrame) {
+        _checkedFrame = frame;
+        if (const Device used = UsedThisFrame(engine().input()); used != Device::None) _lastUsed = used;
+    }
     if (_lastUsed != _shown) Show(_lastUsed);
 }
 

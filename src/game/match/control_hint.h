@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/input/input.h"
@@ -27,7 +28,10 @@ public:
 
     // The device used last in this run (None until a key or a pad button is pressed).
     static Device LastUsed() { return _lastUsed; }
-    static void Forget() { _lastUsed = Device::None; }
+    static void Forget() {
+        _lastUsed = Device::None;
+        _checkedFrame = ~uint64_t{0};
+    }
     static std::string KeyLabel(engine::Key key);
 
     struct Parts {
@@ -47,6 +51,7 @@ private:
     void Show(Device device);
 
     static inline Device _lastUsed = Device::None;
+    static inline uint64_t _checkedFrame = ~uint64_t{0};  // the input is read once a frame for all hints
     PlayerType _side;
     bool _jump;
     Parts _parts;

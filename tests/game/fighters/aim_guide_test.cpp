@@ -11,10 +11,13 @@ namespace {
 
 using fight_test::FightArena;
 
-int ShownDots(const game::Player& player) {
+// The one human fighter's dots that are showing.
+int ShownDots(FightArena& arena) {
+    engine::GameObject* root = arena.engine.FindObject("AimDots");
+    if (!root) return 0;
     int shown = 0;
-    for (engine::Transform* child : player.transform().Children())
-        if (child->gameObject().Name() == "AimDot" && child->gameObject().ActiveSelf()) ++shown;
+    for (engine::Transform* child : root->transform().Children())
+        if (child->gameObject().ActiveInHierarchy()) ++shown;
     return shown;
 }
 
@@ -25,32 +28,33 @@ TEST(AimGuide, ShowsOnlyWhileAttackIsHeld) {
     arena.Settle();
     auto* guide = player.gameObject().GetComponent<game::AimGuide>();
     ASSERT_NE(guide, nullptr);
-    EXPECT_EQ(ShownDots(player), 0);
+    EXPECT_EQ(ShownDots(arena), 0);
     player.OnAttack();
     arena.Seconds(0.3f);
     EXPECT_TRUE(guide->Showing());
-    EXPECT_GT(ShownDots(player), 3);
+    EXPECT_GT(ShownDots(arena), 3);
     player.OnFinishAttack();
     arena.Step();
     EXPECT_FALSE(guide->Showing());
-    EXPECT_EQ(ShownDots(player), 0);
+    EXPECT_EQ(ShownDots(arena), 0);
     // A fighter out of the round shows nothing, even mid wind-up.
     player.OnAttack();
     arena.Step(5);
     player.Finish();
     arena.Step();
-    EXPECT_EQ(ShownDots(player), 0);
+    EXPECT_EQ(ShownDots(arena), 0);
 }
 
 TEST(AimGuide, StraightForecastRunsAlongTheAimAndStopsBelowTheRoof) {
-    const auto line = game::AimGuide::Forecast({0, 1}, {1, 0}, false, 0, {0, -9.81f});
+    std::vector<engine::Vec2> line, down;
+    game::AimGuide::Forecast({0, 1}, {1, 0}, false, 0, {0, -9.81f}, line);
     ASSERT_EQ(line.size(), static_cast<size_t>(game::AimGuide::kDots));
     for (size_t i = 1; i < line.size(); ++i) {
         EXPECT_FLOAT_EQ(line[i].y, 1.0f);
         EXPECT_GT(line[i].x, line[i - 1].x);
     }
     // Aimed down into the roof: the forecast ends where the shot could no longer matter.
-    const auto down = game::AimGuide::Forecast({0, 1}, {0, -1}, false, 0, {0, -9.81f});
+    game::AimGuide::Forecast({0, 1}, {0, -1}, false, 0, {0, -9.81f}, down);
     EXPECT_LT(down.size(), line.size());
     for (engine::Vec2 p : down) EXPECT_GE(p.y, -1.5f);
 }
@@ -70,7 +74,8 @@ TEST(AimGuide, ThrownAxeFollowsTheForecastArc) {
     const engine::Vec2 aim = hand.Direction();
     const float speed = game::BulletParaball::Force * arena.engine.time().FixedDeltaTime() / game::kAxeMass;
     const engine::Vec2 gravity = arena.engine.physics().Gravity() * game::kAxeGravityScale;
-    const auto arc = game::AimGuide::Forecast(muzzle, aim, true, speed, gravity);
+    std::vector<engine::Vec2> arc;
+    game::AimGuide::Forecast(muzzle, aim, true, speed, gravity, arc);
     ASSERT_GE(arc.size(), 8u);
     player.OnFinishAttack();
     auto* axe = arena.engine.FindObjectOfType<game::BulletParaball>();
