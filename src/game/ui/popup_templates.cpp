@@ -91,7 +91,7 @@ void BuildSettingPopup(engine::GameObject& root) {
     vibrationButton.gameObject().AddComponent<ButtonAudio>();
 
     // Reduced motion: no camera shake and no hit flashes in fights.
-    engine::Transform& motion = MakeRow(p, "ReducedMotion", "CALM FIGHTS", "ui/icon_pause", {kLeft, kBottom});
+    engine::Transform& motion = MakeRow(p, "ReducedMotion", "CALM MODE", "ui/icon_pause", {kLeft, kBottom});
     engine::UiButton& motionButton = ui::MakeZoomButton(motion, "Switch", "ui/button_blue", "Off", kControl);
     auto& motionSwitch = motionButton.gameObject().AddComponent<SettingReducedMotion>(&StateLabel(motionButton));
     motionButton.OnClick().Add([s = &motionSwitch] { s->Setting(); });
