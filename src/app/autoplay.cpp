@@ -24,6 +24,7 @@
 #include "game/match/pause_popup.h"
 #include "game/match/score_helper.h"
 #include "game/persistence/game_prefs.h"
+#include "game/persistence/user_data_helper.h"
 #include "game/ui/main_menu_ui.h"
 #include "game/ui/popup.h"
 #include "game/ui/rate_popup.h"
@@ -249,6 +250,11 @@ void Autoplay::PressAttack(Side& side, engine::GameObject& attack, int fingers, 
 
 void Autoplay::InMenu() {
     if (cooldown_ > 0 || !presses_.empty()) return;
+    if (hero_) {
+        game::UserData& data = game::UserDataHelper::UserData();
+        if (!data.HeroCurrent() || data.HeroCurrent()->Type() != *hero_)
+            data.SetHeroCurrent(std::make_shared<game::HeroDataSave>(*hero_, 0));
+    }
     // A popup over the menu (a reward, the settings) is closed first.
     if (game::Popup* popup = engine_.FindObjectOfType<game::Popup>()) {
         for (const char* name : {"Close", "Exit", "Ok", "Later", "Claim"})

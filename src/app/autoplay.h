@@ -50,6 +50,8 @@ public:
     void SetStrategy(Strategy strategy) { strategy_ = strategy; }
     // Keeps the computer at this difficulty whatever the menu draws.
     void HoldDifficulty(game::ComputerMode mode) { difficulty_ = mode; }
+    // The blue side fights as this hero (made the saved hero in use before each match).
+    void PlayAs(game::EntityType hero) { hero_ = hero; }
 
     int MatchesDone() const { return matchesDone_; }
     bool Done() const { return matchesDone_ >= matches_; }
@@ -136,6 +138,7 @@ private:
     AutoplayMode mode_;
     Strategy strategy_ = Strategy::Bot;
     std::optional<game::ComputerMode> difficulty_;
+    std::optional<game::EntityType> hero_;
     int matches_;
     std::FILE* out_;
     std::mt19937_64 random_;

@@ -88,7 +88,8 @@ double BalanceCell::MedianRound() const {
     return sorted.size() % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 }
 
-BalanceCell PlayBalanceCell(Strategy strategy, game::ComputerMode difficulty, int matches, uint64_t seed) {
+BalanceCell PlayBalanceCell(Strategy strategy, game::ComputerMode difficulty, int matches, uint64_t seed,
+                            std::optional<game::EntityType> hero) {
     const uint64_t cellSeed = CellSeed(seed, strategy, difficulty);
     BalanceCell cell;
     cell.strategy = strategy;
@@ -106,6 +107,7 @@ BalanceCell PlayBalanceCell(Strategy strategy, game::ComputerMode difficulty, in
             Autoplay autoplay(engine, AutoplayMode::P1, matches, cellSeed, sink);
             autoplay.SetStrategy(strategy);
             autoplay.HoldDifficulty(difficulty);
+            if (hero) autoplay.PlayAs(*hero);
             autoplay.Install();
             // Autoplay quits when its matches are done or one of them is stuck.
             while (!engine.QuitRequested()) engine.Frame(kFrame);
@@ -122,7 +124,7 @@ std::vector<BalanceCell> PlayBalance(const BalancePlan& plan) {
     std::vector<BalanceCell> cells;
     for (Strategy strategy : plan.strategies)
         for (game::ComputerMode difficulty : plan.difficulties)
-            cells.push_back(PlayBalanceCell(strategy, difficulty, plan.matches, plan.seed));
+            cells.push_back(PlayBalanceCell(strategy, difficulty, plan.matches, plan.seed, plan.hero));
     return cells;
 }
 

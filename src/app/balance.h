@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,13 @@ struct BalancePlan {
                                                  game::ComputerMode::Hard};
     int matches = 100;
     uint64_t seed = 1;
+    std::optional<game::EntityType> hero;  // the human's hero; the saved one when not given
 };
 
 // Plays one cell in a fresh game with its own data folder; the seed is the plan's seed mixed
 // with the cell, so a cell plays the same whichever others run beside it.
-BalanceCell PlayBalanceCell(Strategy strategy, game::ComputerMode difficulty, int matches, uint64_t seed);
+BalanceCell PlayBalanceCell(Strategy strategy, game::ComputerMode difficulty, int matches, uint64_t seed,
+                            std::optional<game::EntityType> hero = {});
 std::vector<BalanceCell> PlayBalance(const BalancePlan& plan);
 
 // One line per cell under a header; then the human's win rate by hero over all bot cells.

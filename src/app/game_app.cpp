@@ -50,6 +50,7 @@ int RunGame(const Options& options) {
         plan.seed = options.seed.value_or(1);
         if (options.strategy) plan.strategies = {*options.strategy};
         if (options.difficulty) plan.difficulties = {*options.difficulty};
+        plan.hero = options.hero;
         std::fputs(BalanceTable(PlayBalance(plan)).c_str(), stdout);
         return 0;
     }
@@ -88,6 +89,7 @@ int RunGame(const Options& options) {
         autoplay = std::make_unique<Autoplay>(engine, options.autoplayMode, options.matches, seed);
         autoplay->SetStrategy(options.strategy.value_or(Strategy::Bot));
         if (options.difficulty) autoplay->HoldDifficulty(*options.difficulty);
+        if (options.hero) autoplay->PlayAs(*options.hero);
         autoplay->Install();
     }
 

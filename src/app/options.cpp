@@ -65,6 +65,7 @@ std::string HelpText() {
            "  --strategy S           autoplay: how the human sides press: idle, tap, windup or bot\n"
            "                         (default bot)\n"
            "  --difficulty D         autoplay: hold the computer at eazy, normal or hard\n"
+           "  --hero N               autoplay: blue fights as hero N (1 to 18)\n"
            "  --balance N            play N seeded matches of every strategy against every\n"
            "                         difficulty (or only the --strategy / --difficulty given),\n"
            "                         headless, and print the balance table\n"
@@ -109,6 +110,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                      return true;
                  }
              return false;
+         }},
+        {"--hero", [&](const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1 || n > 18) return false;
+             o.hero = static_cast<game::EntityType>(n - 1);
+             return true;
          }},
         {"--balance", [&](const std::string& v) { return ParseNumber(v, o.balanceMatches) && o.balanceMatches > 0; }},
         {"--frames", [&](const std::string& v) {

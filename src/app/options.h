@@ -35,6 +35,7 @@ struct Options {
     // column.
     std::optional<Strategy> strategy;
     std::optional<game::ComputerMode> difficulty;
+    std::optional<game::EntityType> hero;  // autoplay: the blue side's hero (default: the saved one)
     int balanceMatches = 0;  // > 0: play the balance table, this many matches per cell
     std::optional<long> frames;
     std::optional<double> seconds;

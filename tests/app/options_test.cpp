@@ -8,7 +8,7 @@ TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
     auto r = ParseCommandLine({"--headless", "--size", "800x600", "--seed", "42", "--data-dir", "/tmp/x",
                                "--scene", "Menu", "--frames", "10", "--seconds", "2.5", "--autoplay",
                                "--mode", "p2", "--matches", "3", "--screenshot", "out.png", "--strategy", "windup",
-                               "--difficulty", "eazy", "--balance", "20"});
+                               "--difficulty", "eazy", "--balance", "20", "--hero", "3"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
     EXPECT_EQ(o.strategy, app::Strategy::Windup);
     EXPECT_EQ(o.difficulty, game::ComputerMode::Eazy);
     EXPECT_EQ(o.balanceMatches, 20);
+    EXPECT_EQ(o.hero, game::EntityType::P3);
 }
 
 TEST(CommandLine, RefusesBadInputWithOneLine) {
@@ -34,7 +35,7 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
         {"--seed", "-1"},     {"--frames", "0"},    {"--frames", "1e3"}, {"--seconds", "nan"},
         {"--mode", "p3"},     {"--matches", "0"},   {"--no-draw"},       {"--data-dir", ""},
         {"--headless", "--no-draw", "--screenshot", "a.png"},
-        {"--strategy", "mash"}, {"--difficulty", "Hard"}, {"--balance", "0"},
+        {"--strategy", "mash"}, {"--difficulty", "Hard"}, {"--balance", "0"}, {"--hero", "0"}, {"--hero", "19"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
