@@ -30,7 +30,7 @@ struct HeroRow {
 constexpr std::array<HeroRow, 18> kHeroes{{
     {"Ninja Nod", 520, 450, 1.6f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon1, UnlockByType::Free, 0, 10, 200},
     {"Dusty Dan", 500, 300, 1.8f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon8, UnlockByType::Buy, 500, 10, 250},
-    {"Bolt Bot", 470, 300, 2.0f, 7, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::Buy, 800, 10, 300},
+    {"Bolt Bot", 470, 270, 2.0f, 7, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::Buy, 800, 10, 300},
     {"Sir Clank", 450, 250, 2.0f, 7, 75, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10, 300},
     {"Salty Sal", 500, 290, 1.8f, 6, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon4, UnlockByType::WatchVideo, 0, 10, 250},
     {"Cosmo Kit", 560, 320, 1.6f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 1200, 10, 350},
