@@ -23,6 +23,8 @@
 #include "game/match/game_over_popup.h"
 #include "game/match/pause_popup.h"
 #include "game/match/score_helper.h"
+#include "game/persistence/game_prefs.h"
+#include "game/persistence/user_data_helper.h"
 #include "game/ui/main_menu_ui.h"
 #include "game/ui/popup.h"
 #include "game/ui/rate_popup.h"
@@ -46,6 +48,11 @@ constexpr float kNear = 4.0f;
 constexpr float kAttackNear = 0.55f, kAttackFar = 0.3f;
 constexpr float kHoldMin = 0.12f, kHoldSpan = 0.5f;
 constexpr float kJumpNear = 0.22f, kJumpFar = 0.45f;
+// The presser strategies: how long attack is held, and the pause after a release.
+constexpr float kTapHoldMin = 0.03f, kTapHoldSpan = 0.17f;
+constexpr float kTapGapMin = 0.05f, kTapGapSpan = 0.15f;
+constexpr float kWindupHoldMin = 0.35f, kWindupHoldSpan = 0.85f;
+constexpr float kWindupGapMin = 0.1f, kWindupGapSpan = 0.3f;
 
 engine::GameObject* FindDeep(engine::Transform& root, std::string_view name) {
     if (root.gameObject().Name() == name) return &root.gameObject();
@@ -75,6 +82,8 @@ Autoplay::~Autoplay() {
     game::EventHandler::onChangeScore.Unsubscribe(this, &Autoplay::OnScore);
     game::EventHandler::onStartCamera.Unsubscribe(this, &Autoplay::OnRoundStart);
     game::EventHandler::onGameOver.Unsubscribe(this, &Autoplay::OnGameOver);
+    game::EventHandler::onHpEntityChanged.Unsubscribe(this, &Autoplay::OnHpChanged);
+    game::EventHandler::onUpdateAvatarGamePlay.Unsubscribe(this, &Autoplay::OnAvatar);
 }
 
 void Autoplay::Install() {
@@ -83,6 +92,8 @@ void Autoplay::Install() {
     game::EventHandler::onChangeScore.Subscribe(this, &Autoplay::OnScore);
     game::EventHandler::onStartCamera.Subscribe(this, &Autoplay::OnRoundStart);
     game::EventHandler::onGameOver.Subscribe(this, &Autoplay::OnGameOver);
+    game::EventHandler::onHpEntityChanged.Subscribe(this, &Autoplay::OnHpChanged);
+    game::EventHandler::onUpdateAvatarGamePlay.Subscribe(this, &Autoplay::OnAvatar);
     // After the frame's updates: what the bot queues is routed at the start of the next frame.
     engine_.AddStageHook(engine::FrameStage::PostUpdate, [this] { Tick(); });
 }
@@ -93,27 +104,50 @@ void Autoplay::OnRoundStart() {
     roundStart_ = engine_.time().UnscaledNow();
     roundGameStart_ = engine_.time().Now();
     roundScored_ = false;
+    blueHit_ = redHit_ = false;
     controls_ = {};
     blue_ = Side{true};
     red_ = Side{false};
 }
 
-void Autoplay::OnScore(game::PlayerType, int) {
+void Autoplay::OnScore(game::PlayerType type, int) {
     std::fprintf(out_, "point BLUE %d RED %d\n", game::ScoreHelper::ScorePlayer1(), game::ScoreHelper::ScorePlayer2());
     std::fflush(out_);
     if (roundScored_) return;
     roundScored_ = true;
+    const bool blue = game::IsPlayer1(type);
+    points_.push_back({blue, blue ? redHit_ : blueHit_});
     roundSeconds_.push_back(engine_.time().UnscaledNow() - roundStart_);
     roundGameSeconds_.push_back(engine_.time().Now() - roundGameStart_);
 }
 
 void Autoplay::OnGameOver() { gameOverPending_ = true; }
 
+// Hit points change only through hits and the refill after a stun, which needs a hit first.
+void Autoplay::OnHpChanged(game::Entity* entity) {
+    if (roundScored_ || !entity) return;
+    if (entity == BlueFighter()) blueHit_ = true;
+    else if (entity == RedFighter()) redHit_ = true;
+}
+
+void Autoplay::OnAvatar(const std::string& sprite, bool isP1) {
+    if (isP1) blueAvatar_ = sprite;
+}
+
+game::Entity* Autoplay::BlueFighter() const { return game::GameManager::MainPlayer.Get(); }
+
+game::Entity* Autoplay::RedFighter() const {
+    if (mode_ == AutoplayMode::P2) return game::GameManager::MainPlayer2.Get();
+    return game::GameManager::Enemy.Get();
+}
+
 void Autoplay::Tick() {
     FlushPresses();
     const float realDt = engine_.time().UnscaledDeltaTime();
     cooldown_ = std::max(0.0f, cooldown_ - realDt);
     if (quitAsked_) return;
+    // Before the match scene starts, so the computer never decides on the menu's draw.
+    if (difficulty_ && game::GamePrefs::ComputerMode() != *difficulty_) game::GamePrefs::SetComputerMode(*difficulty_);
     if (Done() || stuck_) {
         quitAsked_ = true;
         engine_.RequestQuit();
@@ -172,34 +206,55 @@ void Autoplay::Fight(Side& side, int fingers, float dt) {
         if (side.nextThink <= 0 && Tap(*jump, fingers + kJump)) side.nextThink = 0.3f;
         return;
     }
-    game::Entity* self = side.blue ? static_cast<game::Entity*>(game::GameManager::MainPlayer.Get())
-                                   : static_cast<game::Entity*>(game::GameManager::MainPlayer2.Get());
-    game::Entity* other = nullptr;
-    if (side.blue) {
-        other = mode_ == AutoplayMode::P2 ? static_cast<game::Entity*>(game::GameManager::MainPlayer2.Get())
-                                          : static_cast<game::Entity*>(game::GameManager::Enemy.Get());
-    } else {
-        other = game::GameManager::MainPlayer.Get();
-    }
+    game::Entity* self = side.blue ? BlueFighter() : RedFighter();
+    game::Entity* other = side.blue ? RedFighter() : BlueFighter();
     const bool playing = self && !self->IsFinish() && !roundScored_;
     if (side.attackHeld && (side.holdLeft <= 0 || !playing)) {
         QueueUp(fingers + kAttack);
         side.attackHeld = false;
     }
     if (!playing || side.nextThink > 0) return;
-    side.nextThink = kThinkMin + kThinkSpan * Chance();
     const float distance = other ? std::fabs(other->transform().Position().x - self->transform().Position().x) : 0;
-    const bool near = distance < kNear;
-    if (!side.attackHeld && Chance() < (near ? kAttackNear : kAttackFar)) {
-        QueueDown(*attack, fingers + kAttack);
-        side.attackHeld = true;
-        side.holdLeft = kHoldMin + kHoldSpan * Chance();
+    Think(side, *jump, *attack, fingers, distance);
+}
+
+void Autoplay::Think(Side& side, engine::GameObject& jump, engine::GameObject& attack, int fingers, float distance) {
+    switch (strategy_) {
+        case Strategy::Idle:
+            side.nextThink = 1e9f;
+            return;
+        case Strategy::Tap:
+            PressAttack(side, attack, fingers, kTapHoldMin, kTapHoldSpan);
+            side.nextThink = side.holdLeft + kTapGapMin + kTapGapSpan * Chance();
+            return;
+        case Strategy::Windup:
+            PressAttack(side, attack, fingers, kWindupHoldMin, kWindupHoldSpan);
+            side.nextThink = side.holdLeft + kWindupGapMin + kWindupGapSpan * Chance();
+            return;
+        case Strategy::Bot: {
+            side.nextThink = kThinkMin + kThinkSpan * Chance();
+            const bool near = distance < kNear;
+            if (!side.attackHeld && Chance() < (near ? kAttackNear : kAttackFar))
+                PressAttack(side, attack, fingers, kHoldMin, kHoldSpan);
+            if (Chance() < (near ? kJumpNear : kJumpFar)) Tap(jump, fingers + kJump);
+            return;
+        }
     }
-    if (Chance() < (near ? kJumpNear : kJumpFar)) Tap(*jump, fingers + kJump);
+}
+
+void Autoplay::PressAttack(Side& side, engine::GameObject& attack, int fingers, float holdMin, float holdSpan) {
+    QueueDown(attack, fingers + kAttack);
+    side.attackHeld = true;
+    side.holdLeft = holdMin + holdSpan * Chance();
 }
 
 void Autoplay::InMenu() {
     if (cooldown_ > 0 || !presses_.empty()) return;
+    if (hero_) {
+        game::UserData& data = game::UserDataHelper::UserData();
+        if (!data.HeroCurrent() || data.HeroCurrent()->Type() != *hero_)
+            data.SetHeroCurrent(std::make_shared<game::HeroDataSave>(*hero_, 0));
+    }
     // A popup over the menu (a reward, the settings) is closed first.
     if (game::Popup* popup = engine_.FindObjectOfType<game::Popup>()) {
         for (const char* name : {"Close", "Exit", "Ok", "Later", "Claim"})
@@ -230,7 +285,8 @@ void Autoplay::AtGameOver() {
         if (!popup) return;
         gameOverPending_ = false;
         gameOver_ = popup->Handle();
-        const Result result{game::ScoreHelper::ScorePlayer1(), game::ScoreHelper::ScorePlayer2(), popup->CoinReward()};
+        const Result result{game::ScoreHelper::ScorePlayer1(), game::ScoreHelper::ScorePlayer2(), popup->CoinReward(),
+                            blueAvatar_};
         results_.push_back(result);
         coinsPaid_.push_back(result.coins);
         std::fprintf(out_, "game over: %s %d:%d coins +%d\n", result.blue < result.red ? "RED WIN" : "BLUE WIN",

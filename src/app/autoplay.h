@@ -1,6 +1,7 @@
 // The computer playing every human side of real matches, through the real interface: it
 // starts each match from the menu's one- or two-player control, readies and fights with the
-// on-screen jump and attack controls (a simple bot: jump and attack by distance and chance),
+// on-screen jump and attack controls with one of the human strategies (by default a simple
+// bot: jump and attack by distance and chance),
 // dismisses the rating prompt, and at a game over picks the popup's menu control, until the
 // asked number of matches is done; then it asks the engine to quit.
 //
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
+namespace game {
+class Entity;
+}  // namespace game
 
 namespace app {
 
@@ -42,6 +47,11 @@ public:
 
     // Starts driving from the next frame on.
     void Install();
+    void SetStrategy(Strategy strategy) { strategy_ = strategy; }
+    // Keeps the computer at this difficulty whatever the menu draws.
+    void HoldDifficulty(game::ComputerMode mode) { difficulty_ = mode; }
+    // The blue side fights as this hero (made the saved hero in use before each match).
+    void PlayAs(game::EntityType hero) { hero_ = hero; }
 
     int MatchesDone() const { return matchesDone_; }
     bool Done() const { return matchesDone_ >= matches_; }
@@ -56,8 +66,16 @@ public:
     struct Result {
         int blue = 0, red = 0;
         int coins = 0;
+        std::string blueAvatar;  // the avatar sprite of the blue side's hero
     };
     const std::vector<Result>& Results() const { return results_; }
+    // Every scored round: who scored, and whether the side that lost the point had been hit
+    // by the other one before it fell.
+    struct Point {
+        bool blueScored = false;
+        bool loserWasHit = false;
+    };
+    const std::vector<Point>& Points() const { return points_; }
 
     // "rounds N, median M s, p90 P s, longest L s" over RoundSeconds().
     std::string RoundSummary() const;
@@ -95,6 +113,13 @@ private:
     void OnScore(game::PlayerType type, int score);
     void OnRoundStart();
     void OnGameOver();
+    void OnHpChanged(game::Entity* entity);
+    void OnAvatar(const std::string& sprite, bool isP1);
+    // The fighters of the two sides this round (either may be missing).
+    game::Entity* BlueFighter() const;
+    game::Entity* RedFighter() const;
+    void Think(Side& side, engine::GameObject& jump, engine::GameObject& attack, int fingers, float distance);
+    void PressAttack(Side& side, engine::GameObject& attack, int fingers, float holdMin, float holdSpan);
     void Fight(Side& side, int fingers, float dt);
     void InMenu();
     void AtGameOver();
@@ -111,6 +136,9 @@ private:
 
     engine::Engine& engine_;
     AutoplayMode mode_;
+    Strategy strategy_ = Strategy::Bot;
+    std::optional<game::ComputerMode> difficulty_;
+    std::optional<game::EntityType> hero_;
     int matches_;
     std::FILE* out_;
     std::mt19937_64 random_;
@@ -129,12 +157,15 @@ private:
     double roundStart_ = 0, roundGameStart_ = 0;
     double matchGameStart_ = 0;
     bool roundScored_ = false;
+    bool blueHit_ = false, redHit_ = false;  // this round
+    std::string blueAvatar_;
     bool gameOverPending_ = false;
     engine::ObjectHandle gameOver_;  // the game-over popup already reported
     std::vector<double> roundSeconds_;
     std::vector<double> roundGameSeconds_;
     std::vector<int> coinsPaid_;
     std::vector<Result> results_;
+    std::vector<Point> points_;
 };
 
 }  // namespace app

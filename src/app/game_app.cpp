@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/autoplay.h"
+#include "app/balance.h"
 
 #include <chrono>
 #include <cstdio>
@@ -55,6 +56,16 @@ bool SaveAtQuit(engine::PreferencesStore& prefs) {
 }  // namespace
 
 int RunGame(const Options& options) {
+    if (options.balanceMatches > 0) {
+        BalancePlan plan;
+        plan.matches = options.balanceMatches;
+        plan.seed = options.seed.value_or(1);
+        if (options.strategy) plan.strategies = {*options.strategy};
+        if (options.difficulty) plan.difficulties = {*options.difficulty};
+        plan.hero = options.hero;
+        std::fputs(BalanceTable(PlayBalance(plan)).c_str(), stdout);
+        return 0;
+    }
     const std::string dataDir = engine::ResolveDataDir(options.dataDir, game::Product().dataFolder);
     // Before anything reads or writes the folder: a second game there would lose progress.
     const engine::DataDirLock lock = engine::DataDirLock::Acquire(dataDir);
@@ -100,6 +111,9 @@ int RunGame(const Options& options) {
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay) {
         autoplay = std::make_unique<Autoplay>(engine, options.autoplayMode, options.matches, seed);
+        autoplay->SetStrategy(options.strategy.value_or(Strategy::Bot));
+        if (options.difficulty) autoplay->HoldDifficulty(*options.difficulty);
+        if (options.hero) autoplay->PlayAs(*options.hero);
         autoplay->Install();
     }
 

@@ -27,6 +27,25 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
+const char* StrategyName(Strategy strategy) {
+    switch (strategy) {
+        case Strategy::Idle: return "idle";
+        case Strategy::Tap: return "tap";
+        case Strategy::Windup: return "windup";
+        case Strategy::Bot: return "bot";
+    }
+    return "bot";
+}
+
+const char* DifficultyName(game::ComputerMode mode) {
+    switch (mode) {
+        case game::ComputerMode::Eazy: return "eazy";
+        case game::ComputerMode::Normal: return "normal";
+        case game::ComputerMode::Hard: return "hard";
+    }
+    return "hard";
+}
+
 std::string HelpText() {
     return "Usage: hinge-heroes [options]\n"
            "A two-button physics duel on a rooftop.\n"
@@ -45,6 +64,13 @@ std::string HelpText() {
            "  --autoplay             the computer plays every side\n"
            "  --mode p1|p2           autoplay: one player against the computer, or two players\n"
            "  --matches K            autoplay: matches to play before exiting (default 1)\n"
+           "  --strategy S           autoplay: how the human sides press: idle, tap, windup or bot\n"
+           "                         (default bot)\n"
+           "  --difficulty D         autoplay: hold the computer at eazy, normal or hard\n"
+           "  --hero N               autoplay: blue fights as hero N (1 to 18)\n"
+           "  --balance N            play N seeded matches of every strategy against every\n"
+           "                         difficulty (or only the --strategy / --difficulty given),\n"
+           "                         headless, and print the balance table\n"
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game time\n"
            "  --screenshot FILE      write the last frame as PNG\n"
@@ -75,6 +101,29 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return true;
          }},
         {"--matches", [&](const std::string& v) { return ParseNumber(v, o.matches) && o.matches > 0; }},
+        {"--strategy", [&](const std::string& v) {
+             for (Strategy s : {Strategy::Idle, Strategy::Tap, Strategy::Windup, Strategy::Bot})
+                 if (v == StrategyName(s)) {
+                     o.strategy = s;
+                     return true;
+                 }
+             return false;
+         }},
+        {"--difficulty", [&](const std::string& v) {
+             for (game::ComputerMode m : {game::ComputerMode::Eazy, game::ComputerMode::Normal, game::ComputerMode::Hard})
+                 if (v == DifficultyName(m)) {
+                     o.difficulty = m;
+                     return true;
+                 }
+             return false;
+         }},
+        {"--hero", [&](const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1 || n > 18) return false;
+             o.hero = static_cast<game::EntityType>(n - 1);
+             return true;
+         }},
+        {"--balance", [&](const std::string& v) { return ParseNumber(v, o.balanceMatches) && o.balanceMatches > 0; }},
         {"--frames", [&](const std::string& v) {
              int n;  // out of int range fails to parse, so it is refused rather than cut short
              if (!ParseNumber(v, n) || n <= 0) return false;

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "engine/services/clock.h"
+#include "game/core/enums.h"
 
 namespace app {
 
 enum class DisplayMode { Windowed, Fullscreen };
 enum class AutoplayMode { P1, P2 };
+// How autoplay presses a human side's controls: not at all after readying, quick attack taps,
+// long wind-ups, or the distance-and-chance bot.
+enum class Strategy { Idle, Tap, Windup, Bot };
 
 struct Options {
     bool help = false;
@@ -27,6 +31,13 @@ struct Options {
     bool autoplay = false;
     AutoplayMode autoplayMode = AutoplayMode::P1;
     int matches = 1;
+    // Autoplay: the human sides' strategy (bot when not given) and the difficulty held fixed
+    // instead of the menu's random draw. With --balance they narrow the table to their row or
+    // column.
+    std::optional<Strategy> strategy;
+    std::optional<game::ComputerMode> difficulty;
+    std::optional<game::EntityType> hero;  // autoplay: the blue side's hero (default: the saved one)
+    int balanceMatches = 0;  // > 0: play the balance table, this many matches per cell
     std::optional<int> frames;
     std::optional<double> seconds;
     std::string screenshot;
@@ -41,6 +52,8 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // The one-line refusal of a --scene that names none of `known`, listing them.
 std::string UnknownSceneError(const std::string& scene, const std::vector<std::string>& known);
+const char* StrategyName(Strategy strategy);
+const char* DifficultyName(game::ComputerMode mode);
 std::string HelpText();
 
 }  // namespace app

@@ -7,7 +7,8 @@ using app::ParseCommandLine;
 TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
     auto r = ParseCommandLine({"--headless", "--size", "800x600", "--seed", "42", "--data-dir", "/tmp/x",
                                "--scene", "Menu", "--frames", "10", "--seconds", "2.5", "--autoplay",
-                               "--mode", "p2", "--matches", "3", "--screenshot", "out.png"});
+                               "--mode", "p2", "--matches", "3", "--screenshot", "out.png", "--strategy", "windup",
+                               "--difficulty", "eazy", "--balance", "20", "--hero", "3"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -22,6 +23,10 @@ TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
     EXPECT_EQ(o.autoplayMode, app::AutoplayMode::P2);
     EXPECT_EQ(o.matches, 3);
     EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.strategy, app::Strategy::Windup);
+    EXPECT_EQ(o.difficulty, game::ComputerMode::Eazy);
+    EXPECT_EQ(o.balanceMatches, 20);
+    EXPECT_EQ(o.hero, game::EntityType::P3);
 }
 
 TEST(CommandLine, RefusesBadInputWithOneLine) {
@@ -34,6 +39,7 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
         {"--frames", "2147483648"}, {"--frames", "4294967296"}, {"--frames", "4294967297"},
         {"--matches", "4294967297"}, {"--seed", "18446744073709551616"},
         {"--windowed", "--fullscreen"}, {"--fullscreen", "--windowed"},
+        {"--strategy", "mash"}, {"--difficulty", "Hard"}, {"--balance", "0"}, {"--hero", "0"}, {"--hero", "19"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);

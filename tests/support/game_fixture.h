@@ -9,6 +9,7 @@
 #include "game/core/loading.h"
 #include "game/core/transition_manager.h"
 #include "game/fighters/side_controls.h"
+#include "game/match/control_hint.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "support/engine_fixture.h"
@@ -25,6 +26,7 @@ inline void ResetGameStatics() {
     game::Loading::NextScene = "Menu";
     for (game::PlayerType side : {game::PlayerType::Player1, game::PlayerType::Player2})
         game::ApplyBinding(side, game::DefaultBinding(side), game::DefaultPad(side));
+    game::ControlHint::Forget();
 }
 
 struct GameFixture : EngineFixture {

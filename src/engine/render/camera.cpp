@@ -38,9 +38,11 @@ float Camera::PixelsPerUnitFor(Vec2 outputSize) const {
     return outputSize.y / (2.0f * orthographicSize_);
 }
 
+Vec2 Camera::ViewCentre() const { return transform().Position().xy() + viewOffset_; }
+
 Affine2 Camera::WorldToScreenMatrix(Vec2 outputSize) const {
     const float ppu = PixelsPerUnitFor(outputSize);
-    const Vec2 c = transform().Position().xy();
+    const Vec2 c = ViewCentre();
     Affine2 m;
     m.a = ppu;
     m.d = -ppu;  // world y up, screen y down
@@ -54,12 +56,12 @@ Vec2 Camera::WorldToScreen(Vec2 world) const { return WorldToScreenMatrix(Output
 Vec2 Camera::ScreenToWorld(Vec2 screen) const {
     const Vec2 out = OutputSize();
     const float ppu = PixelsPerUnitFor(out);
-    const Vec2 c = transform().Position().xy();
+    const Vec2 c = ViewCentre();
     return {(screen.x - out.x * 0.5f) / ppu + c.x, (out.y * 0.5f - screen.y) / ppu + c.y};
 }
 
 Bounds2 Camera::ViewBounds() const {
-    const Vec2 c = transform().Position().xy();
+    const Vec2 c = ViewCentre();
     const Vec2 half{HalfWidth(), orthographicSize_};
     return {c - half, c + half};
 }

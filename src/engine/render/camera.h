@@ -37,6 +37,13 @@ public:
     static Camera* Main(Engine& engine);
     bool IsMain() const { return Main(engine()) == this; }
 
+    // A shift of the view drawn on top of wherever the camera's object stands (a shake), so
+    // whatever moves the camera never sees it.
+    Vec2 ViewOffset() const { return viewOffset_; }
+    void SetViewOffset(Vec2 offset) { viewOffset_ = offset; }
+    // Where the view is centred: the object's position plus the view offset.
+    Vec2 ViewCentre() const;
+
     Vec2 OutputSize() const;
     float PixelsPerUnit() const { return PixelsPerUnitFor(OutputSize()); }
     float PixelsPerUnitFor(Vec2 outputSize) const;
@@ -58,6 +65,7 @@ private:
     Color background_ = Color::FromHex(0x1E1B2EFF);
     float depth_ = 0;
     bool overlay_ = false;
+    Vec2 viewOffset_{};
     uint64_t serial_ = 0;
     friend class SceneRenderer;
 };

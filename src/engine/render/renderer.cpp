@@ -22,7 +22,7 @@ DrawContext::DrawContext(RenderDevice& device, const Camera& camera, Vec2 output
       scratch_(scratch),
       scratchIndices_(scratchIndices),
       transformed_(transformed) {
-    const Vec2 center = camera.transform().Position().xy();
+    const Vec2 center = camera.ViewCentre();
     const Vec2 half{outputSize.x * 0.5f / pixelsPerUnit_, outputSize.y * 0.5f / pixelsPerUnit_};
     viewBounds_ = {center - half, center + half};
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/catalogue/sprite_lookup.h"
+#include "game/fighters/aim_guide.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/leg.h"
@@ -30,7 +31,7 @@ constexpr engine::Vec2 kLegOffset{0.0f, -0.29f};
 // The aim point lies along the arm.
 constexpr engine::Vec3 kAimPoint{1.0f, 0.0f, 0.0f};
 // Resting arm: a little below the horizontal, so a short tap fires low and straight.
-constexpr float kRestHandAngle = -15.0f;
+constexpr float kRestHandAngle = -70.0f;
 // Reach of the computer's hand: close enough to count as touching the human.
 constexpr float kHandReach = 1.1f;
 constexpr engine::Vec2 kHandReachOffset{0.55f, 0.0f};
@@ -118,6 +119,7 @@ void BuildFighter(engine::GameObject& root, EntityType type, const EntityConfig&
     wiring.weaponID = weapon;
     if (human) {
         root.AddComponent<Player>().Wire(wiring);
+        root.AddComponent<AimGuide>();
     } else {
         auto& enemy = root.AddComponent<Enemy>();
         enemy.Wire(wiring);

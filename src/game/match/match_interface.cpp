@@ -1,6 +1,7 @@
 #include "game/match/match_interface.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,11 +19,13 @@
 #include "game/fighters/button_jump2.h"
 #include "game/match/arena_layout.h"
 #include "game/match/camera_view_anchor.h"
+#include "game/match/control_hint.h"
 #include "game/match/controller_watch.h"
 #include "game/match/entity_hp_ui.h"
 #include "game/match/main_game_ui.h"
 #include "game/match/preview_score.h"
 #include "game/match/ready_button.h"
+#include "game/match/score_banner.h"
 #include "game/match/tap_to_start_button.h"
 #include "game/match/tutorial_popup.h"
 #include "game/ui/ui_builder.h"
@@ -71,41 +74,46 @@ void MakeScore(engine::Transform& canvas) {
     preview.Wire(&blue, &red, &mode);
 }
 
-// One big translucent touch zone with its glyph; the control component comes with T.
+constexpr const char* kJumpIcon = "ui/icon_jump";
+constexpr const char* kAttackIcon = "ui/icon_attack";
+
+// One big translucent touch zone with its glyph and its key hint; the control component
+// comes with T.
 template <class T>
 engine::GameObject& MakeZone(engine::Transform& parent, const std::string& name, const std::string& icon,
                              const std::string& label, engine::Vec2 corner, engine::Vec2 offset, float size,
-                             engine::Color tint) {
+                             engine::Color tint, PlayerType side) {
     auto& zone = ui::MakeImage(parent, name, "ui/touch_zone", {corner, {size, size}, offset}, tint.WithAlpha(kZoneAlpha));
     auto& glyph = ui::MakeImage(zone.transform(), "Icon", icon, {{0.5f, 0.56f}, {size * 0.42f, size * 0.42f}, {}});
     glyph.SetRaycastTarget(false);
     auto& text = ui::MakeText(zone.transform(), "Label", label, {{0.5f, 0.24f}, {size, size * 0.16f}, {}}, size * 0.11f);
     text.SetRaycastTarget(false);
     zone.gameObject().AddComponent<T>();
+    ControlHint::Build(zone.transform(), size, side, std::is_same_v<T, ButtonJump> || std::is_same_v<T, ButtonJump2>);
     return zone.gameObject();
 }
 
 engine::GameObject& MakeControlsP1(engine::Transform& canvas) {
     using namespace controls;
     engine::GameObject& set = ui::MakeStretched(canvas, "ActionP1");
-    MakeZone<ButtonJump>(set.transform(), "Jump", "ui/icon_jump", "JUMP", {0, 0}, {kInsetP1, kInsetP1}, kZoneP1,
-                         ui::kBlue);
-    MakeZone<ButtonAttack>(set.transform(), "Attack", "ui/icon_attack", "ATTACK", {1, 0}, {-kInsetP1, kInsetP1},
-                           kZoneP1, ui::kBlue);
+    MakeZone<ButtonJump>(set.transform(), "Jump", kJumpIcon, "JUMP", {0, 0}, {kInsetP1, kInsetP1}, kZoneP1,
+                         ui::kBlue, PlayerType::Player1);
+    MakeZone<ButtonAttack>(set.transform(), "Attack", kAttackIcon, "ATTACK", {1, 0}, {-kInsetP1, kInsetP1},
+                           kZoneP1, ui::kBlue, PlayerType::Player1);
     return set;
 }
 
 engine::GameObject& MakeControlsP2(engine::Transform& canvas) {
     using namespace controls;
     engine::GameObject& set = ui::MakeStretched(canvas, "ActionP2");
-    MakeZone<ButtonJump>(set.transform(), "Jump", "ui/icon_jump", "JUMP", {0, 0}, {kInsetP2, kInsetP2}, kZoneP2,
-                         ui::kBlue);
-    MakeZone<ButtonAttack>(set.transform(), "Attack", "ui/icon_attack", "ATTACK", {0, 0},
-                           {kInsetP2 + kGapP2, kInsetP2}, kZoneP2, ui::kBlue);
-    MakeZone<ButtonJump2>(set.transform(), "Jump2", "ui/icon_jump", "JUMP", {1, 0}, {-kInsetP2, kInsetP2}, kZoneP2,
-                          ui::kRed);
-    MakeZone<ButtonAttack2>(set.transform(), "Attack2", "ui/icon_attack", "ATTACK", {1, 0},
-                            {-kInsetP2 - kGapP2, kInsetP2}, kZoneP2, ui::kRed);
+    MakeZone<ButtonJump>(set.transform(), "Jump", kJumpIcon, "JUMP", {0, 0}, {kInsetP2, kInsetP2}, kZoneP2,
+                         ui::kBlue, PlayerType::Player1);
+    MakeZone<ButtonAttack>(set.transform(), "Attack", kAttackIcon, "ATTACK", {0, 0},
+                           {kInsetP2 + kGapP2, kInsetP2}, kZoneP2, ui::kBlue, PlayerType::Player1);
+    MakeZone<ButtonJump2>(set.transform(), "Jump2", kJumpIcon, "JUMP", {1, 0}, {-kInsetP2, kInsetP2}, kZoneP2,
+                          ui::kRed, PlayerType::Player2);
+    MakeZone<ButtonAttack2>(set.transform(), "Attack2", kAttackIcon, "ATTACK", {1, 0},
+                            {-kInsetP2 - kGapP2, kInsetP2}, kZoneP2, ui::kRed, PlayerType::Player2);
     return set;
 }
 
@@ -144,6 +152,7 @@ engine::GameObject& BuildMatchInterface(engine::Engine& engine) {
     engine::GameObject& canvas = ui::MakeCanvas(engine, "MatchCanvas", kCanvasOrder);
     auto& root = canvas.AddComponent<MainGameUI>();
     canvas.AddComponent<ControllerWatch>();
+    canvas.AddComponent<ScoreBanner>();
     engine::Transform& c = canvas.transform();
     MakeHpBar(c, true);
     MakeHpBar(c, false);

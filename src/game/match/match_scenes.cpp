@@ -16,7 +16,9 @@
 #include "game/match/background.h"
 #include "game/match/building_facade.h"
 #include "game/match/camera_manager.h"
+#include "game/match/camera_shake.h"
 #include "game/match/cloud_deco.h"
+#include "game/match/hit_feedback.h"
 #include "game/match/left_right_wall.h"
 #include "game/match/main_game.h"
 #include "game/match/match_interface.h"
@@ -74,6 +76,8 @@ engine::Camera& BuildCamera(engine::Engine& engine, const Sky& sky) {
     camera.SetOrthographicSize(arena::kCameraHalfWidth / camera.Aspect());
     camera.SetBackgroundColor(sky.top);
     o.AddComponent<CameraManager>();
+    o.AddComponent<CameraShake>();
+    o.AddComponent<HitFeedback>();
     return camera;
 }
 

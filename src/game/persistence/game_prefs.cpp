@@ -48,6 +48,8 @@ void GamePrefs::SetUserData(const std::string& text) {
 
 bool GamePrefs::SoundEnabled() { return GetBool(Keys::SoundEnabled(), true); }
 void GamePrefs::SetSoundEnabled(bool value) { SetBool(Keys::SoundEnabled(), value); }
+bool GamePrefs::ReducedMotion() { return GetBool(Keys::ReducedMotion(), false); }
+void GamePrefs::SetReducedMotion(bool value) { SetBool(Keys::ReducedMotion(), value); }
 bool GamePrefs::MusicEnabled() { return GetBool(Keys::MusicEnabled(), true); }
 void GamePrefs::SetMusicEnabled(bool value) { SetBool(Keys::MusicEnabled(), value); }
 

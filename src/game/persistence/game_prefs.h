@@ -43,6 +43,9 @@ public:
     static void SetSoundEnabled(bool value);
     static bool MusicEnabled();  // default true
     static void SetMusicEnabled(bool value);
+    // Fights without camera shake and hit flashes.
+    static bool ReducedMotion();  // default false
+    static void SetReducedMotion(bool value);
 
     // Any stored integer is taken as the mode, unchecked.
     static game::ComputerMode ComputerMode();

@@ -17,6 +17,7 @@ const std::string& Keys::FirstOpen() { static const std::string k = Hash("FirstO
 const std::string& Keys::UserData() { static const std::string k = Hash("UserData"); return k; }
 const std::string& Keys::SoundEnabled() { static const std::string k = Hash("SoundEnabled"); return k; }
 const std::string& Keys::MusicEnabled() { static const std::string k = Hash("MusicEnabled"); return k; }
+const std::string& Keys::ReducedMotion() { static const std::string k = Hash("ReducedMotion"); return k; }
 const std::string& Keys::ComputerMode() { static const std::string k = Hash("ComputerMode"); return k; }
 const std::string& Keys::Rated() { static const std::string k = Hash("Rated"); return k; }
 const std::string& Keys::Version() { static const std::string k = Hash("Version"); return k; }

@@ -23,6 +23,7 @@ public:
     static const std::string& UserData();
     static const std::string& SoundEnabled();
     static const std::string& MusicEnabled();
+    static const std::string& ReducedMotion();
     static const std::string& ComputerMode();
     static const std::string& Rated();
     static const std::string& Version();

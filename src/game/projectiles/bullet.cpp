@@ -1,5 +1,7 @@
 #include "game/projectiles/bullet.h"
 
+#include "game/projectiles/fighter_hits.h"
+
 #include <cmath>
 
 #include "engine/physics/physics_world.h"
@@ -52,6 +54,8 @@ engine::Vec3 Bullet::HitPosition() const {
     }
     return p;
 }
+
+void Bullet::ReportHit(Entity& fighter, HitKind kind) const { FighterHits::onHit.Raise(&fighter, HitPosition(), kind); }
 
 int Bullet::HitDirection() const { return _xStart - HitPosition().x > 0 ? -1 : 1; }
 
@@ -143,6 +147,7 @@ void Bullet::OnTrigger(engine::Collider2D& collider) {
     }
     if (fighter == Owner()) return;
     ShowImpactOnce();
+    ReportHit(*fighter, HitKind::Shot);
     const Entity* owner = Owner();
     fighter->OnDamaged(HitDirection(), owner ? owner->Damage() : 0, 0.0f);
     DestroyBullet(false);

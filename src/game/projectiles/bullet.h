@@ -17,6 +17,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
+#include "game/projectiles/fighter_hits.h"
 
 namespace game {
 
@@ -61,6 +62,8 @@ public:
     int HitDirection() const;
     // Where the projectile is, for its hits: where it touched, while a contact is being told.
     engine::Vec3 HitPosition() const;
+    // Tells FighterHits that this projectile, a `kind`, strikes `fighter`.
+    void ReportHit(Entity& fighter, HitKind kind) const;
     engine::Vec2 FlightDirection() const { return {x, y}; }
     bool DestroyedByTime() const { return _destroyByTime; }
 

@@ -28,6 +28,7 @@ void BulletCannon::OnTrigger(engine::Collider2D& collider) {
     const Entity* owner = Owner();
     const int damage = owner ? owner->Damage() : 0;
     ShowImpactOnce();
+    ReportHit(*fighter, HitKind::CannonBall);
     fighter->OnDamaged(HitDirection(), damage, ForceBullet);
     DestroyBullet(false);
 }

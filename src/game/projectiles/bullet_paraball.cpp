@@ -70,6 +70,7 @@ void BulletParaball::OnHit(engine::Collider2D& collider) {
         const Entity* owner = Owner();
         const int damage = owner ? owner->Damage() : 0;
         engine::log::Info("here " + std::to_string(damage));
+        ReportHit(*fighter, HitKind::Axe);
         fighter->OnDamaged(HitDirection(), damage, 0.0f);
     }
     // Any other contact just stops the spin; the axe lies about until it fades.

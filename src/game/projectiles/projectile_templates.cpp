@@ -88,15 +88,17 @@ engine::Template AxeTemplate() {
                 root.AddComponent<engine::SpriteRenderer>(GameSprite("projectiles/axe_spin"))
                     .SetSortingOrder(kProjectileOrder);
                 auto& rb = root.AddComponent<engine::Rigidbody2D>();
-                rb.SetMass(0.9f);
-                rb.SetGravityScale(1.0f);
+                rb.SetMass(kAxeMass);
+                rb.SetGravityScale(kAxeGravityScale);
                 rb.SetLinearDamping(0.1f);
                 rb.SetAngularDamping(2.0f);
                 // Fast and small: continuous collision against the moving fighters too.
                 rb.SetBullet(true);
-                auto& collider = root.AddComponent<engine::CircleCollider2D>(0.22f);
-                collider.SetBounciness(0.3f);
-                collider.SetFriction(0.6f);
+                // A flat blade that lands and stays: an axe that missed must not roll on into
+                // the opponent.
+                auto& collider = root.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.42f, 0.3f});
+                collider.SetBounciness(0.0f);
+                collider.SetFriction(1.0f);
                 AsProjectile(collider, false);
                 auto& axe = root.AddComponent<BulletParaball>();
                 axe.SetRigidbody(&rb);

@@ -14,6 +14,7 @@
 #include "game/ui/setting_computer.h"
 #include "game/ui/setting_music.h"
 #include "game/ui/setting_popup.h"
+#include "game/ui/setting_reduced_motion.h"
 #include "game/ui/setting_sound.h"
 #include "game/ui/vibration_ui.h"
 
@@ -70,11 +71,11 @@ engine::UiText& StateLabel(engine::UiButton& button) {
 void BuildSettingPopup(engine::GameObject& root) {
     auto& popup = root.AddComponent<SettingPopup>();
     popup.SetBackgroundAlpha(kBackgroundAlpha);
-    engine::UiImage& panel = ui::MakePopupPanel(root, "SETTINGS", {1100, 700});
+    engine::UiImage& panel = ui::MakePopupPanel(root, "SETTINGS", {1100, 870});
     engine::Transform& p = panel.transform();
 
     constexpr float kLeft = -262, kRight = 262;
-    constexpr float kTop = 128, kMid = -44, kLow = -216;
+    constexpr float kTop = 212, kMid = 40, kLow = -132, kBottom = -304;
 
     // Music.
     engine::Transform& music = MakeRow(p, "Music", "MUSIC", "ui/icon_music_on", {kLeft, kTop});
@@ -102,6 +103,13 @@ void BuildSettingPopup(engine::GameObject& root) {
         "ui/icon_close");
     vibrationButton.OnClick().Add([s = &vibrationSwitch] { s->OnClick(); });
     vibrationButton.gameObject().AddComponent<ButtonAudio>();
+
+    // Reduced motion: no camera shake and no hit flashes in fights.
+    engine::Transform& motion = MakeRow(p, "ReducedMotion", "CALM MODE", "ui/icon_pause", {kLeft, kBottom});
+    engine::UiButton& motionButton = ui::MakeZoomButton(motion, "Switch", "ui/button_blue", "Off", kControl);
+    auto& motionSwitch = motionButton.gameObject().AddComponent<SettingReducedMotion>(&StateLabel(motionButton));
+    motionButton.OnClick().Add([s = &motionSwitch] { s->Setting(); });
+    motionButton.gameObject().AddComponent<ButtonAudio>();
 
     // Computer difficulty.
     engine::Transform& computer = MakeRow(p, "Computer", "COMPUTER", "ui/icon_attack", {kRight, kTop});

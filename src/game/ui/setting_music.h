@@ -7,9 +7,9 @@
 
 namespace game {
 
-class SettingMusic final : public SettingSwitchRow {
+class SettingMusic final : public AudioSwitchRow {
 public:
-    explicit SettingMusic(engine::UiText* txtStateMusic) : SettingSwitchRow(MusicSwitch(), txtStateMusic) {}
+    explicit SettingMusic(engine::UiText* txtStateMusic) : AudioSwitchRow(MusicSwitch(), txtStateMusic) {}
 };
 
 }  // namespace game

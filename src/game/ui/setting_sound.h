@@ -6,9 +6,9 @@
 
 namespace game {
 
-class SettingSound final : public SettingSwitchRow {
+class SettingSound final : public AudioSwitchRow {
 public:
-    explicit SettingSound(engine::UiText* txtStateSound) : SettingSwitchRow(SoundSwitch(), txtStateSound) {}
+    explicit SettingSound(engine::UiText* txtStateSound) : AudioSwitchRow(SoundSwitch(), txtStateSound) {}
 };
 
 }  // namespace game

@@ -12,12 +12,12 @@ namespace game {
 void SettingSwitchRow::Start() { Show(); }
 
 void SettingSwitchRow::Setting() {
-    SetAudioSwitch(_switch, !_switch.stored());
+    Store(!Stored());
     Show();
 }
 
 void SettingSwitchRow::Show() {
-    const bool on = _switch.stored();
+    const bool on = Stored();
     // The opening tag ends with a space that is part of the shown text.
     if (_txtState)
         _txtState->SetText(std::string(on ? "<color=#76FFBBFF> " : "<color=#E10033FF> ") + (on ? On : Off) +
@@ -25,5 +25,9 @@ void SettingSwitchRow::Show() {
     if (_mark) _mark->SetSprite(GameSprite(on ? MarkOn : MarkOff));
     if (_icon && !_iconOn.empty()) _icon->SetSprite(GameSprite(on ? _iconOn : _iconOff));
 }
+
+bool AudioSwitchRow::Stored() const { return _switch.stored(); }
+
+void AudioSwitchRow::Store(bool on) { SetAudioSwitch(_switch, on); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
-// A switch row of the settings popup: flips one stored audio switch and shows its state in a
-// coloured label, green "On" or red "Off", and by shape as well as colour: a tick or a cross
-// mark and the row's icon with or without its slash. SettingSound and SettingMusic are this row
-// for the sound effects and for the music.
+// A switch row of the settings popup: flips one stored switch and shows its state in a coloured
+// label, green "On" or red "Off", and by shape as well as colour: a tick or a cross mark and the
+// row's icon with or without its slash. SettingSound and SettingMusic are this row for the sound
+// effects and for the music, SettingReducedMotion for calmer fights.
 #pragma once
 
 #include <string>
@@ -34,22 +34,34 @@ public:
         _iconOff = std::move(iconOff);
     }
 
-    // Inverts the stored switch and tells the sound manager.
+    // Inverts the stored switch and applies it.
     void Setting();
 
 protected:
-    SettingSwitchRow(const AudioSwitch& audioSwitch, engine::UiText* txtState)
-        : _switch(audioSwitch), _txtState(txtState) {}
+    explicit SettingSwitchRow(engine::UiText* txtState) : _txtState(txtState) {}
     void Start() override;
+    virtual bool Stored() const = 0;
+    virtual void Store(bool on) = 0;
 
 private:
     void Show();
 
-    const AudioSwitch& _switch;
     engine::UiText* _txtState;
     engine::UiImage* _mark = nullptr;
     engine::UiImage* _icon = nullptr;
     std::string _iconOn, _iconOff;
+};
+
+// A row over one of the stored audio switches, which the sound manager follows.
+class AudioSwitchRow : public SettingSwitchRow {
+protected:
+    AudioSwitchRow(const AudioSwitch& audioSwitch, engine::UiText* txtState)
+        : SettingSwitchRow(txtState), _switch(audioSwitch) {}
+    bool Stored() const override;
+    void Store(bool on) override;
+
+private:
+    const AudioSwitch& _switch;
 };
 
 }  // namespace game

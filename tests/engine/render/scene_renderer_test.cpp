@@ -39,6 +39,17 @@ TEST_F(SceneRendererTest, CameraPositionAndSizeMoveTheView) {
     EXPECT_TRUE(ColorNear(frame.At(70, 50), kBackground));
 }
 
+TEST_F(SceneRendererTest, ViewOffsetShiftsWhatIsDrawnButNotTheCameraObject) {
+    Camera& camera = MakeCamera(2.5f);  // 20 px per unit
+    camera.transform().SetPosition({1, 1, -10});
+    camera.SetViewOffset({3, 0});
+    Place(Solid("blue", kBlue), {4, 1});  // at the shifted centre
+    const Image frame = Draw();
+    EXPECT_TRUE(ColorNear(frame.At(100, 50), kBlue));
+    EXPECT_EQ(camera.transform().Position().x, 1);
+    EXPECT_EQ(camera.ScreenToWorld({100, 50}).x, 4);
+}
+
 TEST_F(SceneRendererTest, AlphaBlendsOverWhatIsBehind) {
     MakeCamera();
     Place(Solid("blue", kBlue, {4, 4}), {0, 0}, 0);

@@ -91,8 +91,10 @@ TEST(FighterBody, StunEndsWithHalfThePointsPlusOneAndTheEffectGoes) {
         enemy.HpCmp().Construct(c.total);
         enemy.OnDamaged(1, c.total, 0);
         ASSERT_TRUE(enemy.IsStunning());
-        arena.Seconds(enemy.Config().StunTime() + 0.1f);
-        EXPECT_FALSE(enemy.IsStunning());
+        arena.Seconds(enemy.Config().StunTime() - 0.1f);
+        ASSERT_TRUE(enemy.IsStunning());
+        // The frame the stun ends, before the computer's next decision.
+        for (int i = 0; i < 20 && enemy.IsStunning(); ++i) arena.Step();
         EXPECT_EQ(enemy.CurrentState(), game::Enemy::State::Idle);
         EXPECT_EQ(enemy.HpCmp().Count(), c.expected);
         EXPECT_EQ(arena.engine.FindObject("StunEffect"), nullptr);
@@ -156,6 +158,8 @@ TEST(FighterBody, UprightCorrectionByTiltOnceTheBodyHasTouchedTheFloor) {
     game::GameManager::IsReadyP1 = true;
     game::Enemy& enemy = arena.SpawnEnemy(game::EntityType::P2, {0, 1.5f, 0});
     enemy.transform().SetRotation(90);  // falls on its side, so the body touches the roof
+    arena.Step();
+    enemy.SetUpdate(nullptr);  // no decisions of its own: a jump would clear the ground flag
     arena.Seconds(1.0f);
     ASSERT_TRUE(enemy.IsCollisionGround());
     struct Case {

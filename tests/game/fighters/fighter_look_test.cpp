@@ -72,15 +72,16 @@ TEST(FighterLook, SidesWearTheirBandsAndTheRightFighterFacesLeft) {
     game::Player& blue = arena.SpawnPlayer(game::EntityType::P1, {-2, 1, 0});
     game::Enemy& red = arena.SpawnEnemy(game::EntityType::P7, {2, 1, 0});
     red.transform().SetLocalScale({-1, 1, 1});
+    arena.Step();
+    // Mirrored: the right fighter aims to the left (at rest, before the computer swings).
+    EXPECT_LT(red.Hand()->Direction().x, 0);
+    EXPECT_GT(blue.Hand()->Direction().x, 0);
     arena.Settle();
     const engine::Image image = arena.Shot("standing");
     EXPECT_GT(arena.CountNear(image, BandOf(blue), kBlueBand), 10);
     EXPECT_EQ(arena.CountNear(image, BandOf(blue), kRedBand), 0);
     EXPECT_GT(arena.CountNear(image, BandOf(red), kRedBand), 10);
     EXPECT_EQ(arena.CountNear(image, BandOf(red), kBlueBand), 0);
-    // Mirrored: the right fighter aims to the left.
-    EXPECT_LT(red.Hand()->Direction().x, 0);
-    EXPECT_GT(blue.Hand()->Direction().x, 0);
 }
 
 TEST(FighterLook, PlayerTwoTurnsRedWhenItsSideIsSet) {

@@ -86,6 +86,8 @@ TEST(Rounds, TheReplayReloadsTheSceneBeingPlayed) {
         ASSERT_TRUE(fx.RunUntilScene(scene));
         fx.Frames(1);
         fx.engine.FindObjectOfType<game::TapToStartButton>()->TapToStart();
+        // Out of the round, as the camera leaves a fighter that fell: no jump of its own on the way down.
+        fx.Red()->Finish();
         MatchFixture::DropOnStreet(*fx.Red());
         const engine::ObjectHandle round = fx.Named("MainGame").Handle();
         fx.Seconds(3.5f);
@@ -180,6 +182,8 @@ TEST(MatchEnd, RatingPromptAtTheFirstGameOverOnlyWhenOnlineAndNotRated) {
         game::GamePrefs::SetIsRated(c.rated);
         fx.StartPlaying(GameMode::P1);
         ScoreHelper::SetScorePlayer1(4);
+        // Out of the round, as the camera leaves a fighter that fell: no jump of its own on the way down.
+        fx.Red()->Finish();
         MatchFixture::DropOnStreet(*fx.Red());
         fx.Seconds(4.0f);
         ASSERT_NE(fx.engine.FindObjectOfType<game::GameOverPopup>(), nullptr);

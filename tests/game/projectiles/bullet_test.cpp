@@ -112,6 +112,8 @@ TEST(Bullets, ShotsPushAwayFromWhereTheyCameFromAndIgnoreTheirOwner) {
         game::GameManager::IsReadyP1 = true;
         game::Player& shooter = arena.SpawnPlayer(game::EntityType::P1, {c.shooterX, 1, 0});
         game::Enemy& victim = arena.SpawnEnemy(game::EntityType::P2, {0, 1, 0});
+        arena.Step();
+        victim.SetUpdate(nullptr);  // a target that does not shoot back
         arena.Settle();
         shooter.SetWeaponID(game::WeaponID::Weapon2);
         const engine::Vec3 at = victim.transform().Position();
@@ -128,6 +130,7 @@ TEST(Bullets, ShotsPushAwayFromWhereTheyCameFromAndIgnoreTheirOwner) {
 TEST(Bullets, ACannonHitPushesWithItsOwnForceAndAStraightHitWithTheVictims) {
     // Same victim, same hit position: the cannon's push is 200 whatever the victim's tuning.
     float pushes[2] = {};
+    float forceDamage = 0;
     for (int cannon = 0; cannon < 2; ++cannon) {
         FightArena arena;
         game::GameManager::IsReadyP1 = true;
@@ -140,8 +143,8 @@ TEST(Bullets, ACannonHitPushesWithItsOwnForceAndAStraightHitWithTheVictims) {
         shot->OnTrigger(*victim.Collider2D());
         arena.Step();
         pushes[cannon] = victim.Rigidbody()->Velocity().x - vx;
+        forceDamage = victim.Config().ForceDamage();  // the computer's own tuning
     }
-    const float forceDamage = game::PrefabsFactory::Instance()->GetData(game::EntityType::P2)->Config.ForceDamage();
     EXPECT_NEAR(pushes[1] / pushes[0], 200.0f / forceDamage, 0.01f);
 }
 

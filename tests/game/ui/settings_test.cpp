@@ -8,6 +8,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/core/configs.h"
 #include "game/persistence/game_prefs.h"
+#include "game/persistence/keys.h"
 #include "game/ui/menu_fixture.h"
 #include "game/ui/on_off_music_ui.h"
 #include "game/ui/setting_popup.h"
@@ -105,6 +106,17 @@ TEST(Settings, SoundAndMusicSwitchesShowTheirStateInColourAndShape) {
         EXPECT_TRUE(c.stored());
         EXPECT_TRUE(c.manager());
     }
+}
+
+TEST(Settings, CalmFightsIsAStoredSwitchOfItsOwn) {
+    SettingsFixture f;
+    EXPECT_EQ(f.Label("ReducedMotion"), "<color=#E10033FF> Off</color>");
+    f.PressSetting("ReducedMotion");
+    EXPECT_EQ(f.Label("ReducedMotion"), "<color=#76FFBBFF> On</color>");
+    EXPECT_TRUE(GamePrefs::ReducedMotion());
+    EXPECT_TRUE(GamePrefs::SoundEnabled());
+    EXPECT_TRUE(GamePrefs::MusicEnabled());
+    EXPECT_TRUE(GamePrefs::HasKey(game::Keys::ReducedMotion()));
 }
 
 TEST(Settings, VibrationFlipsItsIconAndStoresNothing) {

@@ -1,0 +1,37 @@
+#include "game/match/hit_flash.h"
+
+#include "engine/scene/engine.h"
+
+namespace game {
+
+HitFlash& HitFlash::Of(engine::GameObject& fighter) {
+    if (HitFlash* flash = fighter.GetComponent<HitFlash>()) return *flash;
+    return fighter.AddComponent<HitFlash>();
+}
+
+void HitFlash::Flash() {
+    if (!Flashing()) {
+        _original.clear();
+        for (engine::SpriteRenderer* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+            const engine::Color c = sprite->GetColor();
+            _original.emplace_back(sprite, c);
+            sprite->SetColor({c.r * kTint.r, c.g * kTint.g, c.b * kTint.b, c.a});
+        }
+    }
+    _left = kSeconds;
+}
+
+void HitFlash::Update() {
+    if (!Flashing()) return;
+    _left -= engine().time().DeltaTime();
+    if (_left <= 0) Restore();
+}
+
+void HitFlash::Restore() {
+    _left = 0;
+    for (auto& [sprite, colour] : _original)
+        if (engine::SpriteRenderer* s = sprite.Get()) s->SetColor(colour);
+    _original.clear();
+}
+
+}  // namespace game

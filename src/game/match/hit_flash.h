@@ -1,0 +1,38 @@
+// A short red flash over every sprite of a fighter that was hit; the colours it found come
+// back when it ends. Added to a fighter on its first hit.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/engine.h"
+
+namespace game {
+
+class HitFlash : public engine::Component {
+public:
+    static constexpr float kSeconds = 0.14f;
+    static constexpr engine::Color kTint{1.0f, 0.42f, 0.42f, 1.0f};
+
+    // The flash of `fighter`, added when it has none yet.
+    static HitFlash& Of(engine::GameObject& fighter);
+
+    // Starts a flash, or lengthens the one running (whose colours are kept).
+    void Flash();
+    bool Flashing() const { return _left > 0; }
+
+protected:
+    void Update() override;
+
+private:
+    void Restore();
+
+    std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, engine::Color>> _original;
+    float _left = 0;
+};
+
+}  // namespace game
