@@ -2,7 +2,8 @@
 //
 // Construct it between frames, right after the stretch's scene is built: it copies the random
 // stream and the time settings and starts listening to the input. Call CaptureFrame() after
-// every Engine::Frame(). Listening stops when the recorder is destroyed.
+// every Engine::Frame(). Listening stops when the recorder is destroyed. The engine's input has
+// one listener: one recorder per engine at a time.
 #pragma once
 
 #include <vector>

@@ -6,10 +6,20 @@
 namespace engine {
 
 ReplayRunner::ReplayRunner(Engine& engine, const ReplayRecording& recording)
-    : engine_(engine), recording_(recording) {
+    : engine_(engine),
+      recording_(recording),
+      randomBefore_(*engine.services().random),
+      timeScaleBefore_(engine.time().TimeScale()),
+      fixedDeltaBefore_(engine.time().FixedDeltaTime()) {
     *engine.services().random = recording.randomAtStart;
     engine.time().SetTimeScale(recording.timeScaleAtStart);
     engine.time().SetFixedDeltaTime(recording.fixedDeltaAtStart);
+}
+
+ReplayRunner::~ReplayRunner() {
+    *engine_.services().random = randomBefore_;
+    engine_.time().SetTimeScale(timeScaleBefore_);
+    engine_.time().SetFixedDeltaTime(fixedDeltaBefore_);
 }
 
 bool ReplayRunner::Step() {

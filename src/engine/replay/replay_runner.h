@@ -5,6 +5,9 @@
 // queues one recorded frame's events and runs that frame with its recorded frame time. A
 // presenter shows the re-run at any speed by calling Step() less often than once per frame:
 // the simulated frames stay the recorded ones, so slowing the replay cannot change it.
+//
+// When the runner goes, the engine gets back the random stream and time settings it had before,
+// so a replay shown between rounds leaves the draws and the pace of the next round alone.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +20,9 @@ namespace engine {
 class ReplayRunner {
 public:
     ReplayRunner(Engine& engine, const ReplayRecording& recording);
+    ~ReplayRunner();
+    ReplayRunner(const ReplayRunner&) = delete;
+    ReplayRunner& operator=(const ReplayRunner&) = delete;
 
     // Runs the next recorded frame; false (and nothing run) once every frame has run.
     bool Step();
@@ -30,6 +36,9 @@ private:
     const ReplayRecording& recording_;
     size_t next_ = 0;
     std::optional<size_t> firstMismatch_;
+    Random randomBefore_;
+    float timeScaleBefore_;
+    float fixedDeltaBefore_;
 };
 
 }  // namespace engine

@@ -139,6 +139,22 @@ TEST(ReplayRunner, ATamperedRecordingIsCaughtNoEarlierThanTheTamperedFrame) {
     }
 }
 
+TEST(ReplayRunner, GivesTheEngineBackItsRandomStreamAndTimeSettings) {
+    const ReplayRecording recording = RecordStretch();
+    testing_support::EngineFixture f(3);
+    f.engine.time().SetTimeScale(0.3f);
+    f.engine.time().SetFixedDeltaTime(0.01f);
+    engine::Random expected = *f.services.random;
+    {
+        engine::ReplayRunner runner(f.engine, recording);
+        while (runner.Step()) {
+        }
+    }
+    EXPECT_EQ(f.services.random->Value(), expected.Value()) << "the stream goes on where it was";
+    EXPECT_EQ(f.engine.time().TimeScale(), 0.3f);
+    EXPECT_EQ(f.engine.time().FixedDeltaTime(), 0.01f);
+}
+
 TEST(ReplayRecorder, StopsListeningWhenDestroyed) {
     testing_support::EngineFixture f;
     std::vector<engine::Input::Event> seen;
