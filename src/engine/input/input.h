@@ -65,7 +65,6 @@ public:
         Vec2 position;
         PadButton pad = PadButton::South;
         Vec2 notches;
-        bool operator==(const Event&) const = default;
     };
 
     // --- queued by backends ---
