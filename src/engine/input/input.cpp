@@ -89,6 +89,7 @@ void Input::BeginFrame() {
     wheelDelta_ = {};
     applying_.swap(queue_);
     for (const Event& e : applying_) {
+        if (tap_) tap_(e);
         switch (e.kind) {
             case EventKind::Key: ApplyKey(e.key, e.down); break;
             case EventKind::PointerDown: {

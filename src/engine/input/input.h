@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -53,6 +55,18 @@ struct PointerState {
 
 class Input {
 public:
+    // One raw event as a backend queued it (the unit a recording of a round keeps).
+    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadAdded, PadRemoved, Wheel };
+    struct Event {
+        EventKind kind;
+        Key key = Key::Unknown;
+        bool down = false;
+        int id = 0;
+        Vec2 position;
+        PadButton pad = PadButton::South;
+        Vec2 notches;
+    };
+
     // --- queued by backends ---
     void QueueKey(Key key, bool down);
     void QueuePointer(int id, Vec2 position, bool down);  // down=false with a position: move/up
@@ -65,6 +79,12 @@ public:
     // A mouse-wheel turn with the mouse at `position` (window pixels): notches along x (right
     // positive) and y (away from the user positive).
     void QueueWheel(Vec2 position, Vec2 notches);
+    // Queues an event seen earlier through the tap (a replay feeds a recording back).
+    void QueueEvent(const Event& event) { queue_.push_back(event); }
+
+    // Called with every event as BeginFrame applies it, in order; an empty function removes it.
+    using EventTap = std::function<void(const Event&)>;
+    void SetEventTap(EventTap tap) { tap_ = std::move(tap); }
 
     // Applies the queued events; called by the frame loop at the start of each frame.
     void BeginFrame();
@@ -107,16 +127,6 @@ private:
     static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
     static bool ValidPad(int pad) { return pad >= 0 && pad < kMaxPads; }
 
-    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadAdded, PadRemoved, Wheel };
-    struct Event {
-        EventKind kind;
-        Key key = Key::Unknown;
-        bool down = false;
-        int id = 0;
-        Vec2 position;
-        PadButton pad = PadButton::South;
-        Vec2 notches;
-    };
     void ApplyKey(Key key, bool down);
     void ApplyPad(int pad, PadButton b, bool down);
     PointerState& FindOrAddPointer(int id);
@@ -133,6 +143,7 @@ private:
     std::vector<PointerState> pointers_;
     Vec2 wheelDelta_, wheelPosition_;
     bool captured_ = false;
+    EventTap tap_;
 };
 
 }  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/replay/replay_pacer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+// Sums of frame times are not exact; a frame within this of its turn is taken.
+constexpr double kSlack = 1e-6;
+
+ReplayPacer::ReplayPacer(const ReplayRecording& recording, float shownSeconds, float speed)
+    : recording_(recording), speed_(std::max(speed, kMinSpeed)) {
+    firstShown_ = recording.frames.size();
+    while (firstShown_ > 0 && shownRecordedSeconds_ + kSlack < shownSeconds)
+        shownRecordedSeconds_ += recording.frames[--firstShown_].unscaledDelta;
+}
+
+size_t ReplayPacer::FramesDue(float realDelta) {
+    const size_t start = handedOut_;
+    handedOut_ = std::max(handedOut_, firstShown_);
+    budget_ += static_cast<double>(std::max(realDelta, 0.0f)) * speed_;
+    while (!Done() && budget_ + kSlack >= recording_.frames[handedOut_].unscaledDelta)
+        budget_ -= recording_.frames[handedOut_++].unscaledDelta;
+    return handedOut_ - start;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/replay/replay_recorder.h"
+
+#include <utility>
+
+#include "engine/scene/engine.h"
+#include "engine/services/services.h"
+
+namespace engine {
+
+ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine) {
+    recording_.randomAtStart = *engine.services().random;
+    recording_.timeScaleAtStart = engine.time().TimeScale();
+    recording_.fixedDeltaAtStart = engine.time().FixedDeltaTime();
+    engine.input().SetEventTap([this](const Input::Event& e) { frameEvents_.push_back(e); });
+}
+
+ReplayRecorder::~ReplayRecorder() { engine_.input().SetEventTap({}); }
+
+void ReplayRecorder::CaptureFrame() {
+    recording_.frames.push_back(
+        {engine_.time().UnscaledDeltaTime(), std::exchange(frameEvents_, {}), SampleBodyPoses(engine_)});
+}
+
+}  // namespace engine

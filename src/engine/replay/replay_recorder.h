@@ -1,0 +1,33 @@
+// Records a stretch of play as it happens, for a replay to run it again.
+//
+// Construct it between frames, right after the stretch's scene is built: it copies the random
+// stream and the time settings and starts listening to the input. Call CaptureFrame() after
+// every Engine::Frame(). Listening stops when the recorder is destroyed. The engine's input has
+// one listener: one recorder per engine at a time.
+#pragma once
+
+#include <vector>
+
+#include "engine/replay/replay_recording.h"
+
+namespace engine {
+
+class ReplayRecorder {
+public:
+    explicit ReplayRecorder(Engine& engine);
+    ~ReplayRecorder();
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+    // Closes the frame that just ran: its frame time, the events it applied, the bodies' poses.
+    void CaptureFrame();
+
+    const ReplayRecording& Recording() const { return recording_; }
+
+private:
+    Engine& engine_;
+    ReplayRecording recording_;
+    std::vector<Input::Event> frameEvents_;
+};
+
+}  // namespace engine

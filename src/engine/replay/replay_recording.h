@@ -1,0 +1,41 @@
+// What a replay needs to run a stretch of play again: the random stream as it stood at the
+// start, the time settings, and per frame the frame time, the input events the frame applied
+// and the poses of the bodies after it (the reference a re-run is checked against).
+//
+// Recorded from the start of a stretch (a scene load), never from its middle: the world is
+// rebuilt by the same code, then the same random draws and inputs make the same frames.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/input.h"
+#include "engine/services/random.h"
+
+namespace engine {
+
+class Engine;
+
+struct BodyPose {
+    Vec2 position;
+    float rotation = 0;  // degrees
+    bool operator==(const BodyPose&) const = default;
+};
+
+// The stepped pose of every active body, in creation order.
+std::vector<BodyPose> SampleBodyPoses(const Engine& engine);
+
+struct RecordedFrame {
+    float unscaledDelta = 0;
+    std::vector<Input::Event> events;
+    std::vector<BodyPose> poses;
+};
+
+struct ReplayRecording {
+    Random randomAtStart{0};
+    float timeScaleAtStart = 1;
+    float fixedDeltaAtStart = 0.02f;
+    std::vector<RecordedFrame> frames;
+};
+
+}  // namespace engine

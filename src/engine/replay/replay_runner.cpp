@@ -1,0 +1,35 @@
+#include "engine/replay/replay_runner.h"
+
+#include "engine/scene/engine.h"
+#include "engine/services/services.h"
+
+namespace engine {
+
+ReplayRunner::ReplayRunner(Engine& engine, const ReplayRecording& recording)
+    : engine_(engine),
+      recording_(recording),
+      randomBefore_(*engine.services().random),
+      timeScaleBefore_(engine.time().TimeScale()),
+      fixedDeltaBefore_(engine.time().FixedDeltaTime()) {
+    *engine.services().random = recording.randomAtStart;
+    engine.time().SetTimeScale(recording.timeScaleAtStart);
+    engine.time().SetFixedDeltaTime(recording.fixedDeltaAtStart);
+}
+
+ReplayRunner::~ReplayRunner() {
+    *engine_.services().random = randomBefore_;
+    engine_.time().SetTimeScale(timeScaleBefore_);
+    engine_.time().SetFixedDeltaTime(fixedDeltaBefore_);
+}
+
+bool ReplayRunner::Step() {
+    if (Done()) return false;
+    const RecordedFrame& frame = recording_.frames[next_];
+    for (const Input::Event& e : frame.events) engine_.input().QueueEvent(e);
+    engine_.Frame(frame.unscaledDelta);
+    if (!firstMismatch_ && SampleBodyPoses(engine_) != frame.poses) firstMismatch_ = next_;
+    ++next_;
+    return true;
+}
+
+}  // namespace engine
