@@ -1,6 +1,7 @@
 // Cost of drawing a world frame with the software renderer at 1280 × 720: 200 hero sprites
 // and 3 looping particle bursts, against a plain fill of the same surface (the floor no frame
-// can beat), and the start-up cost of the demo scene up to its first drawn frame.
+// can beat); what drawing bodies between their physics steps costs; and the start-up cost of
+// the demo scene up to its first drawn frame.
 //
 // Variants: "upright" sprites are copied as rectangles, "turned" ones (every sprite at some
 // angle) go through the software triangle rasteriser; "null" draws to the null device and so
@@ -10,12 +11,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
 
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/particle_emitter.h"
@@ -41,6 +48,17 @@ std::filesystem::path FreshDir() {
                ("hh-bench-render-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+// Heroes spread over the view in a grid, all 18 bodies in turn.
+std::string HeroName(int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "heroes/p%02d_body", i % 18 + 1);
+    return name;
+}
+
+engine::Vec3 GridPlace(int i) {
+    return {-11.5f + static_cast<float>(i % 20) * 1.2f, -5.5f + static_cast<float>(i / 20) * 1.2f, 0};
 }
 
 void FillFloor(benchmark::State& state) {
@@ -69,14 +87,10 @@ struct World {
         cam.SetTag("MainCamera");
         cam.AddComponent<engine::Camera>().SetOrthographicSize(7);
 
-        // Heroes spread over the view in a grid, all 18 bodies in turn.
         for (int i = 0; i < kSprites; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "heroes/p%02d_body", i % 18 + 1);
+            const std::string name = HeroName(i);
             engine::GameObject& o = e.CreateObject(name);
-            const float x = -11.5f + static_cast<float>(i % 20) * 1.2f;
-            const float y = -5.5f + static_cast<float>(i / 20) * 1.2f;
-            o.transform().SetPosition({x, y, 0});
+            o.transform().SetPosition(GridPlace(i));
             if (turned) o.transform().SetLocalEulerAngles({0, 0, static_cast<float>(i * 37 % 360)});
             if (i % 2) o.transform().SetLocalScale({-1, 1, 1});  // half of them face left
             o.AddComponent<engine::SpriteRenderer>(art.Get(name)).SetSortingOrder(i % 7);
@@ -123,6 +137,72 @@ BENCHMARK_CAPTURE(WorldFrame, software_turned, Target::Software, true)
     ->Name("Render/Frame_200sprites_3bursts/software_turned")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WorldFrame, null, Target::Null, true)
     ->Name("Render/Frame_200sprites_3bursts/null")->Unit(benchmark::kMicrosecond);
+
+// The hero grid again, each hero on a body with a hand sprite under it (the way a fighter
+// carries its limbs), drawn to the null device. In one world the bodies spin, so every sprite is
+// placed between its body's last two physics steps; in the other they rest, so every sprite is
+// drawn where it is. Both step and draw alternately in the same run; only the drawing is timed.
+struct BodyWorld {
+    explicit BodyWorld(bool spinning)
+        : dir(FreshDir()), services(engine::MakeTestServices(dir.string(), 7)), e(services), device({kWidth, kHeight}) {
+        engine::AttachRenderDevice(e, device);
+        e.physics().SetGravity({0, 0});
+        engine::SpriteLibrary& art = e.GetSubsystem<engine::SpriteLibrary>();
+        engine::GameObject& cam = e.CreateObject("Camera");
+        cam.SetTag("MainCamera");
+        cam.AddComponent<engine::Camera>().SetOrthographicSize(7);
+        for (int i = 0; i < kSprites; ++i) {
+            const std::string name = HeroName(i);
+            engine::GameObject& o = e.CreateObject(name);
+            o.transform().SetPosition(GridPlace(i));
+            o.AddComponent<engine::SpriteRenderer>(art.Get(name));
+            auto& rb = o.AddComponent<engine::Rigidbody2D>();
+            rb.SetAngularDamping(0);
+            rb.SetSleepingAllowed(false);
+            if (spinning) rb.SetAngularVelocity(i % 2 ? 90.0f : -90.0f);
+            o.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.9f, 1.2f}).SetTrigger(true);
+            engine::GameObject& hand = e.CreateObject("Hand", &o.transform());
+            hand.transform().SetLocalPosition({0.3f, -0.1f, 0});
+            hand.AddComponent<engine::SpriteRenderer>(art.Get("parts/hand")).SetSortingOrder(1);
+        }
+        for (int i = 0; i < 10; ++i) e.Frame(kFrame);
+    }
+    ~BodyWorld() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // One frame, and the seconds its drawing took.
+    double TimedFrame() {
+        e.Frame(kFrame);
+        const auto start = std::chrono::steady_clock::now();
+        e.GetSubsystem<engine::SceneRenderer>().Render(device);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    std::filesystem::path dir;
+    engine::Services services;
+    engine::Engine e;
+    engine::NullRenderDevice device;
+};
+
+// The benchmark's time is one spinning frame's drawing; the counters give both sides and
+// their ratio, the cost of drawing between steps.
+void BodiesFrame(benchmark::State& state) {
+    BodyWorld spinning(true), resting(false);
+    double spinningSeconds = 0, restingSeconds = 0;
+    for (auto _ : state) {
+        const double spin = spinning.TimedFrame();
+        spinningSeconds += spin;
+        restingSeconds += resting.TimedFrame();
+        state.SetIterationTime(spin);
+    }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["spinning_us"] = spinningSeconds / n * 1e6;
+    state.counters["resting_us"] = restingSeconds / n * 1e6;
+    state.counters["ratio"] = restingSeconds > 0 ? spinningSeconds / restingSeconds : 0;
+    state.counters["drawn"] = spinning.e.GetSubsystem<engine::SceneRenderer>().LastFrame().renderersDrawn;
+}
+BENCHMARK(BodiesFrame)->Name("Render/Frame_200bodies_with_hands/null")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first drawn frame of the demo scene: services, engine, software device,
 // the scene with its art rasterised, one frame simulated, drawn and read back.

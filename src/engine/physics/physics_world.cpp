@@ -3,9 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
+#include "engine/physics/pose_blend.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/engine.h"
 
@@ -122,6 +124,7 @@ void PhysicsWorld::SyncBodiesFromTransforms(float seconds) {
         const Vec2 position = s.transform->Position().xy();
         const float rotation = s.transform->Rotation();
         s.stepStart = position;
+        s.stepStartRotation = rotation;
         if (position == s.position && rotation == s.rotation) continue;
         b2Body* body = s.body;
         body->SetTransform({position.x, position.y}, rotation * kDegToRad);
@@ -202,7 +205,8 @@ b2Body* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* rigidbody, b
     def.angle = rotation * kDegToRad;
     def.enabled = enabled;
     b2Body* body = world_->CreateBody(&def);
-    SyncedBody entry{body, &transform, rigidbody, DepthOf(transform), position, rotation, position};
+    SyncedBody entry{body,     &transform, rigidbody, DepthOf(transform),
+                     position, rotation,   position,  rotation};
     // Usually at the very end, or before the few bodies that hang under parents.
     auto at = std::upper_bound(bodies_.begin(), bodies_.end(), entry.depth,
                                [](int depth, const SyncedBody& s) { return depth < s.depth; });
@@ -229,6 +233,26 @@ void PhysicsWorld::SweepRemovedBodies() {
 
 Vec2 PhysicsWorld::StepStartOf(b2Body& body) const {
     return bodies_[body.GetUserData().pointer].stepStart;
+}
+
+bool PhysicsWorld::DrawOffsetOf(b2Body& body, Affine2& offset) const {
+    const SyncedBody& s = bodies_[body.GetUserData().pointer];
+    const Pose2D before{s.stepStart, s.stepStartRotation};
+    const Pose2D after{s.position, s.rotation};
+    if (drawFraction_ >= 1 || before == after || !body.IsEnabled()) return false;
+    const Pose2D now{s.transform->Position().xy(), s.transform->Rotation()};
+    const Pose2D blended = BlendPose(before, after, drawFraction_);
+    // What code has set since the step is drawn as set.
+    const Pose2D drawn{now.position == after.position ? blended.position : now.position,
+                       now.rotation == after.rotation ? blended.rotation : now.rotation};
+    if (drawn == now) return false;
+    // Turn about the object's position, then move it to the drawn one. The turn may be off by
+    // whole turns (a blend across ±180°), which the cosine and sine do not see.
+    const float turn = (drawn.rotation - now.rotation) * kDegToRad;
+    const float cs = std::cos(turn), sn = std::sin(turn);
+    const Vec2 turned{cs * now.position.x - sn * now.position.y, sn * now.position.x + cs * now.position.y};
+    offset = {cs, sn, -sn, cs, drawn.position.x - turned.x, drawn.position.y - turned.y};
+    return true;
 }
 
 void PhysicsWorld::QueueCollider(Collider2D& collider) {

@@ -23,6 +23,14 @@
 // disabled by code) are told after the next step. Nothing is created or destroyed inside
 // the Box2D step, and the dispatch reuses its buffers, so a steady-state step does not
 // allocate.
+//
+// Drawing between steps. Each body keeps its pose from before and after the last step. The
+// engine sets, every frame, how far its clock has gone into the next step (DrawFraction), and
+// the body's object and the children that follow it are drawn that far between the two poses:
+// one step behind the simulation, but moving on every drawn frame. Where code has placed the
+// object since the step (a teleport, a respawn, a pose set by hand), position and rotation
+// each separately, it is drawn where it was placed, not smeared across the jump; a body made,
+// moved by code or jumped by MovePosition before a step begins that step from where it was put.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +50,7 @@ namespace engine {
 
 class Engine;
 class Transform;
+struct Affine2;
 class Collider2D;
 class Rigidbody2D;
 class HingeJoint2D;
@@ -112,6 +121,11 @@ public:
     // True while the notifications of a step are being told (see Rigidbody2D::ContactPosition).
     bool IsTellingStep() const { return tellingStep_; }
 
+    // How far (0..1) drawing is between the poses before and after the last step; set by the
+    // engine each frame from its step accumulator. 1, the stepped pose, until it is first set.
+    float DrawFraction() const { return drawFraction_; }
+    void SetDrawFraction(float fraction) { drawFraction_ = Clamp01(fraction); }
+
     b2World& World() { return *world_; }
     Engine& engine() const { return engine_; }
 
@@ -144,6 +158,7 @@ private:
         Vec2 position;
         float rotation;
         Vec2 stepStart;  // where the body stood when the last step began
+        float stepStartRotation;
     };
 
     // Body registry (called by the components).
@@ -154,6 +169,8 @@ private:
     b2Body* GroundBody() const { return ground_; }
     void SweepRemovedBodies();
     Vec2 StepStartOf(b2Body& body) const;
+    // Rigidbody2D::DrawOffset: the move from the body's object's pose to where it is drawn.
+    bool DrawOffsetOf(b2Body& body, Affine2& offset) const;
     // Whether the two fixtures' colliders may touch at all (what Box2D asks before pairing them).
     bool CanTouch(b2Fixture* mine, b2Fixture* other) const;
 
@@ -183,6 +200,7 @@ private:
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
     bool tellingStep_ = false;
+    float drawFraction_ = 1;
 
     // Sorted by depth, then by creation. Each body's user data holds its index here.
     std::vector<SyncedBody> bodies_;

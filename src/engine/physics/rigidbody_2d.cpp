@@ -32,6 +32,7 @@ PhysicsWorld& Rigidbody2D::World() const { return engine().physics(); }
 void Rigidbody2D::Awake() {
     // Made disabled; OnEnable, which follows at once for an enabled component, switches it on.
     body_ = World().CreateBody(transform(), this, false);
+    transform().SetDrawOffsetSource(this);
     body_->SetType(ToBox2D(type_));
     body_->SetGravityScale(gravityScale_);
     body_->SetLinearDamping(linearDamping_);
@@ -70,6 +71,7 @@ void Rigidbody2D::OnDestroy() {
     colliders_.clear();
     World().DestroyBody(body_);  // its fixtures and joints go with it
     body_ = nullptr;
+    transform().SetDrawOffsetSource(nullptr);
 }
 
 void Rigidbody2D::ApplyPendingMotion() {
@@ -219,6 +221,10 @@ void Rigidbody2D::MovePosition(Vec2 position) {
     if (moveRequested_) return;
     moveRequested_ = true;
     World().QueueMove(*this);
+}
+
+bool Rigidbody2D::DrawOffset(Affine2& offset) const {
+    return body_ && World().DrawOffsetOf(*body_, offset);
 }
 
 void Rigidbody2D::WakeUp() {

@@ -9,6 +9,10 @@
 // z is kept) and rotation to the transform. When code sets the object's world pose between
 // steps, the body is teleported there before the next step (velocities are kept).
 //
+// Drawing: the object, and the children that have no body of their own, are drawn between the
+// body's poses before and after the last step (see PhysicsWorld), so 50 steps a second look
+// smooth under 60 frames. Position() and the transform stay the stepped pose.
+//
 // Bodies moved by code. Box2D makes no contact at all between two bodies that are not
 // dynamic, sensors included: a kinematic or static trigger never notices static ground or
 // walls. A projectile that flies by code and must see the ground, the walls or other static
@@ -22,6 +26,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 class b2Body;
 
@@ -37,7 +42,7 @@ enum class BodyType { Dynamic, Kinematic, Static };
 // Impulse: changes the momentum at once (velocity changes by I ÷ mass).
 enum class ForceMode { Force, Impulse };
 
-class Rigidbody2D : public Component {
+class Rigidbody2D : public Component, public DrawOffsetSource {
 public:
     Rigidbody2D() = default;
     ~Rigidbody2D() override;
@@ -96,6 +101,8 @@ public:
 
     // The underlying body, or null before Awake and after destruction.
     b2Body* Body() const { return body_; }
+
+    bool DrawOffset(Affine2& offset) const override;
 
 protected:
     void Awake() override;

@@ -51,8 +51,13 @@ void ParticleEmitter::Emit(int n) {
     n = std::min<int>(n, static_cast<int>(capacity - std::min(capacity, particles_.size())));
     if (n <= 0) return;
     const bool world = settings_.space == SimulationSpace::World;
-    const Vec2 origin = world ? transform().Position().xy() : Vec2{};
-    const Vec2 up = world ? transform().Up() : Vec2{0, 1};
+    Vec2 origin = world ? transform().Position().xy() : Vec2{};
+    Vec2 up = world ? transform().Up() : Vec2{0, 1};
+    // Born where the emitter is drawn, so a trail behind a body spaces its particles evenly.
+    if (Affine2 offset; world && transform().DrawOffset(offset)) {
+        origin = offset.Apply(origin);
+        up = offset.ApplyVector(up);
+    }
     const float half = settings_.spreadDegrees * 0.5f;
     for (int i = 0; i < n; ++i) {
         Particle p;

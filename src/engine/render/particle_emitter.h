@@ -1,6 +1,7 @@
 // A simple particle effect: bursts and a steady stream of short-lived quads that fly out in a
 // cone around the object's up axis, fall with gravity and blend from start to end colour and
-// size over their life.
+// size over their life. In world space they are born where the emitter is drawn (between
+// physics steps, under a body); in local space they follow the emitter as drawn.
 //
 // Storage is fixed at `capacity` particles, allocated when the emitter wakes (or when the
 // capacity is raised); emission beyond it is dropped, so a running effect never allocates.

@@ -26,7 +26,7 @@ DrawContext::DrawContext(RenderDevice& device, const Camera& camera, Vec2 output
 }
 
 void DrawContext::SetObject(const Transform& transform) {
-    objectToScreen_ = worldToScreen_ * transform.LocalToWorld();
+    objectToScreen_ = worldToScreen_ * transform.DrawLocalToWorld();
 }
 
 void DrawContext::DrawMesh(const Mesh& mesh, TextureHandle texture, Color tint) {

@@ -36,7 +36,8 @@ public:
     // The part of the world this camera sees.
     const Bounds2& ViewBounds() const { return viewBounds_; }
 
-    // The object whose renderer is drawing now; its space is "object space" below.
+    // The object whose renderer is drawing now; its space is "object space" below. Object
+    // space is placed as drawn (Transform::DrawLocalToWorld), between physics steps.
     void SetObject(const Transform& transform);
     const Affine2& ObjectToScreen() const { return objectToScreen_; }
 

@@ -365,6 +365,8 @@ void Engine::RunFixedSteps() {
             break;
         }
     }
+    // The frame is drawn this far into the next step: bodies between their last two poses.
+    physics_->SetDrawFraction(static_cast<float>(physicsAccumulator_ / time_.FixedDeltaTime()));
 }
 
 void Engine::PumpServices() {

@@ -8,7 +8,8 @@
 //   3. Start() of every component waiting for its first run
 //      (objects created during a frame first run at the start of the next one)
 //   4. physics: for each fixed step due on the scaled clock, FixedUpdate() on every component,
-//      then the world step, then that step's contact and trigger notifications
+//      then the world step, then that step's contact and trigger notifications; what is
+//      left of the frame's time sets how far drawing blends bodies towards their last step
 //   5. FrameStage::PreUpdate hooks (interface pointer routing)
 //   6. Update()
 //   7. tweens and delayed calls, then routines

@@ -172,6 +172,23 @@ Vec3 Transform::LossyScale() const {
     return s;
 }
 
+bool Transform::DrawOffset(Affine2& offset) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->drawOffsetSource_) return t->drawOffsetSource_->DrawOffset(offset);
+    return false;
+}
+
+Affine2 Transform::DrawLocalToWorld() const {
+    Affine2 offset;
+    return DrawOffset(offset) ? offset * LocalToWorld() : LocalToWorld();
+}
+
+Vec3 Transform::DrawPosition() const {
+    const Vec3 p = Position();
+    Affine2 offset;
+    return DrawOffset(offset) ? Vec3{offset.Apply(p.xy()), p.z} : p;
+}
+
 Vec2 Transform::TransformDirection(Vec2 local) const {
     return LocalToWorld().ApplyVector(local).Normalized();
 }

@@ -4,6 +4,11 @@
 // counter-clockwise), scale is applied in x and y (a negative x mirrors the object and
 // flips the sense of its children's rotations), and z only orders things front to back.
 // World values are derived from the parent chain on every read, so they are never stale.
+//
+// Drawing may place an object a little off its world pose: a physics body is drawn between its
+// last two steps (see Rigidbody2D), and so is everything under it that has no body of its own.
+// Game logic always reads the world pose; only renderers, and what must line up with them on
+// screen (a camera that follows a fighter), read the drawn one.
 #pragma once
 
 #include <string_view>
@@ -23,6 +28,17 @@ struct Affine2 {
     Affine2 operator*(const Affine2& o) const;
     Affine2 Inverse() const;
     float Determinant() const { return a * d - b * c; }
+};
+
+// What shifts a subtree for drawing: set on a transform by the component that owns its pose.
+class DrawOffsetSource {
+public:
+    // False when the subtree is drawn where it is; else the rigid motion from its world pose
+    // to its drawn one, in `offset`.
+    virtual bool DrawOffset(Affine2& offset) const = 0;
+
+protected:
+    ~DrawOffsetSource() = default;
 };
 
 class Transform {
@@ -81,6 +97,16 @@ public:
     // +1, or -1 when an odd number of mirrors lie between the world and this transform's content.
     float MirrorSign() const;
 
+    // Drawing: the source nearest up the chain (this transform included) decides the offset.
+    // The source must be cleared (null) before it is destroyed.
+    void SetDrawOffsetSource(const DrawOffsetSource* source) { drawOffsetSource_ = source; }
+    // False when this transform is drawn at its world pose; else the offset to its drawn one.
+    bool DrawOffset(Affine2& offset) const;
+    // LocalToWorld as drawn.
+    Affine2 DrawLocalToWorld() const;
+    // The world position as drawn (z as Position()).
+    Vec3 DrawPosition() const;
+
 private:
     void DetachFromParent();
     // Cosine and sine of an angle in degrees. The answer for the last angle asked is kept:
@@ -93,6 +119,7 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    const DrawOffsetSource* drawOffsetSource_ = nullptr;
     mutable float cachedDegrees_ = 0, cachedCos_ = 1, cachedSin_ = 0;
 };
 

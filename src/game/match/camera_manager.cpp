@@ -121,14 +121,16 @@ void CameraManager::MoveToEntity() {
         Entity* followed = _targetFollow.Get();
         if (!followed) return;
         _isFollow = true;
-        _offsetEntity = transform().Position() - followed->transform().Position();
+        _offsetEntity = transform().Position() - followed->transform().DrawPosition();
     });
 }
 
 void CameraManager::Follow() {
     Entity* target = _targetFollow.Get();
     if (!target) return;
-    const engine::Vec3 t = target->transform().Position();
+    // Where the fighter is drawn, between physics steps: a view that followed the stepped pose
+    // would shake against the fighter on screen.
+    const engine::Vec3 t = target->transform().DrawPosition();
     engine::Vec3 c = transform().Position();
     c.x = t.x + _offsetEntity.x;
     // Stops following down once it has passed the lowest framing height.

@@ -1,7 +1,9 @@
 // Drives the match's orthographic camera. While both fighters are on the roof it only zooms:
 // out when one comes within OffsetX of a view edge, slowly back in while both are inside the
 // starting view less its margins. When a fighter passes the arena's bounds it starts slow
-// motion, finishes that fighter, glides to it and follows it down.
+// motion, finishes that fighter, glides to it and follows it down. The follow keeps the fighter
+// where it is drawn in the same place on screen; the zoom and the range checks read the
+// stepped pose, as all game logic does.
 //
 // Runs in LateUpdate, after every Update, tween and routine of the frame, so it sees where
 // the fighters ended up; it must subscribe to StartCamera (its Start) before MainGame raises

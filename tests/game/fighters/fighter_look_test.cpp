@@ -61,7 +61,8 @@ struct LookArena : FightArena {
 constexpr engine::Color kBlueBand{0.184f, 0.502f, 1.0f, 1};
 constexpr engine::Color kRedBand{1.0f, 0.333f, 0.2f, 1};
 
-engine::Vec2 BandOf(const game::Entity& e) { return e.transform().TransformPoint({0, -0.30f}); }
+// Where the band is drawn: a fighter in the air is drawn between its last two physics steps.
+engine::Vec2 BandOf(const game::Entity& e) { return e.transform().DrawLocalToWorld().Apply({0, -0.30f}); }
 
 }  // namespace
 

@@ -107,7 +107,15 @@ TEST(MatchCamera, FollowsAFighterThatLeavesTheArena) {
     EXPECT_FALSE(fx.manager->IsFollow());
     fx.Seconds(1.5f);
     ASSERT_TRUE(fx.manager->IsFollow());
-    EXPECT_NEAR(fx.Camera().transform().Position().x, red.transform().Position().x, 1e-3);
+    EXPECT_NEAR(fx.Camera().transform().Position().x, red.transform().DrawPosition().x, 1e-3);
+    // The followed fighter stays put on screen while it falls, frames without a step included.
+    const engine::Vec2 onScreen = fx.Camera().WorldToScreen(red.transform().DrawPosition());
+    for (int i = 0; i < 30; ++i) {
+        fx.Frames(1);
+        const engine::Vec2 now = fx.Camera().WorldToScreen(red.transform().DrawPosition());
+        EXPECT_NEAR(now.x, onScreen.x, 0.01f) << "frame " << i;
+        EXPECT_NEAR(now.y, onScreen.y, 0.01f) << "frame " << i;
+    }
     // Falls far below the lowest height; the camera stops just past it.
     for (int i = 0; i < 1200 && red.transform().Position().y > -40; ++i) fx.Frames(1);
     const float y = fx.Camera().transform().Position().y;
