@@ -92,21 +92,26 @@ void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent)
     nodes_.push_back({&object, object.GetComponent<UiRect>(), canvas, parent});
     for (const auto& c : object.Components())
         if (auto* g = dynamic_cast<UiGraphic*>(c.get()))
-            targets_.push_back({g, index, NearestWith<PointerHandler>(object), NearestWith<DragHandler>(object)});
+            targets_.push_back({g, index, {}, {}});
     for (Transform* child : object.transform().Children())
         if (Canvas::Visited(child->gameObject())) AddNodes(child->gameObject(), nullptr, index);
 }
 
-EventSystem::Hit EventSystem::HitAt(Vec2 p) const {
+EventSystem::Hit EventSystem::HitAt(Vec2 p) {
     for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
         if (!it->hittable) continue;
         GameObject& o = it->graphic->gameObject();
         // Handlers earlier this frame may have destroyed or hidden what was collected.
         if (!Usable(&o) || !it->graphic->IsActiveAndEnabled()) continue;
         if (!it->graphic->HitTest(frames_[static_cast<size_t>(it->node)], p)) continue;
-        // The receivers found when the list was built stand while the hierarchy is unchanged.
-        if (engine_.HierarchyVersion() == builtHierarchy_) return {it->graphic, it->receiver, it->dragger};
-        return {it->graphic, NearestWith<PointerHandler>(o), NearestWith<DragHandler>(o)};
+        // The receivers found before stand while the hierarchy is unchanged.
+        if (it->receiversKnown && engine_.HierarchyVersion() == builtHierarchy_)
+            return {it->graphic, it->receiver, it->dragger};
+        const Hit hit{it->graphic, NearestWith<PointerHandler>(o), NearestWith<DragHandler>(o)};
+        it->receiver = hit.receiver;
+        it->dragger = hit.dragger;
+        it->receiversKnown = engine_.HierarchyVersion() == builtHierarchy_;
+        return hit;
     }
     return {};
 }

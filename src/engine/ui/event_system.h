@@ -62,12 +62,14 @@ private:
         const Canvas* canvas;  // roots only
         int parent;
     };
-    // A graphic of a node, with the receivers above it as they were when the list was built.
+    // A graphic of a node, with the receivers above it once it was first hit after the list
+    // was built (looked up then, so rebuilding stays as cheap as one walk).
     struct Target {
         UiGraphic* graphic;
         int node;
         ObjectHandle receiver;
         ObjectHandle dragger;
+        bool receiversKnown = false;
         bool hittable = false;  // a showing pointer target at this routing
     };
     struct Hit {
@@ -94,7 +96,7 @@ private:
     void CollectTargets();
     void RebuildTargets(const std::vector<Canvas*>& canvases);
     void AddNodes(GameObject& object, const Canvas* canvas, int parent);
-    Hit HitAt(Vec2 outputPixel) const;
+    Hit HitAt(Vec2 outputPixel);
     void SetHover(Track& track, ObjectHandle receiver, const PointerEvent& e);
     PointerEvent EventFor(const Track& track, Vec2 delta, bool cancelled) const;
     Track* Find(int id);
