@@ -110,6 +110,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteSorting,
                                          SortCase{1, -5, 0, 9, kRed},    // layer beats order
                                          SortCase{0, 0, -1, 3, kRed}));
 
+// Destroying renderers reorders the scene renderer's list; drawing must still follow creation.
+TEST_F(SceneRendererTest, CreationOrderStandsAfterRenderersAreDestroyed) {
+    MakeCamera();
+    SpriteRenderer& red = Place(Solid("red", kRed), {0, 0});
+    Place(Solid("green", kGreen), {0, 0});
+    SpriteRenderer& blue = Place(Solid("blue", kBlue), {0, 0});
+    engine.Destroy(red.gameObject());
+    Frames(1);
+    EXPECT_TRUE(ColorNear(Draw().At(100, 50), kBlue));
+    engine.Destroy(blue.gameObject());
+    Frames(1);
+    EXPECT_TRUE(ColorNear(Draw().At(100, 50), kGreen));
+}
+
 TEST_F(SceneRendererTest, InactiveDisabledAndDestroyedRenderersAreNotDrawn) {
     MakeCamera();
     Place(Solid("blue", kBlue, {4, 4}), {0, 0}, 0);
