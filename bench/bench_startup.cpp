@@ -1,6 +1,7 @@
-// The whole process: start to first frame written (`--headless --frames 1 --screenshot`) and
-// its peak memory, against an empty program linked to the same libraries, each run in the same
-// iteration. "first": a data folder never used before; "second": one the game has run in.
+// The whole process: start to first frame written (`--headless --frames 1 --screenshot`), and a
+// plain `--headless --frames 1`, with peak memory, against an empty program linked to the same
+// libraries, each run in the same iteration. "first start": a data folder never used before;
+// "second start": one the game has run in.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -49,20 +50,22 @@ ProcessRun Spawn(std::vector<std::string> args) {
     return run;
 }
 
-ProcessRun StartGame(const std::string& dataDir) {
-    return Spawn({HH_GAME_EXE, "--headless", "--frames", "1", "--seed", "1", "--data-dir", dataDir, "--screenshot",
-                  dataDir + "/first_frame.png"});
+// `screenshot`: until the first frame is written; else a plain `--headless --frames 1`.
+ProcessRun StartGame(const std::string& dataDir, bool screenshot) {
+    std::vector<std::string> args{HH_GAME_EXE, "--headless", "--frames", "1", "--seed", "1", "--data-dir", dataDir};
+    if (screenshot) args.insert(args.end(), {"--screenshot", dataDir + "/first_frame.png"});
+    return Spawn(std::move(args));
 }
 
-void ProcessStart(benchmark::State& state, bool secondStart) {
+void ProcessStart(benchmark::State& state, bool secondStart, bool screenshot) {
     std::vector<std::string> dirs;
     double game = 0, empty = 0, gamePeak = 0, emptyPeak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         dirs.push_back(bench::FreshDataDir("hh-bench-start"));
-        if (secondStart) StartGame(dirs.back());
+        if (secondStart) StartGame(dirs.back(), screenshot);
         state.ResumeTiming();
-        const ProcessRun g = StartGame(dirs.back());
+        const ProcessRun g = StartGame(dirs.back(), screenshot);
         const ProcessRun e = Spawn({HH_EMPTY_EXE});
         if (!g.ok || !e.ok) {
             state.SkipWithError("a process failed");
@@ -83,9 +86,13 @@ void ProcessStart(benchmark::State& state, bool secondStart) {
     state.counters["memory_ratio"] = emptyPeak > 0 ? gamePeak / emptyPeak : 0;
 }
 
-void BM_ProcessStartFirst(benchmark::State& state) { ProcessStart(state, false); }
-BENCHMARK(BM_ProcessStartFirst)->Unit(benchmark::kMillisecond)->Iterations(5);
-void BM_ProcessStartSecond(benchmark::State& state) { ProcessStart(state, true); }
-BENCHMARK(BM_ProcessStartSecond)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(ProcessStart, first_frame_written_first_start, false, true)
+    ->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(ProcessStart, first_frame_written_second_start, true, true)
+    ->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(ProcessStart, headless_frames_1_first_start, false, false)
+    ->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(ProcessStart, headless_frames_1_second_start, true, false)
+    ->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
