@@ -46,6 +46,17 @@ TEST_F(SceneRendererTest, AlphaBlendsOverWhatIsBehind) {
     EXPECT_TRUE(ColorNear(Draw().At(100, 50), {0.5f, 0, 0.5f, 1}, 0.05f));
 }
 
+// Opaque art is copied without blending; art with any see-through texel must still blend.
+TEST_F(SceneRendererTest, TranslucentArtBlendsAtFullAlphaAndOpaqueArtCovers) {
+    MakeCamera();
+    Place(Solid("blue", kBlue, {4, 4}), {0, 0}, 0);
+    Place(Solid("glass", {1, 0, 0, 0.5f}), {0, 0}, 1);
+    Place(Solid("green", kGreen), {1, 0}, 1);
+    const Image frame = Draw();
+    EXPECT_TRUE(ColorNear(frame.At(100, 50), {0.5f, 0, 0.5f, 1}, 0.05f));
+    EXPECT_TRUE(ColorNear(frame.At(110, 50), kGreen));
+}
+
 // A 2 × 1 sprite, red on its left half and blue on its right, drawn at the origin.
 struct MirrorCase {
     const char* name;
