@@ -219,6 +219,34 @@ void MatchFrame(benchmark::State& state, bool draw) {
                                          static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
+// Ten matches of autoplay without drawing: the worst frames outside the frames that load a
+// scene, against a phone's budget of 1.4 ms on this machine (game-over popups built when
+// needed, objects made mid-match).
+void BM_AutoplayHitches(benchmark::State& state) {
+    constexpr double kBudgetUs = 1400;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        Game g(false);
+        g.Autoplay(app::AutoplayMode::P1);
+        g.RunUntilPlaying();
+        frames.clear();
+        for (int i = 0; i < 200000 && g.autoplay->MatchesDone() < 10; ++i) {
+            const int loads = g.engine.SceneLoads();
+            const Clock::time_point start = Clock::now();
+            g.Frame();
+            const double us = Micros(start, Clock::now());
+            if (g.engine.SceneLoads() == loads) frames.push_back(us);
+        }
+        state.counters["matches"] = g.autoplay->MatchesDone();
+    }
+    state.counters["worst_frame_us"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+    state.counters["worst_vs_budget_ratio"] = state.counters["worst_frame_us"] / kBudgetUs;
+    state.counters["frames_over_budget"] =
+        static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double us) { return us > kBudgetUs; }));
+    state.counters["frame_p99_us"] = Percentile(frames, 0.99);
+}
+BENCHMARK(BM_AutoplayHitches)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_MatchFrameNoDraw(benchmark::State& state) { MatchFrame(state, false); }
 BENCHMARK(BM_MatchFrameNoDraw)->MinTime(3);
 void BM_MatchFrameSoftwareDraw(benchmark::State& state) { MatchFrame(state, true); }

@@ -115,6 +115,8 @@ public:
     // Replaces the loaded scenes at the end of the frame; an unknown name logs and loads nothing.
     void LoadScene(std::string name);
     const std::string& ActiveSceneName() const { return activeScene_; }
+    // Counts scene loads (a reload of the same scene too).
+    int SceneLoads() const { return sceneSerial_; }
     // Loads a scene immediately (between frames only: at start-up and in tests).
     void LoadSceneImmediately(std::string name);
 
