@@ -32,21 +32,16 @@
 #include "game/projectiles/bullet.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/scenes/product.h"
+#include "fresh_dir.h"
 
 namespace {
 
 constexpr float kStep = 0.02f;
 constexpr float kShotLifetime = 2.0f;
 
-std::string TempDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hh-bench-fight-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string();
-    return pattern;
-}
-
 struct FightScene {
     explicit FightScene(int projectiles)
-        : dir(TempDataDir()), services(engine::MakeTestServices(dir, 3)), engine(services), target(projectiles) {
+        : dir(bench::FreshDataDir("hh-bench-fight")), services(engine::MakeTestServices(dir, 3)), engine(services), target(projectiles) {
         game::UseGameArt(engine);
         game::UserDataHelper::ResetForTests();
         game::GameManager::IsReadyP1 = true;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "game/match/score_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/product.h"
+#include "fresh_dir.h"
 #include "heap_counter.h"
 
 namespace {
@@ -73,12 +73,7 @@ struct Game {
     }
     ~Game() { game::ScoreHelper::OnReset(); }
 
-    static std::string Dir() {
-        auto dir = std::filesystem::temp_directory_path() / "hh-bench-match";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }
+    static std::string Dir() { return bench::FreshDataDir("hh-bench-match"); }
     void Autoplay(app::AutoplayMode mode) {
         autoplay = std::make_unique<app::Autoplay>(engine, mode, 1000000, 5, out.get());
         autoplay->Install();
@@ -160,14 +155,19 @@ void MatchFrame(benchmark::State& state, bool draw) {
     Game g(draw);
     g.Autoplay(app::AutoplayMode::P1);
     g.RunUntilPlaying();
-    std::vector<double> frames, physics, routing, logic, drawing, uiDrawing;
-    for (auto* v : {&frames, &physics, &routing, &logic, &drawing, &uiDrawing}) v->reserve(1 << 20);
+    std::vector<double> frames, physics, routing, logic, drawing, uiDrawing, bareSteps;
+    for (auto* v : {&frames, &physics, &routing, &logic, &drawing, &uiDrawing, &bareSteps}) v->reserve(1 << 20);
+    engine::PhysicsWorld& world = g.engine.physics();
     engine::Ref<engine::Canvas> canvas;
     const long long allocs = bench::HeapAllocations();
+    long long allocatingFrames = 0;
     for (auto _ : state) {
+        const long long allocsBefore = bench::HeapAllocations();
+        const int stepsBefore = world.StepCount();
         const Clock::time_point start = Clock::now();
         g.engine.Frame(kFrame);
         const Clock::time_point simulated = Clock::now();
+        if (bench::HeapAllocations() != allocsBefore) ++allocatingFrames;
         if (g.device) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
         const Clock::time_point end = Clock::now();
         if (frames.size() == frames.capacity()) continue;
@@ -189,6 +189,9 @@ void MatchFrame(benchmark::State& state, bool draw) {
         routing.push_back(Micros(s.routing, s.update));
         logic.push_back(Micros(start, s.input) + Micros(s.update, simulated));
         drawing.push_back(Micros(simulated, end));
+        // The floor in the very same frames: Box2D times its own b2World::Step (in ms). A frame
+        // holds at most one step at normal speed; for more, the last one stands for each.
+        bareSteps.push_back((world.StepCount() - stepsBefore) * 1000.0 * world.World().GetProfile().step);
     }
     auto mean = [](const std::vector<double>& v) {
         double sum = 0;
@@ -202,9 +205,47 @@ void MatchFrame(benchmark::State& state, bool draw) {
     if (draw) state.counters["ui_draw_us"] = mean(uiDrawing);
     state.counters["frame_p50_us"] = Percentile(frames, 0.5);
     state.counters["frame_p99_us"] = Percentile(frames, 0.99);
+    const double bare = mean(bareSteps), bareP99 = Percentile(bareSteps, 0.99);
+    state.counters["bare_step_us"] = bare;
+    state.counters["bare_step_p99_us"] = bareP99;
+    // Targets: the frame within 1.2 × the bare steps it holds, and its p99 within 1.2 × theirs.
+    if (!draw) {
+        state.counters["frame_vs_bare_ratio"] = bare > 0 ? mean(frames) / bare : 0;
+        state.counters["p99_vs_bare_p99_ratio"] = bareP99 > 0 ? Percentile(frames, 0.99) / bareP99 : 0;
+    }
+    state.counters["p99_over_p50"] = Percentile(frames, 0.5) > 0 ? Percentile(frames, 0.99) / Percentile(frames, 0.5) : 0;
+    state.counters["frames_allocating_pct"] = 100.0 * allocatingFrames / std::max<double>(1, frames.size());
     state.counters["allocs_per_frame"] = static_cast<double>(bench::HeapAllocations() - allocs) /
                                          static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
+
+// Ten matches of autoplay without drawing: the worst frames outside the frames that load a
+// scene, against a phone's budget of 1.4 ms on this machine (game-over popups built when
+// needed, objects made mid-match).
+void BM_AutoplayHitches(benchmark::State& state) {
+    constexpr double kBudgetUs = 1400;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        Game g(false);
+        g.Autoplay(app::AutoplayMode::P1);
+        g.RunUntilPlaying();
+        frames.clear();
+        for (int i = 0; i < 200000 && g.autoplay->MatchesDone() < 10; ++i) {
+            const int loads = g.engine.SceneLoads();
+            const Clock::time_point start = Clock::now();
+            g.Frame();
+            const double us = Micros(start, Clock::now());
+            if (g.engine.SceneLoads() == loads) frames.push_back(us);
+        }
+        state.counters["matches"] = g.autoplay->MatchesDone();
+    }
+    state.counters["worst_frame_us"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+    state.counters["worst_vs_budget_ratio"] = state.counters["worst_frame_us"] / kBudgetUs;
+    state.counters["frames_over_budget"] =
+        static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double us) { return us > kBudgetUs; }));
+    state.counters["frame_p99_us"] = Percentile(frames, 0.99);
+}
+BENCHMARK(BM_AutoplayHitches)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MatchFrameNoDraw(benchmark::State& state) { MatchFrame(state, false); }
 BENCHMARK(BM_MatchFrameNoDraw)->MinTime(3);

@@ -34,7 +34,8 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, std::string
         engine::HeadlessOptions headless;
         headless.width = options.width;
         headless.height = options.height;
-        headless.draw = options.draw || !options.screenshot.empty();
+        // A software surface only for the frame a screenshot writes.
+        headless.draw = !options.screenshot.empty();
         return std::make_unique<engine::HeadlessBackend>(headless);
     }
     engine::WindowOptions window;
@@ -121,7 +122,9 @@ int RunGame(const Options& options) {
     if (options.frames) run.maxFrames = *options.frames;
     if (options.seconds) run.maxSimSeconds = *options.seconds;
     run.screenshotPath = options.screenshot;
-    run.draw = options.draw;
+    // Headless, nobody sees the frames: the loop draws none, and a screenshot run draws its
+    // last frame only (the loop renders it when writing the file).
+    run.draw = options.draw && !options.headless;
     run.onFocusLost = [&] {
         // A match pauses and stays paused until the player resumes it.
         game::MainGameUI::PauseCurrentMatch(engine);

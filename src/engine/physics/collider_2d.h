@@ -17,7 +17,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -115,7 +115,9 @@ private:
     Rigidbody2D* rigidbody_ = nullptr;  // body owner while attached to a rigidbody
     b2Body* ownBody_ = nullptr;         // static body of a collider without a rigidbody
     bool pending_ = false;              // waiting for its rigidbody to wake
-    std::unordered_set<Collider2D*> ignoring_;  // colliders whose contacts with this one are ignored
+    // Colliders whose contacts with this one are ignored. A list: a few entries each, and a
+    // fighter's keeps its capacity, so a shot ignoring its shooter allocates once, not per node.
+    std::vector<Collider2D*> ignoring_;
 
     bool isTrigger_ = false;
     Vec2 offset_;

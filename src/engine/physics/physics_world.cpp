@@ -300,7 +300,7 @@ void PhysicsWorld::UnqueueCollider(Collider2D& collider) {
 
 void PhysicsWorld::ForgetCollider(Collider2D& collider) {
     UnqueueCollider(collider);
-    for (Collider2D* partner : collider.ignoring_) partner->ignoring_.erase(&collider);
+    for (Collider2D* partner : collider.ignoring_) std::erase(partner->ignoring_, &collider);
     collider.ignoring_.clear();
     auto names = [&](const ContactEvent& e) {
         return e.colliderA == &collider || e.colliderB == &collider;
@@ -356,7 +356,8 @@ bool PhysicsWorld::IsIgnoring(const Collider2D& a, const Collider2D& b) const {
     const bool aSmaller = a.ignoring_.size() <= b.ignoring_.size();
     const Collider2D& few = aSmaller ? a : b;
     if (few.ignoring_.empty()) return false;
-    return few.ignoring_.contains(const_cast<Collider2D*>(aSmaller ? &b : &a));
+    const Collider2D* other = aSmaller ? &b : &a;
+    return std::find(few.ignoring_.begin(), few.ignoring_.end(), other) != few.ignoring_.end();
 }
 
 bool PhysicsWorld::CanTouch(b2Fixture* mine, b2Fixture* other) const {
@@ -373,11 +374,11 @@ bool PhysicsWorld::CanTouch(b2Fixture* mine, b2Fixture* other) const {
 void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     if (&a == &b || IsIgnoring(a, b) == ignore) return;
     if (ignore) {
-        a.ignoring_.insert(&b);
-        b.ignoring_.insert(&a);
+        a.ignoring_.push_back(&b);
+        b.ignoring_.push_back(&a);
     } else {
-        a.ignoring_.erase(&b);
-        b.ignoring_.erase(&a);
+        std::erase(a.ignoring_, &b);
+        std::erase(b.ignoring_, &a);
     }
     // Refiltering makes Box2D ask the filter again: an existing contact ends at the next
     // step, and an un-ignored pair that overlaps is found again.

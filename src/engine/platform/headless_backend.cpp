@@ -18,8 +18,9 @@ HeadlessBackend::HeadlessBackend(const HeadlessOptions& options) {
             log::Error("headless drawing unavailable, drawing nothing: " + error);
         }
     }
+    // Nothing drawn is ever seen: no art is rasterised either.
     if (!device_)
-        device_ = std::make_unique<NullRenderDevice>(Vec2{static_cast<float>(w), static_cast<float>(h)});
+        device_ = std::make_unique<NullRenderDevice>(Vec2{static_cast<float>(w), static_cast<float>(h)}, false);
 }
 
 HeadlessBackend::~HeadlessBackend() = default;

@@ -20,9 +20,12 @@ public:
         int presents = 0;
     };
 
-    explicit NullRenderDevice(Vec2 outputSize = {1280, 720}) : outputSize_(outputSize) {}
+    // `wantsPixels` false: art is not rasterised for this device (its textures stay unmade).
+    explicit NullRenderDevice(Vec2 outputSize = {1280, 720}, bool wantsPixels = true)
+        : outputSize_(outputSize), wantsPixels_(wantsPixels) {}
 
     Vec2 OutputSize() const override { return outputSize_; }
+    bool WantsPixels() const override { return wantsPixels_; }
     void SetOutputSize(Vec2 size) { outputSize_ = size; }
 
     TextureHandle CreateTexture(const Image& image) override;
@@ -42,6 +45,7 @@ public:
 
 private:
     Vec2 outputSize_;
+    bool wantsPixels_;
     Counters counters_;
     std::unordered_map<uint32_t, Vec2> sizes_;
     uint32_t nextTexture_ = 1;

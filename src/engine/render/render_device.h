@@ -42,6 +42,9 @@ public:
 
     // Size of the drawable output in pixels (the real size on high-DPI screens).
     virtual Vec2 OutputSize() const = 0;
+    // False for a device whose frames nobody will ever see (a headless run that writes none):
+    // art is then not rasterised for it, which is most of such a run's start.
+    virtual bool WantsPixels() const { return true; }
 
     virtual TextureHandle CreateTexture(const Image& image) = 0;
     virtual void UpdateTexture(TextureHandle texture, const Image& image) = 0;

@@ -94,7 +94,9 @@ protected:
     SceneRenderer* Scene() const { return scene_; }
 
 private:
+    friend class SceneRenderer;
     SceneRenderer* scene_ = nullptr;
+    size_t sceneSlot_ = 0;  // its place in the scene renderer's list, for removal in constant time
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     uint64_t serial_ = 0;

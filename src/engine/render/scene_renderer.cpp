@@ -40,8 +40,20 @@ void SceneRenderer::SetOutputSize(Vec2 size) {
     if (size.x > 0 && size.y > 0) outputSize_ = size;
 }
 
-void SceneRenderer::Register(Renderer& r) { renderers_.push_back(&r); }
-void SceneRenderer::Unregister(Renderer& r) { EraseOne(renderers_, &r); }
+void SceneRenderer::Register(Renderer& r) {
+    r.sceneSlot_ = renderers_.size();
+    renderers_.push_back(&r);
+}
+
+// The last one takes the leaving one's place: the list's order means nothing, as drawing sorts
+// by layer, order and creation serial, so thousands of shots leave in constant time each.
+void SceneRenderer::Unregister(Renderer& r) {
+    if (r.sceneSlot_ >= renderers_.size() || renderers_[r.sceneSlot_] != &r) return;
+    Renderer* last = renderers_.back();
+    renderers_[r.sceneSlot_] = last;
+    last->sceneSlot_ = r.sceneSlot_;
+    renderers_.pop_back();
+}
 void SceneRenderer::Register(Camera& c) { cameras_.push_back(&c); }
 void SceneRenderer::Unregister(Camera& c) { EraseOne(cameras_, &c); }
 void SceneRenderer::Register(ParticleEmitter& e) { emitters_.push_back(&e); }

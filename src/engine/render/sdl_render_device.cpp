@@ -111,10 +111,22 @@ SDL_Texture* SdlRenderDevice::MakeTexture(const Image& image, int& width, int& h
     return texture;
 }
 
+namespace {
+
+bool FullyOpaque(const Image& image) {
+    if (image.Empty()) return false;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+
+}  // namespace
+
 TextureHandle SdlRenderDevice::CreateTexture(const Image& image) {
     Texture t;
     t.texture = MakeTexture(image, t.width, t.height);
     if (!t.texture) return {};
+    t.opaque = FullyOpaque(image);
     const uint32_t id = nextTexture_++;
     textures_.emplace(id, t);
     return {id};
@@ -126,12 +138,13 @@ void SdlRenderDevice::UpdateTexture(TextureHandle texture, const Image& image) {
     Texture& t = it->second;
     if (t.width == image.width && t.height == image.height) {
         SDL_UpdateTexture(t.texture, nullptr, image.rgba.data(), image.width * 4);
+        t.opaque = FullyOpaque(image);
         return;
     }
     int w = 0, h = 0;
     if (SDL_Texture* replacement = MakeTexture(image, w, h)) {
         SDL_DestroyTexture(t.texture);
-        t = {replacement, w, h};
+        t = {replacement, w, h, FullyOpaque(image)};
     }
 }
 
@@ -167,8 +180,7 @@ void SdlRenderDevice::Clear(Color color) {
     }
 }
 
-bool SdlRenderDevice::DrawRectQuad(SDL_Texture* native, int texW, int texH, const Vertex* v,
-                                   const int* indices) {
+bool SdlRenderDevice::DrawRectQuad(const Texture* texture, const Vertex* v, const int* indices) {
     for (int i = 0; i < 6; ++i)
         if (indices[i] < 0 || indices[i] > 3) return false;
     // One vertex colour for all four corners, or the quad needs per-vertex shading.
@@ -215,6 +227,8 @@ bool SdlRenderDevice::DrawRectQuad(SDL_Texture* native, int texW, int texH, cons
     const Uint8 r = ToByte(v[0].color.r), g = ToByte(v[0].color.g), b = ToByte(v[0].color.b),
                 a = ToByte(v[0].color.a);
     const SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+    SDL_Texture* native = texture ? texture->texture : nullptr;
+    const int texW = texture ? texture->width : 0, texH = texture ? texture->height : 0;
     if (!native) {
         SDL_SetRenderDrawColor(renderer_, r, g, b, a);
         SDL_RenderFillRectF(renderer_, &dst);
@@ -229,8 +243,13 @@ bool SdlRenderDevice::DrawRectQuad(SDL_Texture* native, int texW, int texH, cons
     const int flip = (uAt[0] > uAt[1] ? SDL_FLIP_HORIZONTAL : 0) | (vAt[0] > vAt[1] ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(native, r, g, b);
     SDL_SetTextureAlphaMod(native, a);
+    // Blending an opaque, unfaded picture gives the picture: copying it is several times
+    // cheaper in software (the sky behind every match is one).
+    const bool copy = texture->opaque && a == 255;
+    if (copy) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     if (flip == 0) SDL_RenderCopyF(renderer_, native, &src, &dst);
     else SDL_RenderCopyExF(renderer_, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (copy) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, 255, 255, 255);
     SDL_SetTextureAlphaMod(native, 255);
     return true;
@@ -239,19 +258,17 @@ bool SdlRenderDevice::DrawRectQuad(SDL_Texture* native, int texW, int texH, cons
 void SdlRenderDevice::DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
-    SDL_Texture* native = nullptr;
-    int texW = 0, texH = 0;
+    const Texture* known = nullptr;
     if (!texture.IsNull()) {
         auto it = textures_.find(texture.id);
         if (it == textures_.end()) return;  // a destroyed texture draws nothing, not a solid block
-        native = it->second.texture;
-        texW = it->second.width;
-        texH = it->second.height;
+        known = &it->second;
     }
+    SDL_Texture* native = known ? known->texture : nullptr;
     // Upright quads (most sprites, every interface rectangle) are copied as rectangles: exact
     // to the texel and several times faster in software, whose triangle path drops the last
     // texel row and column.
-    if (vertexCount == 4 && indexCount == 6 && indices && DrawRectQuad(native, texW, texH, vertices, indices))
+    if (vertexCount == 4 && indexCount == 6 && indices && DrawRectQuad(known, vertices, indices))
         return;
     scratch_.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {

@@ -58,10 +58,11 @@ private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;  // every texel fully opaque: copied without blending when not faded
     };
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* MakeTexture(const Image& image, int& width, int& height);
-    bool DrawRectQuad(SDL_Texture* native, int texW, int texH, const Vertex* v, const int* indices);
+    bool DrawRectQuad(const Texture* texture, const Vertex* v, const int* indices);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned only by the headless device

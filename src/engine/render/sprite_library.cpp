@@ -155,7 +155,7 @@ void SpriteLibrary::Upload(Entry& entry) {
         else device_->UpdateTexture(s.texture, entry.image);
         return;
     }
-    if (!device_) return;  // sizes are known already; pixels wait for a device
+    if (!device_ || !device_->WantsPixels()) return;  // sizes are known already; pixels wait for a device
     Image pixels;
     if (!Rasterise(entry, pixels)) return;
     s.pixelSize = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
@@ -206,7 +206,7 @@ SpriteLibrary::Entry& SpriteLibrary::Load(std::string_view name) {
     auto entry = std::make_unique<Entry>();
     entry->sprite.name = std::string(name);
     std::string problem;
-    if (ReadArt(*entry, problem) && device_) {
+    if (ReadArt(*entry, problem) && device_ && device_->WantsPixels()) {
         Image pixels;
         if (Rasterise(*entry, pixels)) {
             entry->sprite.pixelSize = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
@@ -222,6 +222,7 @@ SpriteLibrary::Entry& SpriteLibrary::Load(std::string_view name) {
 }
 
 void SpriteLibrary::Prefetch(const std::vector<std::string>& names) {
+    if (device_ && !device_->WantsPixels()) return;  // Get reads the sizes when asked
     std::vector<Entry*> work;
     for (const std::string& name : names) {
         if (entries_.find(name) != entries_.end()) continue;

@@ -73,6 +73,7 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     slot.object =
         std::make_unique<GameObject>(*this, std::move(name), ObjectHandle{index, slot.generation, serial_}, sceneId);
     ++liveObjects_;
+    NoteHierarchyChanged();
     GameObject& object = *slot.object;
     if (parent) object.transform().SetParent(parent, false);
     return object;
@@ -158,6 +159,7 @@ void Engine::Destroy(ObjectHandle handle, float delaySeconds) {
 void Engine::MarkDestroyed(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
+    NoteHierarchyChanged();
     object.RefreshComponents();
     destroyQueue_.push_back(&object);
     for (Transform* child : object.transform().Children()) MarkDestroyed(child->gameObject());

@@ -104,6 +104,11 @@ public:
     GameObject* FindObject(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     int ObjectCount() const { return liveObjects_; }
+    // Changes whenever what a walk of the object trees sees can change: objects created,
+    // destroyed, activated, re-parented or reordered, components added or enabled. Caches of a
+    // tree (the interface's pointer targets) compare it instead of walking every frame.
+    uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChanged() { ++hierarchyVersion_; }
 
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -113,6 +118,8 @@ public:
     // Replaces the loaded scenes at the end of the frame; an unknown name logs and loads nothing.
     void LoadScene(std::string name);
     const std::string& ActiveSceneName() const { return activeScene_; }
+    // Counts scene loads (a reload of the same scene too).
+    int SceneLoads() const { return sceneSerial_; }
     // Loads a scene immediately (between frames only: at start-up and in tests).
     void LoadSceneImmediately(std::string name);
 
@@ -177,6 +184,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     int liveObjects_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     // In creation order; the place of a destroyed component is left null (each knows its
     // index) and swept out once such places are many, so a death costs no walk of the list.
     mutable std::vector<Component*> components_;

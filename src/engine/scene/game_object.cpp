@@ -11,6 +11,7 @@ ObjectHandle Component::Handle() const { return owner_->Handle(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    engine().NoteHierarchyChanged();
     activeAndEnabled_ = enabled && !owner_->IsDestroyed() && owner_->ActiveInHierarchy();
     Engine& e = engine();
     if (enabled) e.EnableComponent(*this);
@@ -37,6 +38,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    engine_.NoteHierarchyChanged();
     RefreshActiveInHierarchy();
     bool isActive = ActiveInHierarchy();
     if (wasActive == isActive) return;
@@ -46,6 +48,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    engine_.NoteHierarchyChanged();
     component->activeAndEnabled_ = component->enabled_ && !destroyed_ && activeInHierarchy_;
     Component& ref = *component;
     components_.push_back(std::move(component));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     float worldRot = Rotation();
     Vec3 lossy = LossyScale();
     DetachFromParent();
+    owner_.engine().NoteHierarchyChanged();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     owner_.RefreshActiveInHierarchy();
@@ -80,6 +82,7 @@ void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    owner_.engine().NoteHierarchyChanged();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
 }

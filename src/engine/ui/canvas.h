@@ -46,6 +46,12 @@ public:
     // Visits every active, live object of the tree in drawing order with its frame.
     template <class Fn>
     void ForEachElement(Fn&& fn) const;
+    // One step of that walk: the frame an object's children are laid out in (its own, clipped
+    // when its rectangle clips them), and a child's frame in it.
+    static UiFrame InnerFrame(const UiFrame& frame, const UiRect* rect);
+    static UiFrame ChildFrame(const UiFrame& inner, const UiRect* rect, const Transform& child);
+    // Whether the walk enters a child.
+    static bool Visited(const GameObject& child) { return child.ActiveSelf() && !child.IsDestroyed(); }
 
 protected:
     void OnEnable() override;
@@ -69,17 +75,25 @@ void Canvas::ForEachElement(Fn&& fn) const {
 template <class Fn>
 void Canvas::Visit(GameObject& object, const UiFrame& frame, Fn& fn) {
     fn(object, frame);
+    const UiFrame inner = InnerFrame(frame, object.GetComponent<UiRect>());
+    for (Transform* child : object.transform().Children()) {
+        GameObject& c = child->gameObject();
+        if (!Visited(c)) continue;
+        Visit(c, ChildFrame(inner, c.GetComponent<UiRect>(), *child), fn);
+    }
+}
+
+inline UiFrame Canvas::InnerFrame(const UiFrame& frame, const UiRect* rect) {
     UiFrame inner = frame;
-    if (const UiRect* r = object.GetComponent<UiRect>(); r && r->ClipsChildren()) {
+    if (rect && rect->ClipsChildren()) {
         const UiBounds own = frame.ScreenBounds();
         inner.clip = frame.clip ? Intersect(*frame.clip, own) : own;
     }
-    for (Transform* child : object.transform().Children()) {
-        GameObject& c = child->gameObject();
-        if (!c.ActiveSelf() || c.IsDestroyed()) continue;
-        const UiRect* r = c.GetComponent<UiRect>();
-        Visit(c, LayoutChild(inner, r ? r->Values() : UiRectValues::Stretched(), *child), fn);
-    }
+    return inner;
+}
+
+inline UiFrame Canvas::ChildFrame(const UiFrame& inner, const UiRect* rect, const Transform& child) {
+    return LayoutChild(inner, rect ? rect->Values() : UiRectValues::Stretched(), child);
 }
 
 }  // namespace engine

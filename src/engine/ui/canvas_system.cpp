@@ -19,19 +19,30 @@ void CanvasSystem::SetOutputSize(Vec2 size) {
     if (size.x >= 1 && size.y >= 1) outputSize_ = size;
 }
 
-std::vector<Canvas*> CanvasSystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> ordered = canvases_;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
+const std::vector<Canvas*>& CanvasSystem::CanvasesInDrawOrder() const {
+    for (size_t i = 0; i < ordered_.size() && !orderDirty_; ++i)
+        orderDirty_ = ordered_[i]->SortingOrder() != orderedBy_[i];
+    if (!orderDirty_) return ordered_;
+    // Sorted from the registration order every time, so equal orders keep registration order.
+    ordered_ = canvases_;
+    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Canvas* a, const Canvas* b) {
         return a->SortingOrder() < b->SortingOrder();
     });
-    return ordered;
+    orderedBy_.clear();
+    for (const Canvas* c : ordered_) orderedBy_.push_back(c->SortingOrder());
+    orderDirty_ = false;
+    ++orderVersion_;
+    return ordered_;
 }
 
 void CanvasSystem::Register(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
-        canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
+    canvases_.push_back(&canvas);
+    orderDirty_ = true;
 }
 
-void CanvasSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void CanvasSystem::Unregister(Canvas& canvas) {
+    if (std::erase(canvases_, &canvas)) orderDirty_ = true;
+}
 
 }  // namespace engine

@@ -37,7 +37,10 @@ public:
     void SetSafeArea(const SafeAreaInsets& insets) { safeArea_ = insets; }
 
     // Root canvases that are active, in drawing order (sorting order, then registration).
-    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // Kept, and sorted again only when a canvas comes, goes or changes its sorting order.
+    const std::vector<Canvas*>& CanvasesInDrawOrder() const;
+    // Changes whenever the list above changes (read after it).
+    uint64_t DrawOrderVersion() const { return orderVersion_; }
 
     // Called by Canvas when it starts or stops showing.
     void Register(Canvas& canvas);
@@ -45,7 +48,11 @@ public:
 
 private:
     Engine& engine_;
-    std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> canvases_;  // in registration order
+    mutable std::vector<Canvas*> ordered_;
+    mutable std::vector<int> orderedBy_;  // the sorting order each had when sorted
+    mutable bool orderDirty_ = true;
+    mutable uint64_t orderVersion_ = 0;
     std::optional<Vec2> outputSize_;
     Vec2 pointerScale_{1, 1};
     SafeAreaInsets safeArea_;

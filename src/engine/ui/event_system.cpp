@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 namespace {
@@ -30,6 +30,22 @@ ObjectHandle NearestWith(GameObject& from) {
 
 bool Usable(const GameObject* o) { return o && !o->IsDestroyed() && o->ActiveInHierarchy(); }
 
+// Every active handler of the receiver, collected first: a handler may add components to its
+// own object. Appended to a kept list and cut back after, so a send from inside a handler
+// keeps the outer send's entries.
+template <class Handler, class Fn>
+void SendToHandlers(GameObject* o, std::vector<Handler*>& handlers, Fn&& fn) {
+    if (!Usable(o)) return;
+    const size_t first = handlers.size();
+    for (const auto& c : o->Components())
+        if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
+    for (size_t i = first; i < handlers.size(); ++i) {
+        if (!Usable(o)) break;  // an earlier handler destroyed or hid the object
+        fn(*handlers[i]);
+    }
+    handlers.resize(first);
+}
+
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
@@ -38,51 +54,64 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine) {
 
 template <class Fn>
 void EventSystem::Send(ObjectHandle receiver, Fn&& fn) {
-    GameObject* o = engine_.Resolve(receiver);
-    if (!Usable(o)) return;
-    // Collected first: a handler may add components to its own object.
-    std::vector<PointerHandler*> handlers;
-    for (const auto& c : o->Components())
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
-    for (PointerHandler* h : handlers) {
-        if (!Usable(o)) return;  // an earlier handler destroyed or hid the object
-        fn(*h);
-    }
+    SendToHandlers(engine_.Resolve(receiver), pointerHandlers_, fn);
 }
 
 template <class Fn>
 void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
-    GameObject* o = engine_.Resolve(receiver);
-    if (!Usable(o)) return;
-    std::vector<DragHandler*> handlers;
-    for (const auto& c : o->Components())
-        if (auto* h = dynamic_cast<DragHandler*>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
-    for (DragHandler* h : handlers) {
-        if (!Usable(o)) return;
-        fn(*h);
-    }
+    SendToHandlers(engine_.Resolve(receiver), dragHandlers_, fn);
 }
 
 void EventSystem::CollectTargets() {
-    targets_.clear();
-    for (Canvas* canvas : engine_.GetSubsystem<CanvasSystem>().CanvasesInDrawOrder()) {
-        if (!canvas->IsActiveAndEnabled()) continue;
-        canvas->ForEachElement([&](GameObject& object, const UiFrame& frame) {
-            for (const auto& c : object.Components()) {
-                auto* g = dynamic_cast<UiGraphic*>(c.get());
-                if (g && g->RaycastTarget() && g->IsActiveAndEnabled()) targets_.push_back({g, frame});
-            }
-        });
+    const CanvasSystem& system = engine_.GetSubsystem<CanvasSystem>();
+    const std::vector<Canvas*>& canvases = system.CanvasesInDrawOrder();
+    if (engine_.HierarchyVersion() != builtHierarchy_ || system.DrawOrderVersion() != builtDrawOrder_)
+        RebuildTargets(canvases);
+    builtDrawOrder_ = system.DrawOrderVersion();
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        frames_[i] = n.parent < 0 ? n.canvas->RootFrame()
+                                  : Canvas::ChildFrame(inner_[static_cast<size_t>(n.parent)], n.rect, n.object->transform());
+        inner_[i] = Canvas::InnerFrame(frames_[i], n.rect);
     }
+    for (Target& t : targets_) t.hittable = t.graphic->RaycastTarget() && t.graphic->IsActiveAndEnabled();
 }
 
-EventSystem::Hit EventSystem::HitAt(Vec2 p) const {
+void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
+    nodes_.clear();
+    targets_.clear();
+    for (Canvas* canvas : canvases)
+        if (canvas->IsActiveAndEnabled()) AddNodes(canvas->gameObject(), canvas, -1);
+    frames_.resize(nodes_.size());
+    inner_.resize(nodes_.size());
+    builtHierarchy_ = engine_.HierarchyVersion();
+}
+
+void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent) {
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back({&object, object.GetComponent<UiRect>(), canvas, parent});
+    for (const auto& c : object.Components())
+        if (auto* g = dynamic_cast<UiGraphic*>(c.get()))
+            targets_.push_back({g, index, {}, {}});
+    for (Transform* child : object.transform().Children())
+        if (Canvas::Visited(child->gameObject())) AddNodes(child->gameObject(), nullptr, index);
+}
+
+EventSystem::Hit EventSystem::HitAt(Vec2 p) {
     for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+        if (!it->hittable) continue;
         GameObject& o = it->graphic->gameObject();
         // Handlers earlier this frame may have destroyed or hidden what was collected.
         if (!Usable(&o) || !it->graphic->IsActiveAndEnabled()) continue;
-        if (!it->graphic->HitTest(it->frame, p)) continue;
-        return {it->graphic, NearestWith<PointerHandler>(o), NearestWith<DragHandler>(o)};
+        if (!it->graphic->HitTest(frames_[static_cast<size_t>(it->node)], p)) continue;
+        // The receivers found before stand while the hierarchy is unchanged.
+        if (it->receiversKnown && engine_.HierarchyVersion() == builtHierarchy_)
+            return {it->graphic, it->receiver, it->dragger};
+        const Hit hit{it->graphic, NearestWith<PointerHandler>(o), NearestWith<DragHandler>(o)};
+        it->receiver = hit.receiver;
+        it->dragger = hit.dragger;
+        it->receiversKnown = engine_.HierarchyVersion() == builtHierarchy_;
+        return hit;
     }
     return {};
 }
@@ -166,8 +195,8 @@ void EventSystem::Route() {
     for (Track& t : tracks_) t.seen = false;
 
     // Copied: a handler may queue input, but the list read here must not move under us.
-    const std::vector<PointerState> pointers = engine_.input().Pointers();
-    for (const PointerState& p : pointers) {
+    pointers_ = engine_.input().Pointers();
+    for (const PointerState& p : pointers_) {
         Track* found = Find(p.id);
         if (!found) {
             tracks_.push_back(Track{p.id});

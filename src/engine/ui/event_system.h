@@ -22,13 +22,16 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/input/input.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui_frame.h"
 
 namespace engine {
 
+class Canvas;
 class UiGraphic;
+class UiRect;
 
 class EventSystem : public Subsystem {
 public:
@@ -55,9 +58,23 @@ public:
     void Route();
 
 private:
+    // An object of a showing interface tree, in drawing order; `parent` indexes this list
+    // (-1 for a canvas root).
+    struct Node {
+        GameObject* object;
+        const UiRect* rect;
+        const Canvas* canvas;  // roots only
+        int parent;
+    };
+    // A graphic of a node, with the receivers above it once it was first hit after the list
+    // was built (looked up then, so rebuilding stays as cheap as one walk).
     struct Target {
         UiGraphic* graphic;
-        UiFrame frame;
+        int node;
+        ObjectHandle receiver;
+        ObjectHandle dragger;
+        bool receiversKnown = false;
+        bool hittable = false;  // a showing pointer target at this routing
     };
     struct Hit {
         UiGraphic* graphic = nullptr;
@@ -78,9 +95,13 @@ private:
         bool seen = false;
     };
 
+    // The trees are walked again only when the hierarchy or the canvases change; the frames
+    // are laid out anew every routing, as interface moves without changing shape.
     void CollectTargets();
     void RouteWheel();
-    Hit HitAt(Vec2 outputPixel) const;
+    void RebuildTargets(const std::vector<Canvas*>& canvases);
+    void AddNodes(GameObject& object, const Canvas* canvas, int parent);
+    Hit HitAt(Vec2 outputPixel);
     void SetHover(Track& track, ObjectHandle receiver, const PointerEvent& e);
     PointerEvent EventFor(const Track& track, Vec2 delta, bool cancelled) const;
     Track* Find(int id);
@@ -92,8 +113,17 @@ private:
     void SendDrag(ObjectHandle receiver, Fn&& fn);
 
     Engine& engine_;
+    std::vector<Node> nodes_;
+    std::vector<UiFrame> frames_;  // of each node at this routing
+    std::vector<UiFrame> inner_;   // what each node's children are laid out in
     std::vector<Target> targets_;
+    uint64_t builtHierarchy_ = ~uint64_t{0};
+    uint64_t builtDrawOrder_ = ~uint64_t{0};
     std::vector<Track> tracks_;
+    std::vector<PointerState> pointers_;  // this routing's, copied: a handler may queue input
+    // Reused by Send and SendDrag, so an event allocates nothing.
+    std::vector<PointerHandler*> pointerHandlers_;
+    std::vector<DragHandler*> dragHandlers_;
     float dragThreshold_ = 12;
 };
 

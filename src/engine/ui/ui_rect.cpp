@@ -1,7 +1,5 @@
 #include "engine/ui/ui_rect.h"
 
-#include <vector>
-
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -59,30 +57,31 @@ bool UiRect::ContainsScreenPoint(Vec2 outputPixel) const {
     return f && f->ContainsScreenPoint(outputPixel);
 }
 
+namespace {
+
+// The frame of `t` laid out from the canvas on `root` (t or an ancestor of it) down; recursive
+// rather than through a list of the path, so asking allocates nothing.
+UiFrame LayoutFrom(const Transform& t, const Transform& root, const Canvas& canvas) {
+    if (&t == &root) return canvas.RootFrame();
+    const Transform& parent = *t.Parent();
+    const UiFrame inner = Canvas::InnerFrame(LayoutFrom(parent, root, canvas), parent.gameObject().GetComponent<UiRect>());
+    return Canvas::ChildFrame(inner, t.gameObject().GetComponent<UiRect>(), t);
+}
+
+}  // namespace
+
 std::optional<UiFrame> ComputeFrame(const Transform& t) {
-    // Walk up to the outermost canvas, then lay out back down the path.
-    std::vector<const Transform*> path;
-    size_t rootIndex = 0;
+    // Laid out from the outermost canvas.
+    const Transform* rootTransform = nullptr;
     const Canvas* root = nullptr;
     for (const Transform* p = &t; p; p = p->Parent()) {
-        path.push_back(p);
         if (const Canvas* c = p->gameObject().GetComponent<Canvas>()) {
             root = c;
-            rootIndex = path.size() - 1;
+            rootTransform = p;
         }
     }
     if (!root) return std::nullopt;
-    UiFrame frame = root->RootFrame();
-    for (size_t i = rootIndex; i-- > 0;) {
-        const Transform& parent = *path[i + 1];
-        if (const UiRect* pr = parent.gameObject().GetComponent<UiRect>(); pr && pr->ClipsChildren()) {
-            const UiBounds own = frame.ScreenBounds();
-            frame.clip = frame.clip ? Intersect(*frame.clip, own) : own;
-        }
-        const UiRect* r = path[i]->gameObject().GetComponent<UiRect>();
-        frame = LayoutChild(frame, r ? r->Values() : UiRectValues::Stretched(), *path[i]);
-    }
-    return frame;
+    return LayoutFrom(t, *rootTransform, *root);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/audio/sound_clips.h"
 
 #include <array>
+#include <future>
 #include <string_view>
 #include <system_error>
 
@@ -326,12 +327,21 @@ Samples Drums() {
     return loop;
 }
 
+// Every part and clip is a pure function of constants, so they render side by side on worker
+// threads (start-up waits for the longest one, not the sum) and mix in a fixed order, giving the
+// same samples as one after another.
+template <class Render>
+auto Started(Render render) {
+    return std::async(std::launch::async, render);
+}
+
 engine::AudioClipPtr MakeMusic() {
+    auto bass = Started(Bass), chords = Started(ChordStabs), pad = Started(Pad), lead = Started(Lead);
     Samples mix = Drums();
-    synth::MixInto(mix, Bass(), 0, 0.42f, true);
-    synth::MixInto(mix, ChordStabs(), 0, 0.09f, true);
-    synth::MixInto(mix, Pad(), 0, 0.05f, true);
-    synth::MixInto(mix, Lead(), 0, 0.24f, true);
+    synth::MixInto(mix, bass.get(), 0, 0.42f, true);
+    synth::MixInto(mix, chords.get(), 0, 0.09f, true);
+    synth::MixInto(mix, pad.get(), 0, 0.05f, true);
+    synth::MixInto(mix, lead.get(), 0, 0.24f, true);
     // Level the mix first so the saturation always works on the same range.
     synth::Normalize(mix, 1.0f);
     synth::SoftClip(mix, 1.3f);
@@ -347,6 +357,7 @@ std::vector<engine::AudioClipPtr> SoundClips::All() const {
 }
 
 SoundClips MakeSoundClips() {
+    auto music = Started(MakeMusic);
     SoundClips c;
     c.button = MakeButton();
     c.jump = MakeJump();
@@ -357,7 +368,7 @@ SoundClips MakeSoundClips() {
     c.cannon = MakeCannon();
     c.poleax = MakePoleax();
     c.pegTick = MakePegTick();
-    c.bgm = MakeMusic();
+    c.bgm = music.get();
     return c;
 }
 

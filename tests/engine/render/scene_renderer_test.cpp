@@ -57,6 +57,17 @@ TEST_F(SceneRendererTest, AlphaBlendsOverWhatIsBehind) {
     EXPECT_TRUE(ColorNear(Draw().At(100, 50), {0.5f, 0, 0.5f, 1}, 0.05f));
 }
 
+// Opaque art is copied without blending; art with any see-through texel must still blend.
+TEST_F(SceneRendererTest, TranslucentArtBlendsAtFullAlphaAndOpaqueArtCovers) {
+    MakeCamera();
+    Place(Solid("blue", kBlue, {4, 4}), {0, 0}, 0);
+    Place(Solid("glass", {1, 0, 0, 0.5f}), {0, 0}, 1);
+    Place(Solid("green", kGreen), {1, 0}, 1);
+    const Image frame = Draw();
+    EXPECT_TRUE(ColorNear(frame.At(100, 50), {0.5f, 0, 0.5f, 1}, 0.05f));
+    EXPECT_TRUE(ColorNear(frame.At(110, 50), kGreen));
+}
+
 // A 2 × 1 sprite, red on its left half and blue on its right, drawn at the origin.
 struct MirrorCase {
     const char* name;
@@ -120,6 +131,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteSorting,
                                          SortCase{0, 0, 0, 0, kGreen},   // tie: creation order
                                          SortCase{1, -5, 0, 9, kRed},    // layer beats order
                                          SortCase{0, 0, -1, 3, kRed}));
+
+// Destroying renderers reorders the scene renderer's list; drawing must still follow creation.
+TEST_F(SceneRendererTest, CreationOrderStandsAfterRenderersAreDestroyed) {
+    MakeCamera();
+    SpriteRenderer& red = Place(Solid("red", kRed), {0, 0});
+    Place(Solid("green", kGreen), {0, 0});
+    SpriteRenderer& blue = Place(Solid("blue", kBlue), {0, 0});
+    engine.Destroy(red.gameObject());
+    Frames(1);
+    EXPECT_TRUE(ColorNear(Draw().At(100, 50), kBlue));
+    engine.Destroy(blue.gameObject());
+    Frames(1);
+    EXPECT_TRUE(ColorNear(Draw().At(100, 50), kGreen));
+}
 
 TEST_F(SceneRendererTest, InactiveDisabledAndDestroyedRenderersAreNotDrawn) {
     MakeCamera();

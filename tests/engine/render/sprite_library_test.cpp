@@ -66,6 +66,20 @@ TEST(SpriteLibrary, ArtFetchedBeforeADeviceHasSizesAndGetsPixelsLater) {
     EXPECT_EQ(device.TextureSize(body.texture), Vec2(140, 200));
 }
 
+// A headless run that writes no frame: sizes as usual, and not one rasterisation.
+TEST(SpriteLibrary, ADeviceThatWantsNoPixelsGetsSizesWithoutRasterising) {
+    NullRenderDevice device({1280, 720}, false);
+    SpriteLibrary library(testing_support::ArtRoot());
+    library.SetDevice(&device);
+    library.Prefetch({"arena/roof"});
+    const Sprite& roof = library.Get("arena/roof");
+    const Sprite& body = library.Get("heroes/p01_body");
+    EXPECT_EQ(roof.size, Vec2(12, 2));
+    EXPECT_FLOAT_EQ(body.size.y, 2.0f);
+    EXPECT_EQ(library.GetStats().rasterised, 0);
+    EXPECT_EQ(device.Count().texturesCreated, 0);
+}
+
 TEST(SpriteLibrary, PrefetchedArtArrivesReadyAndProblemsAreStillLoggedOnce) {
     NullRenderDevice device;
     SpriteLibrary library(testing_support::ArtRoot());

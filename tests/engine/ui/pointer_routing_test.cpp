@@ -203,7 +203,69 @@ INSTANTIATE_TEST_SUITE_P(
                         ui.Recorded("Below", {}, {200, 100}, &low);
                     },
                     [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
-                    {"OnTop:enter", "OnTop:down", "OnTop:up", "OnTop:click", "OnTop:exit"}}),
+                    {"OnTop:enter", "OnTop:down", "OnTop:up", "OnTop:click", "OnTop:exit"}},
+        // Routing keeps what it found between frames: each change below comes after a routed
+        // frame and must still be seen.
+        RoutingCase{"ElementMovedAwayUnderAHeldFingerIsLeft",
+                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Down(kFinger, kCentre);
+                        ui.engine.FindObject("Button")->GetComponent<engine::UiRect>()->SetAnchoredPosition({500, 0});
+                        ui.Move(kFinger, kCentre + Vec2{1, 0});
+                        ui.Up(kFinger, kCentre + Vec2{1, 0});
+                    },
+                    {"Button:enter", "Button:down", "Button:exit", "Button:up"}},
+        RoutingCase{"ElementCreatedOverAHeldFingerTakesItOver",
+                    [](UiFixture& ui) { ui.Recorded("Behind", {}, {300, 300}); },
+                    [](UiFixture& ui) {
+                        ui.Down(kFinger, kCentre);
+                        ui.Recorded("Popup", {}, {100, 100});
+                        ui.Move(kFinger, kCentre + Vec2{1, 0});
+                        ui.Up(kFinger, kCentre + Vec2{1, 0});
+                    },
+                    {"Behind:enter", "Behind:down", "Behind:exit", "Popup:enter", "Behind:up", "Popup:exit"}},
+        RoutingCase{"HiddenThenShownAgainElementIsHitAgain",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Behind", {}, {300, 300});
+                        ui.Recorded("Over", {}, {300, 300});
+                    },
+                    [](UiFixture& ui) {
+                        engine::GameObject* over = ui.engine.FindObject("Over");
+                        ui.Tap(kFinger, kCentre);
+                        over->SetActive(false);
+                        ui.Tap(kFinger, kCentre);
+                        over->SetActive(true);
+                        ui.Tap(kFinger, kCentre);
+                    },
+                    {"Over:enter", "Over:down", "Over:up", "Over:click", "Over:exit", "Behind:enter", "Behind:down",
+                     "Behind:up", "Behind:click", "Behind:exit", "Over:enter", "Over:down", "Over:up", "Over:click",
+                     "Over:exit"}},
+        RoutingCase{"HandlerDisabledAfterRoutingPassesThePointerToItsParent",
+                    [](UiFixture& ui) {
+                        engine::GameObject& parent = ui.Recorded("Parent", {}, {400, 400});
+                        ui.Recorded("Child", {}, {100, 100}, &parent);
+                    },
+                    [](UiFixture& ui) {
+                        ui.Tap(kFinger, kCentre);
+                        ui.engine.FindObject("Child")->GetComponent<ui_test::Recorder>()->SetEnabled(false);
+                        ui.Tap(kFinger, kCentre);
+                    },
+                    {"Child:enter", "Child:down", "Child:up", "Child:click", "Child:exit", "Parent:enter",
+                     "Parent:down", "Parent:up", "Parent:click", "Parent:exit"}},
+        RoutingCase{"CanvasRaisedAfterRoutingIsOnTop",
+                    [](UiFixture& ui) {
+                        ui.Recorded("First", {}, {200, 100});
+                        engine::GameObject& low = ui.engine.CreateObject("LowCanvas");
+                        low.AddComponent<engine::Canvas>(-1);
+                        ui.Recorded("Second", {}, {200, 100}, &low);
+                    },
+                    [](UiFixture& ui) {
+                        ui.Tap(kFinger, kCentre);
+                        ui.engine.FindObject("LowCanvas")->GetComponent<engine::Canvas>()->SetSortingOrder(1);
+                        ui.Tap(kFinger, kCentre);
+                    },
+                    {"First:enter", "First:down", "First:up", "First:click", "First:exit", "Second:enter",
+                     "Second:down", "Second:up", "Second:click", "Second:exit"}}),
     [](const testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
 
 TEST(PointerOverUi, ReportsWhetherEachPointerIsOverATarget) {
