@@ -146,6 +146,12 @@ void Autoplay::Tick() {
         return;
     }
     const float dt = engine_.time().DeltaTime();
+    if (mode_ == AutoplayMode::Online) {
+        // Only this device's side: the other device plays the other.
+        if (game::IsPlayer1(onlineSide_)) Fight(blue_, kBlueFingers, dt);
+        else Fight(red_, kRedFingers, dt);
+        return;
+    }
     Fight(blue_, kBlueFingers, dt);
     if (mode_ == AutoplayMode::P2) Fight(red_, kRedFingers, dt);
 }
@@ -176,7 +182,7 @@ void Autoplay::Fight(Side& side, int fingers, float dt) {
                                    : static_cast<game::Entity*>(game::GameManager::MainPlayer2.Get());
     game::Entity* other = nullptr;
     if (side.blue) {
-        other = mode_ == AutoplayMode::P2 ? static_cast<game::Entity*>(game::GameManager::MainPlayer2.Get())
+        other = mode_ != AutoplayMode::P1 ? static_cast<game::Entity*>(game::GameManager::MainPlayer2.Get())
                                           : static_cast<game::Entity*>(game::GameManager::Enemy.Get());
     } else {
         other = game::GameManager::MainPlayer.Get();
@@ -199,6 +205,8 @@ void Autoplay::Fight(Side& side, int fingers, float dt) {
 }
 
 void Autoplay::InMenu() {
+    // An online duel starts from the menu by itself, on both devices in the same frame.
+    if (mode_ == AutoplayMode::Online) return;
     if (cooldown_ > 0 || !presses_.empty()) return;
     // A popup over the menu (a reward, the settings) is closed first.
     if (game::Popup* popup = engine_.FindObjectOfType<game::Popup>()) {

@@ -42,6 +42,8 @@ public:
 
     // Starts driving from the next frame on.
     void Install();
+    // AutoplayMode::Online: the side this device plays.
+    void PlayOnline(game::PlayerType side) { onlineSide_ = side; }
 
     int MatchesDone() const { return matchesDone_; }
     bool Done() const { return matchesDone_ >= matches_; }
@@ -111,6 +113,7 @@ private:
 
     engine::Engine& engine_;
     AutoplayMode mode_;
+    game::PlayerType onlineSide_ = game::PlayerType::Player1;
     int matches_;
     std::FILE* out_;
     std::mt19937_64 random_;

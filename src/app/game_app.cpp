@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/autoplay.h"
+#include "app/online_duel.h"
 
 #include <chrono>
 #include <cstdio>
@@ -46,8 +47,18 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, std::string
 
 int RunGame(const Options& options) {
     const std::string dataDir = engine::ResolveDataDir(options.dataDir, game::Product().dataFolder);
-    const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
+    uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
+    std::unique_ptr<OnlineDuel> online;
+    if (options.online.role != OnlineOptions::Role::None) {
+        std::string refusal;
+        online = OnlineDuel::Connect(options, seed, refusal);
+        if (!online) {
+            std::fprintf(stderr, "hinge-heroes: online: %s\n", refusal.c_str());
+            return 1;
+        }
+        seed = online->Seed();  // the host's, so both devices roll the same match
+    }
     std::optional<engine::TimePoint> startAt;
     if (options.now) startAt = engine::SystemClock().InstantOf(*options.now);
     engine::Services services = engine::MakeRealServices(dataDir, seed, startAt);
@@ -80,6 +91,7 @@ int RunGame(const Options& options) {
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay) {
         autoplay = std::make_unique<Autoplay>(engine, options.autoplayMode, options.matches, seed);
+        if (online) autoplay->PlayOnline(online->Side());
         autoplay->Install();
     }
 
@@ -95,11 +107,16 @@ int RunGame(const Options& options) {
         services.prefs->Flush();
     };
     run.onFocusGained = [&] { audio.Device().SetPaused(false); };
+    if (online) {
+        run.onFocusLost = [&] { audio.Device().SetPaused(true); };  // the other device plays on
+        online->Attach(engine, run);
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     const engine::RunResult result = engine::GameLoop::Run(engine, *backend, run);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     services.prefs->Flush();
+    const int onlineExit = online ? online->Finish() : 0;
     if (autoplay) {
         std::fprintf(stderr, "autoplay: %s\n", autoplay->RoundSummary().c_str());
         const double speed = wall > 0 ? result.seconds / wall : 0.0;
@@ -108,7 +125,7 @@ int RunGame(const Options& options) {
         std::fflush(stdout);
         if (autoplay->Stuck()) return 1;
     }
-    return 0;
+    return onlineExit;
 }
 
 }  // namespace app

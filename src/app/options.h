@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/online_options.h"
 #include "engine/services/clock.h"
 
 namespace app {
 
 enum class DisplayMode { Windowed, Fullscreen };
-enum class AutoplayMode { P1, P2 };
+enum class AutoplayMode { P1, P2, Online };
 
 struct Options {
     bool help = false;
@@ -31,6 +32,7 @@ struct Options {
     std::optional<double> seconds;
     std::string screenshot;
     std::optional<engine::LocalDateTime> now;  // the clock starts at this local time
+    OnlineOptions online;
 };
 
 struct ParseResult {

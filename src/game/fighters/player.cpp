@@ -5,6 +5,7 @@
 #include "game/core/manager.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/hands.h"
+#include "game/fighters/control_capture.h"
 #include "game/fighters/side_controls.h"
 #include "game/fighters/team_band.h"
 #include "game/persistence/user_data_helper.h"
@@ -68,6 +69,8 @@ void Player::OnUpdate() {
 
 void Player::ReadDeviceControls() {
     // Keys and pads act directly: no ready or pause check, unlike the on-screen buttons.
+    // Online they reach the fighter through the captured presses instead.
+    if (ControlRouting::Capture) return;
     const SideControls& controls = ControlsOf(_playerType);
     const engine::Input& input = engine().input();
     if (input.GetKeyDown(controls.jumpKey) || input.GetPadDown(controls.pad, controls.padJump)) OnJump();
