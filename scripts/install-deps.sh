@@ -9,6 +9,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libenet-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core
+  python3
   xvfb xauth xdotool
   clang-format-14
 )
