@@ -33,8 +33,8 @@ std::unique_ptr<OnlineDuel> OnlineDuel::Connect(const Options& options, uint64_t
     mine.content = engine::HashTree(engine::SpriteLibrary::ResolveArtRoot(game::Product().art).string());
     OnlineStart start = Handshake(options.online, mine, proposedSeed, error);
     if (!start.link) return nullptr;
-    const game::PlayerType side = options.online.role == OnlineOptions::Role::Host ? game::PlayerType::Player1
-                                                                                   : game::PlayerType::Player2;
+    const game::PlayerType side =
+        options.online.role == OnlineOptions::Role::Host ? game::PlayerType::Player1 : game::PlayerType::Player2;
     return std::unique_ptr<OnlineDuel>(new OnlineDuel(std::move(start), side));
 }
 
@@ -54,8 +54,8 @@ int OnlineDuel::Finish() {
     const End end = session_->Ended();
     if (end == End::OutOfSync) std::printf("out of sync at frame %u\n", report.desyncFrame);
     if (end == End::PeerLeft) std::printf("opponent left\n");
-    std::printf("online: %u frames, input delay %d..%d frames, waited %ld frames, dropped %ld packets\n",
-                report.frames, report.delayMin, report.delayMax, report.waitedFrames, report.dropped);
+    std::printf("online: %u frames, input delay %d..%d frames, waited %ld frames, dropped %ld packets\n", report.frames,
+                report.delayMin, report.delayMax, report.waitedFrames, report.dropped);
     std::fflush(stdout);
     return end == End::None ? 0 : 3;
 }

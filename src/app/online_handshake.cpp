@@ -55,11 +55,12 @@ std::string HelloMismatch(const game::online::Hello& mine, const game::online::H
            "; both need the same build";
 }
 
-OnlineStart Handshake(const OnlineOptions& online, const game::online::Hello& mine, uint64_t seed,
-                      std::string& error, HandshakeTimeouts timeouts) {
+OnlineStart Handshake(const OnlineOptions& online, const game::online::Hello& mine, uint64_t seed, std::string& error,
+                      HandshakeTimeouts timeouts) {
     const bool host = online.role == OnlineOptions::Role::Host;
     OnlineStart start;
-    start.link = host ? engine::net::HostLink(online.port, error) : engine::net::JoinLink(online.host, online.port, error);
+    start.link =
+        host ? engine::net::HostLink(online.port, error) : engine::net::JoinLink(online.host, online.port, error);
     if (!start.link) return {};
     engine::net::NetLink& link = *start.link;
     if (host) std::fprintf(stderr, "online: hosting on port %u, waiting for the other device\n", online.port);

@@ -26,7 +26,7 @@ struct HandshakeTimeouts {
 std::string HelloMismatch(const game::online::Hello& mine, const game::online::Hello& theirs);
 
 // `seed` is the host's proposal. On failure the link is null and `error` says why, one line.
-OnlineStart Handshake(const OnlineOptions& online, const game::online::Hello& mine, uint64_t seed,
-                      std::string& error, HandshakeTimeouts timeouts = {});
+OnlineStart Handshake(const OnlineOptions& online, const game::online::Hello& mine, uint64_t seed, std::string& error,
+                      HandshakeTimeouts timeouts = {});
 
 }  // namespace app

@@ -61,8 +61,8 @@ TEST(OnlineHandshake, AnotherBuildIsRefusedOnBothSidesWithBothVersions) {
 
 TEST(OnlineHandshake, NobodyListeningIsReportedNotAwaited) {
     std::string error;
-    const app::OnlineStart start =
-        app::Handshake({OnlineOptions::Role::Join, "127.0.0.1", FreshPort()}, Hello{"0.1.0", 1}, 0, error, {1000, 1000});
+    const app::OnlineStart start = app::Handshake({OnlineOptions::Role::Join, "127.0.0.1", FreshPort()},
+                                                  Hello{"0.1.0", 1}, 0, error, {1000, 1000});
     EXPECT_FALSE(start.link);
     EXPECT_EQ(error.rfind("cannot reach 127.0.0.1:", 0), 0u) << error;
 }

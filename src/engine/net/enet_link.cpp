@@ -51,6 +51,7 @@ public:
                         break;
                     }
                     peer_ = event.peer;
+                    enet_peer_timeout(peer_, 0, kPeerTimeoutMs, kPeerTimeoutMs);
                     connected_ = true;
                     return NetEvent{NetEvent::Kind::Connected, {}};
                 case ENET_EVENT_TYPE_RECEIVE: {
@@ -76,8 +77,7 @@ public:
     bool Send(std::span<const uint8_t> bytes, Channel channel) override {
         if (!connected_ || bytes.size() > kMaxPacketBytes) return false;
         const bool reliable = channel == Channel::Reliable;
-        ENetPacket* packet =
-            enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
         if (!packet) return false;
         if (enet_peer_send(peer_, reliable ? 0 : 1, packet) != 0) {
             enet_packet_destroy(packet);

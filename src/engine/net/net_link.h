@@ -21,6 +21,9 @@ struct NetEvent {
 
 // Anything longer is refused by the transport before it is copied.
 inline constexpr size_t kMaxPacketBytes = 1024;
+// The transport gives a silent peer up only after this long, so the game decides first how
+// long it waits for one that may come back.
+inline constexpr unsigned kPeerTimeoutMs = 20000;
 
 class NetLink {
 public:

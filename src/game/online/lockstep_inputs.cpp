@@ -49,9 +49,11 @@ void LockstepInputs::AddLocal(uint8_t bits) {
 
 Inputs LockstepInputs::Outgoing() const {
     Inputs out;
-    out.first = std::max(localBase_, peerHas_);
-    out.received = remoteBase_ + static_cast<uint32_t>(remote_.size());
     const uint32_t end = localBase_ + static_cast<uint32_t>(local_.size());
+    // With everything confirmed the newest frame goes again: a packet needs one, and the
+    // count of the peer's frames we hold must still reach it.
+    out.first = std::min(std::max(localBase_, peerHas_), end - 1);
+    out.received = remoteBase_ + static_cast<uint32_t>(remote_.size());
     for (uint32_t f = out.first; f < end && out.bits.size() < kMaxInputsPerPacket; ++f)
         out.bits.push_back(local_[f - localBase_]);
     return out;
@@ -68,7 +70,8 @@ void LockstepInputs::Receive(const Inputs& inputs) {
     // A packet past a gap is left for a later one that fills it (every packet repeats from the
     // first frame we lack).
     if (inputs.first > next) return;
-    for (uint32_t f = next; f < inputs.first + inputs.bits.size(); ++f) remote_.push_back(inputs.bits[f - inputs.first]);
+    for (uint32_t f = next; f < inputs.first + inputs.bits.size(); ++f)
+        remote_.push_back(inputs.bits[f - inputs.first]);
 }
 
 }  // namespace game::online

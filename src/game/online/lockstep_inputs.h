@@ -39,10 +39,13 @@ public:
 
     // Presses of this device since the last call, scheduled for the frame `Delay` ahead.
     void AddLocal(uint8_t bits);
-    // What to send: every local frame the peer has not confirmed, at most a packet's worth.
+    // What to send: every local frame the peer has not confirmed, at most a packet's worth, and
+    // never nothing.
     Inputs Outgoing() const;
     void Receive(const Inputs& inputs);
-    FrameWindow Window() const { return {simulated_ > kFrameWindow ? simulated_ - kFrameWindow : 0, simulated_ + kFrameWindow}; }
+    FrameWindow Window() const {
+        return {simulated_ > kFrameWindow ? simulated_ - kFrameWindow : 0, simulated_ + kFrameWindow};
+    }
 
 private:
     int delay_;

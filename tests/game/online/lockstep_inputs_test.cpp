@@ -30,6 +30,16 @@ TEST(LockstepInputs, WaitsForThePeersFrame) {
     EXPECT_FALSE(mine.CanSimulate());
 }
 
+TEST(LockstepInputs, WhatIsSentIsAlwaysAValidPacketEvenWithEverythingConfirmed) {
+    LockstepInputs mine(2);
+    mine.Receive(Inputs{0, 2, {0, 0, 0}});  // the peer holds both our frames
+    const Inputs out = mine.Outgoing();
+    EXPECT_EQ(out.received, 3u);
+    ASSERT_TRUE(ReadPacket(WritePacket(out), mine.Window()).packet) << "a packet without frames is dropped";
+    EXPECT_EQ(out.first, 1u);
+    EXPECT_EQ(out.bits.size(), 1u);
+}
+
 // Two devices over a lossy link, each pressing at random, the delay changing on both during
 // the run: every frame both simulate sees the same presses, and no press is lost.
 TEST(LockstepInputs, TwoDevicesAgreeOnEveryFrameThroughLossAndDelayChanges) {
@@ -40,7 +50,8 @@ TEST(LockstepInputs, TwoDevicesAgreeOnEveryFrameThroughLossAndDelayChanges) {
     for (int tick = 0; tick < 4000 && (framesA.size() < 1500 || framesB.size() < 1500); ++tick) {
         if (tick == 500) a.SetDelay(8), b.SetDelay(2);
         if (tick == 1000) a.SetDelay(3), b.SetDelay(10);
-        for (auto [self, frames, pressed] : {std::tuple{&a, &framesA, &pressedA}, std::tuple{&b, &framesB, &pressedB}}) {
+        for (auto [self, frames, pressed] :
+             {std::tuple{&a, &framesA, &pressedA}, std::tuple{&b, &framesB, &pressedB}}) {
             if (!self->CanSimulate() || random() % 5 == 0) continue;  // waiting, or just slower
             frames->push_back(self->Advance());
             const uint8_t bits = random() % 3 == 0 ? kJump : 0;
