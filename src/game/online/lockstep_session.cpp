@@ -49,7 +49,11 @@ uint64_t SimulationHash(uint32_t frame) {
 }
 
 LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& link, PlayerType local)
-    : engine_(engine), link_(link), local_(local), inputs_(DelayForRoundTrip(link.RoundTripMs())) {}
+    : engine_(engine),
+      link_(link),
+      local_(local),
+      inputs_(DelayForRoundTrip(link.RoundTripMs())),
+      notice_(engine) {}
 
 LockstepSession::~LockstepSession() {
     if (installed_) ControlRouting::Capture = nullptr;
@@ -71,7 +75,15 @@ void LockstepSession::Install(uint64_t seed) {
 bool LockstepSession::StepAllowed() {
     Receive(0);
     if (end_ != End::None) return false;
-    if (!started_ || inputs_.CanSimulate()) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (!started_ || inputs_.CanSimulate()) {
+        held_ = false;
+        notice_.Update(0);
+        return true;
+    }
+    if (!held_) heldSince_ = now;
+    held_ = true;
+    notice_.Update(std::chrono::duration<double>(now - heldSince_).count());
     if (peerLeft_) {
         Finish(End::PeerLeft);
         return false;

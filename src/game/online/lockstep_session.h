@@ -12,6 +12,7 @@
 #include "engine/net/net_link.h"
 #include "game/core/enums.h"
 #include "game/online/lockstep_inputs.h"
+#include "game/online/waiting_notice.h"
 
 namespace engine {
 class Engine;
@@ -75,6 +76,9 @@ private:
     LockstepInputs inputs_;
     uint8_t pending_ = 0;  // this device's presses during the current frame
     std::chrono::steady_clock::time_point lastHeard_;
+    std::chrono::steady_clock::time_point heldSince_;  // set while the game is held
+    bool held_ = false;
+    WaitingNotice notice_;
     uint32_t nudgeAt_ = 0;
     std::map<uint32_t, uint64_t> localHashes_, peerHashes_;
     Report report_;
