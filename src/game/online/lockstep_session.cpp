@@ -49,11 +49,7 @@ uint64_t SimulationHash(uint32_t frame) {
 }
 
 LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& link, PlayerType local)
-    : engine_(engine),
-      link_(link),
-      local_(local),
-      inputs_(DelayForRoundTrip(link.RoundTripMs())),
-      notice_(engine) {}
+    : engine_(engine), link_(link), local_(local), inputs_(DelayForRoundTrip(link.RoundTripMs())), notice_(engine) {}
 
 LockstepSession::~LockstepSession() {
     if (installed_) ControlRouting::Capture = nullptr;
