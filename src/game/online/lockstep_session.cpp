@@ -9,6 +9,7 @@
 #include "engine/services/random.h"
 #include "engine/services/services.h"
 #include "game/core/configs.h"
+#include "game/core/event_handler.h"
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
 #include "game/core/transition_manager.h"
@@ -52,7 +53,9 @@ LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& l
     : engine_(engine), link_(link), local_(local), inputs_(DelayForRoundTrip(link.RoundTripMs())), notice_(engine) {}
 
 LockstepSession::~LockstepSession() {
-    if (installed_) ControlRouting::Capture = nullptr;
+    if (!installed_) return;
+    ControlRouting::Capture = nullptr;
+    EventHandler::onGameOver.Unsubscribe(this, &LockstepSession::OnGameOver);
 }
 
 void LockstepSession::Install(uint64_t seed) {
@@ -63,6 +66,7 @@ void LockstepSession::Install(uint64_t seed) {
         // The other side's buttons on this screen belong to the other device.
         if (side == local_) pending_ = MergeInputs(pending_, bit);
     };
+    EventHandler::onGameOver.Subscribe(this, &LockstepSession::OnGameOver);
     engine_.AddStageHook(engine::FrameStage::Input, [this] { ReadKeys(); });
     engine_.AddStageHook(engine::FrameStage::PreUpdate, [this] { BeforeUpdate(); });
     engine_.AddStageHook(engine::FrameStage::PostUpdate, [this] { AfterUpdate(); });
@@ -72,7 +76,7 @@ bool LockstepSession::StepAllowed() {
     Receive(0);
     if (end_ != End::None) return false;
     const auto now = std::chrono::steady_clock::now();
-    if (!started_ || inputs_.CanSimulate()) {
+    if (!started_ || matchOver_ || inputs_.CanSimulate()) {
         held_ = false;
         notice_.Update(0);
         return true;
@@ -129,7 +133,7 @@ void LockstepSession::OnPacket(const Packet& packet) {
 }
 
 void LockstepSession::ReadKeys() {
-    if (!started_) return;
+    if (!started_ || matchOver_) return;
     const SideControls& controls = ControlsOf(local_);
     const engine::Input& input = engine_.input();
     uint8_t bits = 0;
@@ -140,7 +144,7 @@ void LockstepSession::ReadKeys() {
 }
 
 void LockstepSession::BeforeUpdate() {
-    if (!started_) return;
+    if (!started_ || matchOver_) return;
     if (inputs_.Simulated() == 0) {
         // Both devices start the same match from the same random state.
         engine_.services().random->Reseed(seed_);
@@ -165,6 +169,7 @@ void LockstepSession::AfterUpdate() {
                    !TransitionManager::Instance().Covering();
         return;
     }
+    if (matchOver_) return;
     const uint32_t frame = inputs_.Simulated();
     if (frame % kSyncEveryFrames == 0) {
         localHashes_[frame] = SimulationHash(frame);
@@ -211,12 +216,24 @@ void LockstepSession::Finish(End end) {
     engine_.RequestQuit();
 }
 
+void LockstepSession::OnGameOver() {
+    if (!started_ || matchOver_) return;
+    // The match is decided on both devices in this frame; what follows (the popup, the menu)
+    // is each player's own.
+    matchOver_ = true;
+    ControlRouting::Capture = nullptr;
+    SayGoodbye();
+}
+
+void LockstepSession::SayGoodbye() {
+    if (!link_.Connected()) return;
+    link_.Send(WritePacket(inputs_.Outgoing()), engine::net::Channel::Reliable);
+    link_.Send(WritePacket(Bye{}), engine::net::Channel::Reliable);
+    link_.Flush();
+}
+
 void LockstepSession::Leave() {
-    // The peer may still be a few frames behind: our last inputs go on the reliable channel.
-    if (link_.Connected()) {
-        link_.Send(WritePacket(inputs_.Outgoing()), engine::net::Channel::Reliable);
-        link_.Send(WritePacket(Bye{}), engine::net::Channel::Reliable);
-    }
+    if (!matchOver_) SayGoodbye();
     link_.Disconnect(1000);
 }
 

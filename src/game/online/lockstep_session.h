@@ -64,6 +64,9 @@ private:
     void Send();
     void CompareHashes();
     void Finish(End end);
+    void OnGameOver();
+    // Our last inputs on the reliable channel, then goodbye: the peer may be a few frames behind.
+    void SayGoodbye();
 
     engine::Engine& engine_;
     engine::net::NetLink& link_;
@@ -72,6 +75,7 @@ private:
     bool installed_ = false;
     bool started_ = false;  // lockstep frames are being counted
     bool peerLeft_ = false;
+    bool matchOver_ = false;  // after the game over each device goes its own way
     End end_ = End::None;
     LockstepInputs inputs_;
     uint8_t pending_ = 0;  // this device's presses during the current frame
