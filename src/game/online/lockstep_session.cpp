@@ -76,7 +76,7 @@ bool LockstepSession::StepAllowed() {
     Receive(0);
     if (end_ != End::None) return false;
     const auto now = std::chrono::steady_clock::now();
-    if (!started_ || matchOver_ || inputs_.CanSimulate()) {
+    if (matchOver_ || inputs_.CanSimulate()) {
         held_ = false;
         notice_.Update(0);
         return true;
@@ -133,7 +133,7 @@ void LockstepSession::OnPacket(const Packet& packet) {
 }
 
 void LockstepSession::ReadKeys() {
-    if (!started_ || matchOver_) return;
+    if (matchOver_) return;
     const SideControls& controls = ControlsOf(local_);
     const engine::Input& input = engine_.input();
     uint8_t bits = 0;
@@ -144,9 +144,11 @@ void LockstepSession::ReadKeys() {
 }
 
 void LockstepSession::BeforeUpdate() {
-    if (!started_ || matchOver_) return;
-    if (inputs_.Simulated() == 0) {
+    if (matchOver_) return;
+    if (openMatch_) {
         // Both devices start the same match from the same random state.
+        openMatch_ = false;
+        matchOpened_ = true;
         engine_.services().random->Reseed(seed_);
         Manager::Instance().SetGameMode(GameMode::P2);
         TransitionManager::LoadGamePlayScene();
@@ -163,13 +165,10 @@ void LockstepSession::BeforeUpdate() {
 }
 
 void LockstepSession::AfterUpdate() {
-    if (!started_) {
-        // The match starts from the menu, the first screen both devices reach on their own.
-        started_ = engine_.ActiveSceneName() == Configs::MenuScene && TransitionManager::Active() &&
-                   !TransitionManager::Instance().Covering();
-        return;
-    }
     if (matchOver_) return;
+    if (!matchOpened_)
+        openMatch_ = engine_.ActiveSceneName() == Configs::MenuScene && TransitionManager::Active() &&
+                     !TransitionManager::Instance().Covering();
     const uint32_t frame = inputs_.Simulated();
     if (frame % kSyncEveryFrames == 0) {
         localHashes_[frame] = SimulationHash(frame);
@@ -217,7 +216,7 @@ void LockstepSession::Finish(End end) {
 }
 
 void LockstepSession::OnGameOver() {
-    if (!started_ || matchOver_) return;
+    if (!matchOpened_ || matchOver_) return;
     // The match is decided on both devices in this frame; what follows (the popup, the menu)
     // is each player's own.
     matchOver_ = true;

@@ -1,5 +1,6 @@
 // One online duel in lockstep, run inside the engine: both devices apply the same presses in the
-// same frame and so simulate the same match. It starts the two-player match once the menu shows,
+// same frame and so simulate the same match. Installed before the engine's first frame, it
+// starts the two-player match once the menu shows,
 // holds every frame back until both sides' inputs for it are here (StepAllowed, asked by the
 // loop before each frame), sends this device's presses redundantly on the unreliable channel,
 // fits the input delay to the round trip, and compares a hash of the simulation every second.
@@ -73,7 +74,10 @@ private:
     PlayerType local_;
     uint64_t seed_ = 0;
     bool installed_ = false;
-    bool started_ = false;  // lockstep frames are being counted
+    // Every frame from the engine's first is in lockstep, so the clocks and the physics step
+    // of both devices stay in phase; the match opens once the menu shows.
+    bool openMatch_ = false;
+    bool matchOpened_ = false;
     bool peerLeft_ = false;
     bool matchOver_ = false;  // after the game over each device goes its own way
     End end_ = End::None;
