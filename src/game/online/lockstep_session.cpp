@@ -145,6 +145,7 @@ void LockstepSession::ReadKeys() {
 
 void LockstepSession::BeforeUpdate() {
     if (matchOver_) return;
+    notice_.Build();
     if (openMatch_) {
         // Both devices start the same match from the same random state.
         openMatch_ = false;

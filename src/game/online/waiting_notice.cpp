@@ -5,18 +5,21 @@
 
 namespace game::online {
 
+void WaitingNotice::Build() {
+    if (engine_.Resolve(label_)) return;
+    // Above every other canvas, under the score, where the fighters seldom are.
+    engine::GameObject& canvas = ui::MakeCanvas(engine_, "WaitingNotice", 1000);
+    engine::UiText& label = ui::MakeText(canvas.transform(), "Label", "", {{0.5f, 0.75f}, {900, 70}, {}}, 48);
+    label.SetRaycastTarget(false);
+    label_ = label.gameObject().Handle();
+}
+
 void WaitingNotice::Update(double waitedSeconds) {
-    const bool show = waitedSeconds >= kWaitingNoticeSeconds;
-    engine::GameObject* notice = engine_.Resolve(notice_);
-    if (!notice && !show) return;
-    if (!notice) {
-        // Above every other canvas, under the score, where the fighters seldom are.
-        notice = &ui::MakeCanvas(engine_, "WaitingNotice", 1000);
-        ui::MakeText(notice->transform(), "Label", "waiting for opponent", {{0.5f, 0.75f}, {900, 70}, {}}, 48)
-            .SetRaycastTarget(false);
-        notice_ = notice->Handle();
-    }
-    if (notice->ActiveSelf() != show) notice->SetActive(show);
+    engine::GameObject* object = engine_.Resolve(label_);
+    engine::UiText* label = object ? object->GetComponent<engine::UiText>() : nullptr;
+    if (!label) return;
+    const char* text = waitedSeconds >= kWaitingNoticeSeconds ? "waiting for opponent" : "";
+    if (label->Text() != text) label->SetText(text);
 }
 
 }  // namespace game::online
