@@ -7,9 +7,10 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  libbox2d-dev nlohmann-json3-dev
+  libbox2d-dev nlohmann-json3-dev libenet-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core
+  python3
   xvfb xauth xdotool
   clang-format-14
 )

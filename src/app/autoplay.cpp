@@ -137,7 +137,7 @@ void Autoplay::OnAvatar(const std::string& sprite, bool isP1) {
 game::Entity* Autoplay::BlueFighter() const { return game::GameManager::MainPlayer.Get(); }
 
 game::Entity* Autoplay::RedFighter() const {
-    if (mode_ == AutoplayMode::P2) return game::GameManager::MainPlayer2.Get();
+    if (mode_ != AutoplayMode::P1) return game::GameManager::MainPlayer2.Get();
     return game::GameManager::Enemy.Get();
 }
 
@@ -180,6 +180,12 @@ void Autoplay::Tick() {
         return;
     }
     const float dt = engine_.time().DeltaTime();
+    if (mode_ == AutoplayMode::Online) {
+        // Only this device's side: the other device plays the other.
+        if (game::IsPlayer1(onlineSide_)) Fight(blue_, kBlueFingers, dt);
+        else Fight(red_, kRedFingers, dt);
+        return;
+    }
     Fight(blue_, kBlueFingers, dt);
     if (mode_ == AutoplayMode::P2) Fight(red_, kRedFingers, dt);
 }
@@ -249,6 +255,8 @@ void Autoplay::PressAttack(Side& side, engine::GameObject& attack, int fingers, 
 }
 
 void Autoplay::InMenu() {
+    // An online duel starts from the menu by itself, on both devices in the same frame.
+    if (mode_ == AutoplayMode::Online) return;
     if (cooldown_ > 0 || !presses_.empty()) return;
     if (hero_) {
         game::UserData& data = game::UserDataHelper::UserData();

@@ -52,6 +52,8 @@ public:
     void HoldDifficulty(game::ComputerMode mode) { difficulty_ = mode; }
     // The blue side fights as this hero (made the saved hero in use before each match).
     void PlayAs(game::EntityType hero) { hero_ = hero; }
+    // AutoplayMode::Online: the side this device plays.
+    void PlayOnline(game::PlayerType side) { onlineSide_ = side; }
 
     int MatchesDone() const { return matchesDone_; }
     bool Done() const { return matchesDone_ >= matches_; }
@@ -139,6 +141,7 @@ private:
     Strategy strategy_ = Strategy::Bot;
     std::optional<game::ComputerMode> difficulty_;
     std::optional<game::EntityType> hero_;
+    game::PlayerType onlineSide_ = game::PlayerType::Player1;
     int matches_;
     std::FILE* out_;
     std::mt19937_64 random_;

@@ -2,6 +2,7 @@
 
 #include "app/autoplay.h"
 #include "app/balance.h"
+#include "app/online_duel.h"
 
 #include <chrono>
 #include <cstdio>
@@ -78,8 +79,18 @@ int RunGame(const Options& options) {
     }
     if (lock.GetStatus() == engine::DataDirLock::Status::Unavailable)
         engine::log::Warning("data dir: " + lock.Detail() + "; a second game on this folder would not be noticed");
-    const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
+    uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
+    std::unique_ptr<OnlineDuel> online;
+    if (options.online.role != OnlineOptions::Role::None) {
+        std::string refusal;
+        online = OnlineDuel::Connect(options, seed, refusal);
+        if (!online) {
+            std::fprintf(stderr, "hinge-heroes: online: %s\n", refusal.c_str());
+            return 1;
+        }
+        seed = online->Seed();  // the host's, so both devices roll the same match
+    }
     std::optional<engine::TimePoint> startAt;
     if (options.now) startAt = engine::SystemClock().InstantOf(*options.now);
     engine::Services services = engine::MakeRealServices(dataDir, seed, startAt);
@@ -115,6 +126,7 @@ int RunGame(const Options& options) {
         autoplay->SetStrategy(options.strategy.value_or(Strategy::Bot));
         if (options.difficulty) autoplay->HoldDifficulty(*options.difficulty);
         if (options.hero) autoplay->PlayAs(*options.hero);
+        if (online) autoplay->PlayOnline(online->Side());
         autoplay->Install();
     }
 
@@ -132,6 +144,10 @@ int RunGame(const Options& options) {
         services.prefs->Flush();
     };
     run.onFocusGained = [&] { audio.Device().SetPaused(false); };
+    if (online) {
+        run.onFocusLost = [&] { audio.Device().SetPaused(true); };  // the other device plays on
+        online->Attach(engine, run);
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     const engine::RunResult result = engine::GameLoop::Run(engine, *backend, run);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -139,6 +155,7 @@ int RunGame(const Options& options) {
     const bool saved = SaveAtQuit(*services.prefs);
     bool ok = saved;
     if (!options.screenshot.empty() && !result.screenshotWritten) ok = false;  // the loop said why
+    const int onlineExit = online ? online->Finish() : 0;
     if (autoplay) {
         std::fprintf(stderr, "autoplay: %s\n", autoplay->RoundSummary().c_str());
         const double speed = wall > 0 ? result.seconds / wall : 0.0;
@@ -147,6 +164,7 @@ int RunGame(const Options& options) {
         std::fflush(stdout);
         if (autoplay->Stuck()) ok = false;
     }
+    if (onlineExit != 0) return onlineExit;
     return ok ? 0 : 1;
 }
 

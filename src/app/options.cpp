@@ -63,7 +63,8 @@ std::string HelpText() {
            "                         the frame --screenshot writes\n"
            "  --no-draw              with --headless: draw nothing at all\n"
            "  --autoplay             the computer plays every side\n"
-           "  --mode p1|p2           autoplay: one player against the computer, or two players\n"
+           "  --mode p1|p2|online    autoplay: one player against the computer, two players,\n"
+           "                         or this device's side of an online duel\n"
            "  --matches K            autoplay: matches to play before exiting (default 1)\n"
            "  --strategy S           autoplay: how the human sides press: idle, tap, windup or bot\n"
            "                         (default bot)\n"
@@ -75,6 +76,8 @@ std::string HelpText() {
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game time\n"
            "  --screenshot FILE      write the last frame as PNG\n"
+           "  --host PORT            host an online duel on PORT (this device plays blue)\n"
+           "  --join HOST:PORT       join the online duel hosted at HOST:PORT (plays red)\n"
            "  --now YYYY-MM-DDTHH:MM[:SS]\n"
            "                         start the clock at this local time (zone from TZ), e.g.\n"
            "                         TZ=Europe/Berlin hinge-heroes --now 2026-12-31T23:59\n";
@@ -98,6 +101,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--mode", [&](const std::string& v) {
              if (v == "p1") o.autoplayMode = AutoplayMode::P1;
              else if (v == "p2") o.autoplayMode = AutoplayMode::P2;
+             else if (v == "online") o.autoplayMode = AutoplayMode::Online;
              else return false;
              return true;
          }},
@@ -138,6 +142,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return true;
          }},
         {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+        {"--host", [&](const std::string& v) {
+             o.online.role = o.online.role == OnlineOptions::Role::None ? OnlineOptions::Role::Host : o.online.role;
+             return o.online.role == OnlineOptions::Role::Host && ParsePort(v, o.online.port);
+         }},
+        {"--join", [&](const std::string& v) {
+             o.online.role = o.online.role == OnlineOptions::Role::None ? OnlineOptions::Role::Join : o.online.role;
+             return o.online.role == OnlineOptions::Role::Join && ParseHostPort(v, o.online.host, o.online.port);
+         }},
         {"--now", [&](const std::string& v) {
              o.now = ParseLocalDateTime(v);
              return o.now.has_value();
@@ -178,6 +190,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (windowed && fullscreen) r.error = "--windowed and --fullscreen cannot be used together";
     else if (!o.draw && !o.headless) r.error = "--no-draw only works with --headless";
     else if (!o.draw && !o.screenshot.empty()) r.error = "--screenshot needs drawing; drop --no-draw";
+    else if (o.autoplay && (o.autoplayMode == AutoplayMode::Online) != (o.online.role != OnlineOptions::Role::None))
+        r.error = "--autoplay plays an online duel with --mode online and --host or --join together";
     return r;
 }
 

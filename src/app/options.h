@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/online_options.h"
 #include "engine/services/clock.h"
 #include "game/core/enums.h"
 
 namespace app {
 
 enum class DisplayMode { Windowed, Fullscreen };
-enum class AutoplayMode { P1, P2 };
+enum class AutoplayMode { P1, P2, Online };
 // How autoplay presses a human side's controls: not at all after readying, quick attack taps,
 // long wind-ups, or the distance-and-chance bot.
 enum class Strategy { Idle, Tap, Windup, Bot };
@@ -42,6 +43,7 @@ struct Options {
     std::optional<double> seconds;
     std::string screenshot;
     std::optional<engine::LocalDateTime> now;  // the clock starts at this local time
+    OnlineOptions online;
 };
 
 struct ParseResult {

@@ -75,3 +75,26 @@ TEST(CommandLine, TheLargestFrameCountIsKept) {
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.frames, 2147483647);
 }
+
+TEST(CommandLine, OnlineDuelFlags) {
+    auto host = ParseCommandLine({"--autoplay", "--mode", "online", "--host", "7777"});
+    ASSERT_EQ(host.error, "");
+    EXPECT_EQ(host.options.online.role, app::OnlineOptions::Role::Host);
+    EXPECT_EQ(host.options.online.port, 7777);
+    auto join = ParseCommandLine({"--join", "192.168.1.20:65535"});
+    ASSERT_EQ(join.error, "");
+    EXPECT_EQ(join.options.online.role, app::OnlineOptions::Role::Join);
+    EXPECT_EQ(join.options.online.host, "192.168.1.20");
+    EXPECT_EQ(join.options.online.port, 65535);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--host", "0"},          {"--host", "65536"},         {"--host", "80x"},
+        {"--join", "host"},       {"--join", ":7777"},         {"--join", "a b:7777"},
+        {"--join", "h;rm:7777"},  {"--join", "host:"},         {"--host", "7777", "--join", "h:7777"},
+        {"--autoplay", "--mode", "online"},                    {"--autoplay", "--host", "7777"},
+    };
+    for (const auto& args : bad) {
+        auto r = ParseCommandLine(args);
+        EXPECT_FALSE(r.error.empty()) << args[0] << " " << args[1];
+    }
+}

@@ -85,10 +85,16 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
         }
         // In the background the game clock is frozen but frames go on, so what runs on
         // unscaled time (a popup opening over the paused game) still finishes on screen.
-        engine.time().SetFrozen(paused);
-        engine.Frame(step);
-        if (!paused) ++result.simulatedFrames;
-        result.seconds += (fixed > 0 && !paused) ? fixed : real;
+        const bool frozen = paused && !options.runInBackground;
+        if (options.stepAllowed && !options.stepAllowed()) {
+            ++result.heldFrames;
+            result.seconds += real;
+        } else {
+            engine.time().SetFrozen(frozen);
+            engine.Frame(step);
+            if (!frozen) ++result.simulatedFrames;
+            result.seconds += (fixed > 0 && !frozen) ? fixed : real;
+        }
         ++result.frames;
 
         if (options.draw) {

@@ -28,11 +28,17 @@ struct RunOptions {
     std::function<void()> onFocusLost;    // the backend paused (flush preferences, silence audio)
     std::function<void()> onFocusGained;  // the backend resumed
     std::function<void()> onQuit;         // the player closed the window or the game asked to quit
+    // Asked before every frame; false holds the game back for this frame (it is still drawn),
+    // as a lockstep match does while the other device's inputs are on their way.
+    std::function<bool()> stepAllowed;
+    // True keeps the game clock running in the background (a match another device shares).
+    bool runInBackground = false;
 };
 
 struct RunResult {
     int frames = 0;            // loop iterations
     int simulatedFrames = 0;   // of which the game clock ran (not frozen)
+    int heldFrames = 0;        // of which stepAllowed held the game back
     double seconds = 0;        // loop time as counted for maxSimSeconds
     bool quit = false;         // ended by the player or Engine::RequestQuit, not by a limit
     bool screenshotWritten = false;

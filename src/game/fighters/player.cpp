@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
 #include "game/core/saturating.h"
+#include "game/fighters/control_capture.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/side_controls.h"
@@ -69,6 +70,8 @@ void Player::OnUpdate() {
 
 void Player::ReadDeviceControls() {
     // Keys and pads act directly: no ready or pause check, unlike the on-screen buttons.
+    // Online they reach the fighter through the captured presses instead.
+    if (ControlRouting::Capture) return;
     const SideControls& controls = ControlsOf(_playerType);
     const engine::Input& input = engine().input();
     if (controls.JumpPressed(input)) OnJump();

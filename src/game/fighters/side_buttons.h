@@ -25,6 +25,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    PlayerType _side;
     const SideControls& _controls;
 };
 
@@ -36,6 +37,7 @@ public:
     void OnPointerUp(const engine::PointerEvent& event) override;
 
 private:
+    PlayerType _side;
     const SideControls& _controls;
 };
 

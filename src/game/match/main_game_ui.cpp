@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
 #include "game/match/attract_pilot.h"
+#include "game/fighters/control_capture.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/pause_popup.h"
 #include "game/ui/popup_helper.h"
@@ -48,6 +49,8 @@ void MainGameUI::OnCancel() {
 }
 
 void MainGameUI::PauseGame() {
+    // Online a pause would stop this device's simulation alone and part the two matches.
+    if (ControlRouting::Capture) return;
     PopupHelper::CreatePausePopup(transform());
     GameManager::IsPause = true;
     SoundManager::PlaySound(SoundID::Button);

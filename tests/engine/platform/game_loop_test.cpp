@@ -141,6 +141,24 @@ TEST_F(GameLoopTest, ABackgroundedWindowKeepsDrawingButFreezesTheGameClock) {
     EXPECT_EQ(gained, 1);
 }
 
+// A held frame (a lockstep match waiting for the other device) runs no engine frame at all but
+// is still drawn; a match shared with another device plays on in the background.
+TEST_F(GameLoopTest, HeldFramesAreDrawnWithoutRunningAndSharedMatchesIgnoreTheBackground) {
+    ScriptedBackend backend;
+    RunOptions options;
+    options.maxFrames = 10;
+    options.runInBackground = true;
+    int asked = 0;
+    options.stepAllowed = [&] { return ++asked % 2 == 0; };
+    const RunResult result = GameLoop::Run(engine, backend, options);
+    EXPECT_EQ(result.frames, 10);
+    EXPECT_EQ(result.heldFrames, 5);
+    EXPECT_EQ(result.simulatedFrames, 5) << "the background does not freeze a shared match";
+    EXPECT_EQ(engine.time().FrameCount(), 5u);
+    EXPECT_NEAR(engine.time().Now(), 5.0 / 60.0, 1e-5);
+    EXPECT_EQ(backend.device.Count().presents, 10);
+}
+
 // A rewarded video does not play on while the window is away, so it cannot be "watched" in
 // the background.
 TEST_F(GameLoopTest, AVideoBeingWatchedWaitsWhileTheWindowIsAway) {

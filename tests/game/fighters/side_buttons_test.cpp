@@ -12,6 +12,8 @@
 #include "game/fighters/button_attack2.h"
 #include "game/fighters/button_jump.h"
 #include "game/fighters/button_jump2.h"
+#include "game/fighters/control_capture.h"
+#include "game/online/online_packet.h"
 
 using fight_test::FightArena;
 using game::ActionType;
@@ -20,11 +22,15 @@ using game::EventHandler;
 namespace {
 
 std::map<std::string, int> g_raised;
+std::vector<ActionType> g_attacks;  // player 1's attack events in the order raised
 void ReadyP1() { ++g_raised["ReadyP1"]; }
 void ReadyP2() { ++g_raised["ReadyP2"]; }
 void Jump(ActionType t) { ++g_raised["Jump" + std::to_string(int(t))]; }
 void Jump2(ActionType t) { ++g_raised["Jump2/" + std::to_string(int(t))]; }
-void Attack(ActionType t) { ++g_raised["Attack" + std::to_string(int(t))]; }
+void Attack(ActionType t) {
+    ++g_raised["Attack" + std::to_string(int(t))];
+    g_attacks.push_back(t);
+}
 void Attack2(ActionType t) { ++g_raised["Attack2/" + std::to_string(int(t))]; }
 
 // Counts every control event of both sides while it lives.
@@ -40,6 +46,7 @@ struct Recorder {
     }
     Recorder() {
         g_raised.clear();
+        g_attacks.clear();
         EachListener([](auto& list, auto listener) { list.Subscribe(listener); });
     }
     ~Recorder() {
@@ -133,4 +140,44 @@ TEST(SideButtons, EachSidesPadReadiesOnlyThatSide) {
         EXPECT_EQ(game::GameManager::IsReadyP1, side.player1);
         EXPECT_EQ(game::GameManager::IsReadyP2, !side.player1);
     }
+}
+
+// Online, presses are captured for the frame both devices agree on and act only when applied,
+// through the same ready and pause checks as a tap.
+TEST(SideButtons, CapturedPressesActOnlyWhenApplied) {
+    namespace online = game::online;
+    FightArena arena;
+    game::Manager::Instance().SetGameMode(game::GameMode::P2);
+    Recorder recorded;
+    std::vector<std::pair<game::PlayerType, uint8_t>> captured;
+    game::ControlRouting::Capture = [&](game::PlayerType side, uint8_t bit) { captured.emplace_back(side, bit); };
+    engine::GameObject& o = arena.engine.CreateObject("Buttons");
+    auto& jump2 = o.AddComponent<game::ButtonJump2>();
+    auto& attack = o.AddComponent<game::ButtonAttack>();
+
+    jump2.OnPointerDown({});
+    attack.OnPointerDown({});
+    attack.OnPointerUp({});
+    arena.engine.input().QueueKey(engine::Key::O, true);  // a key does not act on its own either
+    arena.Step();
+    game::ControlRouting::Capture = nullptr;
+    EXPECT_TRUE(g_raised.empty());
+    EXPECT_FALSE(game::GameManager::IsReadyP2);
+    const decltype(captured) expected = {{game::PlayerType::Player2, online::kJump},
+                                         {game::PlayerType::Player1, online::kAttackDown},
+                                         {game::PlayerType::Player1, online::kAttackUp}};
+    EXPECT_EQ(captured, expected);
+
+    game::ApplyControls(game::PlayerType::Player2, online::kJump);
+    EXPECT_TRUE(game::GameManager::IsReadyP2) << "the first applied jump readies, like a first tap";
+    game::ApplyControls(game::PlayerType::Player1, online::kAttackDown);
+    EXPECT_TRUE(g_attacks.empty()) << "an attack before both sides are ready is dropped";
+    game::ApplyControls(game::PlayerType::Player1, online::kJump);
+    EXPECT_TRUE(game::GameManager::IsReadyP1);
+
+    game::ApplyControls(game::PlayerType::Player1, online::kAttackDown | online::kAttackUp);
+    game::ApplyControls(game::PlayerType::Player1, online::kAttackDown | online::kAttackUp | online::kReleaseFirst);
+    const std::vector<ActionType> order = {ActionType::Attack, ActionType::FinishAttack, ActionType::FinishAttack,
+                                           ActionType::Attack};
+    EXPECT_EQ(g_attacks, order);
 }

@@ -1,0 +1,73 @@
+// What two devices of an online duel say to each other, and the strict reader of it. A peer is
+// outside input: the reader takes a packet only when its size is exactly right for its kind,
+// its frame numbers lie inside the window the caller allows, its input bits are ones we send
+// and its text is short printable ASCII; anything else is dropped with a reason.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace game::online {
+
+inline constexpr uint16_t kProtocol = 1;
+inline constexpr size_t kMaxVersionChars = 32;
+inline constexpr size_t kMaxInputsPerPacket = 32;
+
+// One side's controls in one frame. Press and release of attack in the same frame apply press
+// first unless kReleaseFirst says the held attack was let go before a new press.
+enum InputBit : uint8_t { kJump = 1, kAttackDown = 2, kAttackUp = 4, kReleaseFirst = 8 };
+inline constexpr uint8_t kValidInputBits = kJump | kAttackDown | kAttackUp | kReleaseFirst;
+
+// Sent by both sides first: a peer of another build or other art is refused.
+struct Hello {
+    std::string version;
+    uint64_t content = 0;
+    uint16_t protocol = kProtocol;
+    bool operator==(const Hello&) const = default;
+};
+// Host to joiner once the hellos match: the seed both devices play with.
+struct Start {
+    uint64_t seed = 0;
+    bool operator==(const Start&) const = default;
+};
+// The sender's inputs for frames first .. first + bits.size() - 1, and how many of the
+// receiver's frames it holds without a gap (so the receiver stops repeating those).
+struct Inputs {
+    uint32_t first = 0;
+    uint32_t received = 0;
+    std::vector<uint8_t> bits;
+    bool operator==(const Inputs&) const = default;
+};
+// The hash of the sender's simulation after `frame` frames.
+struct SyncHash {
+    uint32_t frame = 0;
+    uint64_t hash = 0;
+    bool operator==(const SyncHash&) const = default;
+};
+// The sender leaves (its match is over or it quits).
+struct Bye {
+    bool operator==(const Bye&) const = default;
+};
+
+using Packet = std::variant<Hello, Start, Inputs, SyncHash, Bye>;
+
+enum class Drop { None, Empty, UnknownKind, WrongSize, BadMagic, BadText, FrameOutsideWindow, BadInputBits };
+const char* DropName(Drop drop);
+
+struct FrameWindow {
+    uint32_t low = 0, high = 0;  // inclusive
+};
+
+struct ReadResult {
+    std::optional<Packet> packet;
+    Drop drop = Drop::None;
+};
+
+std::vector<uint8_t> WritePacket(const Packet& packet);
+ReadResult ReadPacket(std::span<const uint8_t> bytes, FrameWindow frames);
+
+}  // namespace game::online
