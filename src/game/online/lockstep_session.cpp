@@ -137,9 +137,9 @@ void LockstepSession::ReadKeys() {
     const SideControls& controls = ControlsOf(local_);
     const engine::Input& input = engine_.input();
     uint8_t bits = 0;
-    if (input.GetKeyDown(controls.jumpKey) || input.GetPadDown(controls.pad, controls.padJump)) bits |= kJump;
-    if (input.GetKeyDown(controls.attackKey) || input.GetPadDown(controls.pad, controls.padAttack)) bits |= kAttackDown;
-    if (input.GetKeyUp(controls.attackKey) || input.GetPadUp(controls.pad, controls.padAttack)) bits |= kAttackUp;
+    if (controls.JumpPressed(input)) bits |= kJump;
+    if (controls.AttackPressed(input)) bits |= kAttackDown;
+    if (controls.AttackReleased(input)) bits |= kAttackUp;
     pending_ = MergeInputs(pending_, bits);
 }
 

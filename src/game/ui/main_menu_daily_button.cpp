@@ -34,7 +34,7 @@ void MainMenuDailyButton::Refresh() {
         using namespace std::chrono;
         const auto left = ceil<minutes>(_checker->NextTileTime() - TimeHelper::CurrentTime());
         const long total = std::max<long>(0, left.count());
-        char buffer[24];
+        char buffer[48];  // room for any hour count, so the text is never cut
         std::snprintf(buffer, sizeof buffer, "NEXT %02ld:%02ld", total / 60, total % 60);
         _text = buffer;
     }
