@@ -40,8 +40,8 @@ struct World {
 };
 
 void Report(benchmark::State& state, long long before) {
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before) /
+                                                            static_cast<double>(state.iterations()));
 }
 
 void BM_EmptySceneFrame(benchmark::State& state) {

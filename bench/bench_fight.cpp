@@ -24,15 +24,15 @@
 #include "engine/scene/engine.h"
 #include "engine/services/random.h"
 #include "engine/services/services.h"
+#include "fresh_dir.h"
 #include "game/catalogue/game_content.h"
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/player.h"
-#include "game/projectiles/bullet.h"
 #include "game/persistence/user_data_helper.h"
+#include "game/projectiles/bullet.h"
 #include "game/scenes/product.h"
-#include "fresh_dir.h"
 
 namespace {
 
@@ -41,7 +41,10 @@ constexpr float kShotLifetime = 2.0f;
 
 struct FightScene {
     explicit FightScene(int projectiles)
-        : dir(bench::FreshDataDir("hh-bench-fight")), services(engine::MakeTestServices(dir, 3)), engine(services), target(projectiles) {
+        : dir(bench::FreshDataDir("hh-bench-fight")),
+          services(engine::MakeTestServices(dir, 3)),
+          engine(services),
+          target(projectiles) {
         game::UseGameArt(engine);
         game::UserDataHelper::ResetForTests();
         game::GameManager::IsReadyP1 = true;
@@ -56,7 +59,7 @@ struct FightScene {
         player->SetPlayertypes(game::PlayerType::Player1);
         enemy = prefabs.GetEnemy(game::EntityType::P3, {3, 1, 0}).GetComponent<game::Enemy>();
         for (int i = 0; i < 30; ++i) engine.Frame(kStep);  // settle
-        player->SetWeaponID(game::WeaponID::Weapon2);     // after the saved weapon was taken up
+        player->SetWeaponID(game::WeaponID::Weapon2);      // after the saved weapon was taken up
         // Fill up: one lifetime to reach N, a little more for the first shots to be replaced.
         for (int i = 0; i < 130; ++i) Frame();
     }
@@ -136,4 +139,10 @@ void BM_BarePhysicsStep(benchmark::State& state) {
 
 BENCHMARK(BM_FightFrame)->Arg(10)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // Timed by hand, per step; a fixed count of batches, as each comes with a lifetime of fight.
-BENCHMARK(BM_BarePhysicsStep)->Arg(10)->Arg(50)->Arg(1000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarePhysicsStep)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);

@@ -22,6 +22,7 @@
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
+#include "fresh_dir.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading.h"
@@ -30,7 +31,6 @@
 #include "game/match/score_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/product.h"
-#include "fresh_dir.h"
 #include "heap_counter.h"
 
 namespace {
@@ -39,7 +39,9 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr engine::Vec2 kOutput{1280, 720};
 
-double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
+double Micros(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
 
 // Where each part of a frame begins, stamped by stage hooks.
 struct Stamps {
@@ -48,8 +50,7 @@ struct Stamps {
 
 // The game booted headless with test services, on the menu, with an optional drawing device.
 struct Game {
-    explicit Game(bool draw, uint64_t seed = 5)
-        : services(engine::MakeTestServices(Dir(), seed)), engine(services) {
+    explicit Game(bool draw, uint64_t seed = 5) : services(engine::MakeTestServices(Dir(), seed)), engine(services) {
         game::UseGameArt(engine);
         std::FILE* sink = std::fopen("/dev/null", "w");
         out.reset(sink);
@@ -213,10 +214,12 @@ void MatchFrame(benchmark::State& state, bool draw) {
         state.counters["frame_vs_bare_ratio"] = bare > 0 ? mean(frames) / bare : 0;
         state.counters["p99_vs_bare_p99_ratio"] = bareP99 > 0 ? Percentile(frames, 0.99) / bareP99 : 0;
     }
-    state.counters["p99_over_p50"] = Percentile(frames, 0.5) > 0 ? Percentile(frames, 0.99) / Percentile(frames, 0.5) : 0;
+    state.counters["p99_over_p50"] =
+        Percentile(frames, 0.5) > 0 ? Percentile(frames, 0.99) / Percentile(frames, 0.5) : 0;
     state.counters["frames_allocating_pct"] = 100.0 * allocatingFrames / std::max<double>(1, frames.size());
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::HeapAllocations() - allocs) /
-                                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::HeapAllocations() - allocs) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 // Ten matches of autoplay without drawing: the worst frames outside the frames that load a
@@ -271,7 +274,8 @@ void BM_IdleWorldBareBox2DStep(benchmark::State& state) {
     g.StartIdleRound();
     b2World& world = g.engine.physics().World();
     state.counters["bodies"] = world.GetBodyCount();
-    for (auto _ : state) world.Step(0.02f, g.engine.physics().VelocityIterations(), g.engine.physics().PositionIterations());
+    for (auto _ : state)
+        world.Step(0.02f, g.engine.physics().VelocityIterations(), g.engine.physics().PositionIterations());
 }
 BENCHMARK(BM_IdleWorldBareBox2DStep)->MinTime(2);
 
@@ -283,7 +287,8 @@ void BM_MatchWorldBareBox2DStep(benchmark::State& state) {
     b2World& world = g.engine.physics().World();
     state.counters["bodies"] = world.GetBodyCount();
     state.counters["contacts"] = world.GetContactCount();
-    for (auto _ : state) world.Step(0.02f, g.engine.physics().VelocityIterations(), g.engine.physics().PositionIterations());
+    for (auto _ : state)
+        world.Step(0.02f, g.engine.physics().VelocityIterations(), g.engine.physics().PositionIterations());
 }
 BENCHMARK(BM_MatchWorldBareBox2DStep)->MinTime(2);
 

@@ -209,8 +209,7 @@ void RunSteps(benchmark::State& state) {
     }
     const long long mallocs = gMallocs.load() - before;
     state.counters["allocs_per_step"] = benchmark::Counter(
-        HH_COUNT_MALLOC ? static_cast<double>(mallocs) / static_cast<double>(state.iterations())
-                        : -1.0);
+        HH_COUNT_MALLOC ? static_cast<double>(mallocs) / static_cast<double>(state.iterations()) : -1.0);
     state.counters["contacts"] = world->Contacts();  // the two scenes must match
 }
 

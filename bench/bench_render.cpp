@@ -61,7 +61,8 @@ engine::SpriteRenderer& AddHero(engine::Engine& e, int i) {
     char name[32];
     std::snprintf(name, sizeof name, "heroes/p%02d_body", i % 18 + 1);
     engine::GameObject& o = e.CreateObject(name);
-    o.transform().SetPosition({-11.5f + static_cast<float>(i % 20) * 1.2f, -5.5f + static_cast<float>(i / 20) * 1.2f, 0});
+    o.transform().SetPosition(
+        {-11.5f + static_cast<float>(i % 20) * 1.2f, -5.5f + static_cast<float>(i / 20) * 1.2f, 0});
     return o.AddComponent<engine::SpriteRenderer>(e.GetSubsystem<engine::SpriteLibrary>().Get(name));
 }
 
@@ -80,7 +81,8 @@ BENCHMARK(FillFloor)->Name("Render/FillFloor_1280x720")->Unit(benchmark::kMicros
 enum class Target { Software, Null };
 
 struct World {
-    World(Target target, bool turned) : dir(FreshDir()), services(engine::MakeTestServices(dir.string(), 7)), e(services) {
+    World(Target target, bool turned)
+        : dir(FreshDir()), services(engine::MakeTestServices(dir.string(), 7)), e(services) {
         game::UseGameArt(e);
         if (target == Target::Software) device = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
         else device = std::make_unique<engine::NullRenderDevice>(engine::Vec2{kWidth, kHeight});
@@ -130,11 +132,14 @@ void WorldFrame(benchmark::State& state, Target target, bool turned) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK_CAPTURE(WorldFrame, software_upright, Target::Software, false)
-    ->Name("Render/Frame_200sprites_3bursts/software_upright")->Unit(benchmark::kMicrosecond);
+    ->Name("Render/Frame_200sprites_3bursts/software_upright")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WorldFrame, software_turned, Target::Software, true)
-    ->Name("Render/Frame_200sprites_3bursts/software_turned")->Unit(benchmark::kMicrosecond);
+    ->Name("Render/Frame_200sprites_3bursts/software_turned")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WorldFrame, null, Target::Null, true)
-    ->Name("Render/Frame_200sprites_3bursts/null")->Unit(benchmark::kMicrosecond);
+    ->Name("Render/Frame_200sprites_3bursts/null")
+    ->Unit(benchmark::kMicrosecond);
 
 // The hero grid again, each hero on a body with a hand sprite under it (the way a fighter
 // carries its limbs), drawn to the null device. In one world the bodies spin, so every sprite is

@@ -87,12 +87,16 @@ void ProcessStart(benchmark::State& state, bool secondStart, bool screenshot) {
 }
 
 BENCHMARK_CAPTURE(ProcessStart, first_frame_written_first_start, false, true)
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(ProcessStart, first_frame_written_second_start, true, true)
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(ProcessStart, headless_frames_1_first_start, false, false)
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(ProcessStart, headless_frames_1_second_start, true, false)
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

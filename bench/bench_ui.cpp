@@ -51,7 +51,8 @@ struct UiScene {
         engine::GameObject& root = engine.CreateObject("Canvas");
         root.AddComponent<engine::Canvas>();
 
-        auto element = [&](engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 at) -> engine::GameObject& {
+        auto element = [&](engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                           engine::Vec2 at) -> engine::GameObject& {
             engine::GameObject& o = engine.CreateObject("Element", &parent);
             o.AddComponent<engine::UiRect>().Place(anchor, size, at);
             return o;

@@ -162,8 +162,7 @@ void Autoplay::Tick() {
     }
     if (!IsGamePlay(scene)) return;
     if (engine_.time().Now() - matchGameStart_ > kStuckMatchSeconds) {
-        std::fprintf(stderr, "autoplay: a match has run for %.0f s of game time without ending\n",
-                     kStuckMatchSeconds);
+        std::fprintf(stderr, "autoplay: a match has run for %.0f s of game time without ending\n", kStuckMatchSeconds);
         stuck_ = true;
         return;
     }
@@ -193,10 +192,10 @@ void Autoplay::Tick() {
 void Autoplay::Fight(Side& side, int fingers, float dt) {
     Controls::Pair& pair = side.blue ? controls_.blue : controls_.red;
     if (!engine_.Resolve(pair.jump) || !engine_.Resolve(pair.attack)) {
-        engine::GameObject* jump = side.blue ? ControlObject<game::ButtonJump>(engine_)
-                                             : ControlObject<game::ButtonJump2>(engine_);
-        engine::GameObject* attack = side.blue ? ControlObject<game::ButtonAttack>(engine_)
-                                               : ControlObject<game::ButtonAttack2>(engine_);
+        engine::GameObject* jump =
+            side.blue ? ControlObject<game::ButtonJump>(engine_) : ControlObject<game::ButtonJump2>(engine_);
+        engine::GameObject* attack =
+            side.blue ? ControlObject<game::ButtonAttack>(engine_) : ControlObject<game::ButtonAttack2>(engine_);
         if (!jump || !attack) return;
         pair.jump = jump->Handle();
         pair.attack = attack->Handle();
@@ -226,9 +225,7 @@ void Autoplay::Fight(Side& side, int fingers, float dt) {
 
 void Autoplay::Think(Side& side, engine::GameObject& jump, engine::GameObject& attack, int fingers, float distance) {
     switch (strategy_) {
-        case Strategy::Idle:
-            side.nextThink = 1e9f;
-            return;
+        case Strategy::Idle: side.nextThink = 1e9f; return;
         case Strategy::Tap:
             PressAttack(side, attack, fingers, kTapHoldMin, kTapHoldSpan);
             side.nextThink = side.holdLeft + kTapGapMin + kTapGapSpan * Chance();

@@ -9,10 +9,10 @@
 #include "engine/services/services.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
-#include "game/scenes/game_scenes.h"
-#include "game/scenes/product.h"
 #include "game/core/loading.h"
 #include "game/match/score_helper.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/product.h"
 
 namespace app {
 namespace {
@@ -78,7 +78,9 @@ void BalanceCell::Add(const std::vector<Autoplay::Result>& results, const std::v
 double BalanceCell::WinRate() const { return Ratio(wins, matches); }
 double BalanceCell::PointsPerMatch() const { return Ratio(humanPoints, matches); }
 double BalanceCell::FreePointShare() const { return Ratio(freePoints, humanPoints); }
-double BalanceCell::LongestRound() const { return rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end()); }
+double BalanceCell::LongestRound() const {
+    return rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end());
+}
 
 double BalanceCell::MedianRound() const {
     if (rounds.empty()) return 0;
@@ -129,13 +131,15 @@ std::vector<BalanceCell> PlayBalance(const BalancePlan& plan) {
 }
 
 std::string BalanceTable(const std::vector<BalanceCell>& cells) {
-    std::string out = "strategy difficulty matches  win%  points/match  median-round-s  longest-round-s  free-points%\n";
+    std::string out =
+        "strategy difficulty matches  win%  points/match  median-round-s  longest-round-s  free-points%\n";
     char line[200];
     std::map<std::string, std::map<game::ComputerMode, BalanceCell::Tally>> heroes;
     for (const BalanceCell& c : cells) {
-        std::snprintf(line, sizeof line, "%-8s %-10s %7d %5.1f %13.2f %15.1f %16.1f %13.1f%s\n", StrategyName(c.strategy),
-                      DifficultyName(c.difficulty), c.matches, 100 * c.WinRate(), c.PointsPerMatch(), c.MedianRound(),
-                      c.LongestRound(), 100 * c.FreePointShare(), c.stuck ? "  (a match stuck)" : "");
+        std::snprintf(line, sizeof line, "%-8s %-10s %7d %5.1f %13.2f %15.1f %16.1f %13.1f%s\n",
+                      StrategyName(c.strategy), DifficultyName(c.difficulty), c.matches, 100 * c.WinRate(),
+                      c.PointsPerMatch(), c.MedianRound(), c.LongestRound(), 100 * c.FreePointShare(),
+                      c.stuck ? "  (a match stuck)" : "");
         out += line;
         if (c.strategy != Strategy::Bot) continue;
         for (const auto& [hero, tally] : c.byHero) {

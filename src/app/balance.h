@@ -18,9 +18,9 @@ struct BalanceCell {
     Strategy strategy = Strategy::Bot;
     game::ComputerMode difficulty = game::ComputerMode::Normal;
     int matches = 0;
-    int wins = 0;              // matches the human won
+    int wins = 0;  // matches the human won
     int humanPoints = 0;
-    int freePoints = 0;        // human points where the computer fell without having been hit
+    int freePoints = 0;          // human points where the computer fell without having been hit
     std::vector<double> rounds;  // seconds of every scored round
     bool stuck = false;
     // The human's hero (its avatar sprite) -> matches and wins.

@@ -14,12 +14,12 @@
 #include "engine/platform/game_loop.h"
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/window_backend.h"
-#include "engine/services/clock.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/data_dir_lock.h"
 #include "engine/prefs/preferences_store.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/services/clock.h"
 #include "engine/services/services.h"
 #include "game/core/configs.h"
 #include "game/core/loading.h"
@@ -73,14 +73,14 @@ int RunGame(const Options& options) {
     const engine::DataDirLock lock = engine::DataDirLock::Acquire(dataDir);
     if (lock.GetStatus() == engine::DataDirLock::Status::Busy) {
         const std::string owner = lock.Detail().empty() ? "" : " (process " + lock.Detail() + ")";
-        std::fprintf(stderr, "hinge-heroes: the game is already running with the data folder %s%s\n",
-                     dataDir.c_str(), owner.c_str());
+        std::fprintf(stderr, "hinge-heroes: the game is already running with the data folder %s%s\n", dataDir.c_str(),
+                     owner.c_str());
         return 1;
     }
     if (lock.GetStatus() == engine::DataDirLock::Status::Unavailable)
         engine::log::Warning("data dir: " + lock.Detail() + "; a second game on this folder would not be noticed");
-    uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    uint64_t seed =
+        options.seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     std::unique_ptr<OnlineDuel> online;
     if (options.online.role != OnlineOptions::Role::None) {
         std::string refusal;

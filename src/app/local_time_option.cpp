@@ -32,7 +32,8 @@ std::optional<engine::LocalDateTime> ParseLocalDateTime(const std::string& text)
         !ReadField(text, pos, 2, withSeconds ? ':' : '\0', t.minute) ||
         (withSeconds && !ReadField(text, pos, 2, '\0', t.second)))
         return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
+    const std::chrono::year_month_day date{std::chrono::year{t.year},
+                                           std::chrono::month{static_cast<unsigned>(t.month)},
                                            std::chrono::day{static_cast<unsigned>(t.day)}};
     if (!date.ok() || t.hour > 23 || t.minute > 59 || t.second > 59) return std::nullopt;
     return t;

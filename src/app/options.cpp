@@ -21,8 +21,8 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseSize(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 &&
-           h >= 64 && w <= 16384 && h <= 16384;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 16384 && h <= 16384;
 }
 
 }  // namespace
@@ -90,15 +90,25 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     // Flags that take a value: the handler returns false when the value is bad.
     const std::map<std::string, std::function<bool(const std::string&)>> withValue = {
         {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
-        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
-        {"--seed", [&](const std::string& v) {
+        {"--data-dir",
+         [&](const std::string& v) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
              uint64_t s;
              if (!ParseNumber(v, s)) return false;
              o.seed = s;
              return true;
          }},
-        {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
-        {"--mode", [&](const std::string& v) {
+        {"--scene",
+         [&](const std::string& v) {
+             o.scene = v;
+             return !v.empty();
+         }},
+        {"--mode",
+         [&](const std::string& v) {
              if (v == "p1") o.autoplayMode = AutoplayMode::P1;
              else if (v == "p2") o.autoplayMode = AutoplayMode::P2;
              else if (v == "online") o.autoplayMode = AutoplayMode::Online;
@@ -106,7 +116,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return true;
          }},
         {"--matches", [&](const std::string& v) { return ParseNumber(v, o.matches) && o.matches > 0; }},
-        {"--strategy", [&](const std::string& v) {
+        {"--strategy",
+         [&](const std::string& v) {
              for (Strategy s : {Strategy::Idle, Strategy::Tap, Strategy::Windup, Strategy::Bot})
                  if (v == StrategyName(s)) {
                      o.strategy = s;
@@ -114,43 +125,55 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                  }
              return false;
          }},
-        {"--difficulty", [&](const std::string& v) {
-             for (game::ComputerMode m : {game::ComputerMode::Eazy, game::ComputerMode::Normal, game::ComputerMode::Hard})
+        {"--difficulty",
+         [&](const std::string& v) {
+             for (game::ComputerMode m :
+                  {game::ComputerMode::Eazy, game::ComputerMode::Normal, game::ComputerMode::Hard})
                  if (v == DifficultyName(m)) {
                      o.difficulty = m;
                      return true;
                  }
              return false;
          }},
-        {"--hero", [&](const std::string& v) {
+        {"--hero",
+         [&](const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 1 || n > 18) return false;
              o.hero = static_cast<game::EntityType>(n - 1);
              return true;
          }},
         {"--balance", [&](const std::string& v) { return ParseNumber(v, o.balanceMatches) && o.balanceMatches > 0; }},
-        {"--frames", [&](const std::string& v) {
+        {"--frames",
+         [&](const std::string& v) {
              int n;  // out of int range fails to parse, so it is refused rather than cut short
              if (!ParseNumber(v, n) || n <= 0) return false;
              o.frames = n;
              return true;
          }},
-        {"--seconds", [&](const std::string& v) {
+        {"--seconds",
+         [&](const std::string& v) {
              double s;
              if (!ParseNumber(v, s) || !(s > 0) || !std::isfinite(s)) return false;
              o.seconds = s;
              return true;
          }},
-        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
-        {"--host", [&](const std::string& v) {
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--host",
+         [&](const std::string& v) {
              o.online.role = o.online.role == OnlineOptions::Role::None ? OnlineOptions::Role::Host : o.online.role;
              return o.online.role == OnlineOptions::Role::Host && ParsePort(v, o.online.port);
          }},
-        {"--join", [&](const std::string& v) {
+        {"--join",
+         [&](const std::string& v) {
              o.online.role = o.online.role == OnlineOptions::Role::None ? OnlineOptions::Role::Join : o.online.role;
              return o.online.role == OnlineOptions::Role::Join && ParseHostPort(v, o.online.host, o.online.port);
          }},
-        {"--now", [&](const std::string& v) {
+        {"--now",
+         [&](const std::string& v) {
              o.now = ParseLocalDateTime(v);
              return o.now.has_value();
          }},
@@ -159,8 +182,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
         {"--version", [&] { o.version = true; }},
-        {"--windowed", [&] { o.display = DisplayMode::Windowed; windowed = true; }},
-        {"--fullscreen", [&] { o.display = DisplayMode::Fullscreen; fullscreen = true; }},
+        {"--windowed",
+         [&] {
+             o.display = DisplayMode::Windowed;
+             windowed = true;
+         }},
+        {"--fullscreen",
+         [&] {
+             o.display = DisplayMode::Fullscreen;
+             fullscreen = true;
+         }},
         {"--headless", [&] { o.headless = true; }},
         {"--no-draw", [&] { o.draw = false; }},
         {"--autoplay", [&] { o.autoplay = true; }},

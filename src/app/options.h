@@ -38,7 +38,7 @@ struct Options {
     std::optional<Strategy> strategy;
     std::optional<game::ComputerMode> difficulty;
     std::optional<game::EntityType> hero;  // autoplay: the blue side's hero (default: the saved one)
-    int balanceMatches = 0;  // > 0: play the balance table, this many matches per cell
+    int balanceMatches = 0;                // > 0: play the balance table, this many matches per cell
     std::optional<int> frames;
     std::optional<double> seconds;
     std::string screenshot;

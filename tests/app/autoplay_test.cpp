@@ -47,8 +47,8 @@ TEST(Autoplay, MatchesEndAtFivePointsWithTheirCoinsAndRoundsAreShort) {
     struct Case {
         app::AutoplayMode mode;
         uint64_t seed;
-    } cases[] = {{app::AutoplayMode::P1, 7}, {app::AutoplayMode::P1, 8}, {app::AutoplayMode::P2, 7},
-                 {app::AutoplayMode::P2, 9}};
+    } cases[] = {
+        {app::AutoplayMode::P1, 7}, {app::AutoplayMode::P1, 8}, {app::AutoplayMode::P2, 7}, {app::AutoplayMode::P2, 9}};
     std::vector<double> all;
     for (const Case& c : cases) {
         const bool twoPlayers = c.mode == app::AutoplayMode::P2;

@@ -5,16 +5,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "engine/prefs/data_dir_lock.h"
-#include "support/game_fixture.h"
 #include "support/file_text.h"
+#include "support/game_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -5,10 +5,11 @@
 using app::ParseCommandLine;
 
 TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
-    auto r = ParseCommandLine({"--headless", "--size", "800x600", "--seed", "42", "--data-dir", "/tmp/x",
-                               "--scene", "Menu", "--frames", "10", "--seconds", "2.5", "--autoplay",
-                               "--mode", "p2", "--matches", "3", "--screenshot", "out.png", "--strategy", "windup",
-                               "--difficulty", "eazy", "--balance", "20", "--hero", "3"});
+    auto r = ParseCommandLine({"--headless",   "--size",     "800x600",    "--seed",   "42",           "--data-dir",
+                               "/tmp/x",       "--scene",    "Menu",       "--frames", "10",           "--seconds",
+                               "2.5",          "--autoplay", "--mode",     "p2",       "--matches",    "3",
+                               "--screenshot", "out.png",    "--strategy", "windup",   "--difficulty", "eazy",
+                               "--balance",    "20",         "--hero",     "3"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -31,15 +32,32 @@ TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
 
 TEST(CommandLine, RefusesBadInputWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--size"},           {"--size", "800"},   {"--size", "10x10"},
-        {"--seed", "-1"},     {"--frames", "0"},    {"--frames", "1e3"}, {"--seconds", "nan"},
-        {"--mode", "p3"},     {"--matches", "0"},   {"--no-draw"},       {"--data-dir", ""},
+        {"--bogus"},
+        {"--size"},
+        {"--size", "800"},
+        {"--size", "10x10"},
+        {"--seed", "-1"},
+        {"--frames", "0"},
+        {"--frames", "1e3"},
+        {"--seconds", "nan"},
+        {"--mode", "p3"},
+        {"--matches", "0"},
+        {"--no-draw"},
+        {"--data-dir", ""},
         {"--headless", "--no-draw", "--screenshot", "a.png"},
         // Beyond the range the loop counts in: once read as "no limit" or "one frame".
-        {"--frames", "2147483648"}, {"--frames", "4294967296"}, {"--frames", "4294967297"},
-        {"--matches", "4294967297"}, {"--seed", "18446744073709551616"},
-        {"--windowed", "--fullscreen"}, {"--fullscreen", "--windowed"},
-        {"--strategy", "mash"}, {"--difficulty", "Hard"}, {"--balance", "0"}, {"--hero", "0"}, {"--hero", "19"},
+        {"--frames", "2147483648"},
+        {"--frames", "4294967296"},
+        {"--frames", "4294967297"},
+        {"--matches", "4294967297"},
+        {"--seed", "18446744073709551616"},
+        {"--windowed", "--fullscreen"},
+        {"--fullscreen", "--windowed"},
+        {"--strategy", "mash"},
+        {"--difficulty", "Hard"},
+        {"--balance", "0"},
+        {"--hero", "0"},
+        {"--hero", "19"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
@@ -88,10 +106,17 @@ TEST(CommandLine, OnlineDuelFlags) {
     EXPECT_EQ(join.options.online.port, 65535);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--host", "0"},          {"--host", "65536"},         {"--host", "80x"},
-        {"--join", "host"},       {"--join", ":7777"},         {"--join", "a b:7777"},
-        {"--join", "h;rm:7777"},  {"--join", "host:"},         {"--host", "7777", "--join", "h:7777"},
-        {"--autoplay", "--mode", "online"},                    {"--autoplay", "--host", "7777"},
+        {"--host", "0"},
+        {"--host", "65536"},
+        {"--host", "80x"},
+        {"--join", "host"},
+        {"--join", ":7777"},
+        {"--join", "a b:7777"},
+        {"--join", "h;rm:7777"},
+        {"--join", "host:"},
+        {"--host", "7777", "--join", "h:7777"},
+        {"--autoplay", "--mode", "online"},
+        {"--autoplay", "--host", "7777"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);

@@ -42,8 +42,7 @@ struct GameFixture : EngineFixture {
     // Steps until the named scene is active and the cover is gone (or the budget runs out).
     bool RunUntilScene(const std::string& name, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (engine.ActiveSceneName() == name && !game::TransitionManager::Instance().Covering())
-                return true;
+            if (engine.ActiveSceneName() == name && !game::TransitionManager::Instance().Covering()) return true;
             engine.Frame(1.0f / 60.0f);
         }
         return false;

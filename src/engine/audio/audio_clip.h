@@ -16,8 +16,7 @@ struct AudioClip {
 
     // Length in seconds; 0 for an empty clip or a non-positive sample rate.
     float DurationSeconds() const {
-        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate)
-                              : 0.0f;
+        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
     }
     // An empty clip plays nothing: channels treat it like no clip at all.
     bool Empty() const { return samples.empty() || sampleRate <= 0; }

@@ -37,7 +37,7 @@ struct AudioChannelStats {
 };
 
 class AudioChannel {
-  public:
+public:
     virtual ~AudioChannel() = default;
 
     virtual void SetClip(AudioClipPtr clip) = 0;
@@ -59,7 +59,7 @@ class AudioChannel {
 };
 
 class AudioDevice {
-  public:
+public:
     virtual ~AudioDevice() = default;
 
     // Channels may outlive the device object; they keep the backend alive.

@@ -24,12 +24,8 @@ constexpr int kBufferFrames = 1024;  // about 23 ms: low latency without underru
 // Enough for a burst of overlapping effects; beyond it the oldest one-shot gives way.
 constexpr std::size_t kMaxOneShotVoices = 32;
 
-float SafeVolume(float v) {
-    return std::isnan(v) ? 0.0f : Clamp01(v);
-}
-int ToMixVolume(float v) {
-    return static_cast<int>(std::lround(SafeVolume(v) * MIX_MAX_VOLUME));
-}
+float SafeVolume(float v) { return std::isnan(v) ? 0.0f : Clamp01(v); }
+int ToMixVolume(float v) { return static_cast<int>(std::lround(SafeVolume(v) * MIX_MAX_VOLUME)); }
 
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -52,7 +48,7 @@ struct Voice {
 // The open mixer: channel numbers, the one-shot pool, the chunk cache and the live channels.
 // Closes the mixer and SDL audio when the device and its last channel are gone.
 class Mixer {
-  public:
+public:
     Mixer() : allocated_(Mix_AllocateChannels(-1)) {}
     ~Mixer() {
         Mix_HaltChannel(-1);
@@ -72,8 +68,7 @@ class Mixer {
         ChunkPtr chunk(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
         if (!chunk) log::Warning("audio: cannot load clip '" + clip->name + "': " + Mix_GetError());
         // A failed clip is remembered as null so it warns once, not on every play.
-        return chunks_.emplace(clip.get(), CachedChunk{clip, std::move(chunk)})
-            .first->second.chunk.get();
+        return chunks_.emplace(clip.get(), CachedChunk{clip, std::move(chunk)}).first->second.chunk.get();
     }
 
     int AcquireMainChannel() {
@@ -115,9 +110,7 @@ class Mixer {
         serials_[channel] = nextSerial_++;
         return {channel, serials_[channel]};
     }
-    bool Sounding(const Voice& v) const {
-        return serials_[v.channel] == v.serial && Mix_Playing(v.channel) != 0;
-    }
+    bool Sounding(const Voice& v) const { return serials_[v.channel] == v.serial && Mix_Playing(v.channel) != 0; }
     void Halt(const Voice& v) {
         if (serials_[v.channel] == v.serial) Mix_HaltChannel(v.channel);
     }
@@ -130,16 +123,14 @@ class Mixer {
     void SetPaused(bool paused) {
         if (paused == paused_) return;
         paused_ = paused;
-        if (paused)
-            Mix_Pause(-1);
-        else
-            Mix_Resume(-1);
+        if (paused) Mix_Pause(-1);
+        else Mix_Resume(-1);
     }
     bool Paused() const { return paused_; }
 
     void Update(float seconds);
 
-  private:
+private:
     struct CachedChunk {
         AudioClipPtr clip;  // keeps the key's address from being reused while cached
         ChunkPtr chunk;
@@ -181,7 +172,7 @@ class Mixer {
 };
 
 class SdlMixerChannel final : public AudioChannel {
-  public:
+public:
     explicit SdlMixerChannel(std::shared_ptr<Mixer> mixer)
         : mixer_(std::move(mixer)), main_(mixer_->AcquireMainChannel()) {
         mixer_->Register(this);
@@ -261,8 +252,7 @@ class SdlMixerChannel final : public AudioChannel {
     }
     bool IsPlaying() const override {
         if (pending_ || MainSounding()) return true;
-        return std::any_of(voices_.begin(), voices_.end(),
-                           [this](const Voice& v) { return mixer_->Sounding(v); });
+        return std::any_of(voices_.begin(), voices_.end(), [this](const Voice& v) { return mixer_->Sounding(v); });
     }
     AudioChannelStats Stats() const override { return stats_; }
 
@@ -274,22 +264,17 @@ class SdlMixerChannel final : public AudioChannel {
                 StartMain(true);
             }
         } else if (mainActive_) {
-            if (Mix_Playing(main_))
-                mainElapsed_ += seconds;
-            else if (loop_ && !startedLooping_)
-                StartMain(false);  // looping was switched on late
-            else
-                mainActive_ = false;
+            if (Mix_Playing(main_)) mainElapsed_ += seconds;
+            else if (loop_ && !startedLooping_) StartMain(false);  // looping was switched on late
+            else mainActive_ = false;
         }
         PruneVoices();
     }
 
-  private:
+private:
     bool CanPlay() const { return enabled_ && clip_ && !clip_->Empty(); }
     // A non-looping play that was told to loop counts as sounding until Advance restarts it.
-    bool MainSounding() const {
-        return mainActive_ && (Mix_Playing(main_) || (loop_ && !startedLooping_));
-    }
+    bool MainSounding() const { return mainActive_ && (Mix_Playing(main_) || (loop_ && !startedLooping_)); }
     void StartMain(bool countAsPlay) {
         Mix_Chunk* chunk = mixer_->ChunkFor(clip_);
         mainActive_ = chunk != nullptr;
@@ -339,16 +324,14 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string* erro
         reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
-        return std::unique_ptr<SdlMixerAudioDevice>(
-            new SdlMixerAudioDevice(std::make_shared<detail::Mixer>()));
+        return std::unique_ptr<SdlMixerAudioDevice>(new SdlMixerAudioDevice(std::make_shared<detail::Mixer>()));
     }
     if (reason.empty()) reason = "unknown error";
     if (error) *error = reason;
     return nullptr;
 }
 
-SdlMixerAudioDevice::SdlMixerAudioDevice(std::shared_ptr<detail::Mixer> mixer)
-    : mixer_(std::move(mixer)) {}
+SdlMixerAudioDevice::SdlMixerAudioDevice(std::shared_ptr<detail::Mixer> mixer) : mixer_(std::move(mixer)) {}
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() = default;
 
@@ -356,15 +339,9 @@ std::unique_ptr<AudioChannel> SdlMixerAudioDevice::CreateChannel() {
     return std::make_unique<detail::SdlMixerChannel>(mixer_);
 }
 
-void SdlMixerAudioDevice::SetPaused(bool paused) {
-    mixer_->SetPaused(paused);
-}
-bool SdlMixerAudioDevice::Paused() const {
-    return mixer_->Paused();
-}
-void SdlMixerAudioDevice::Update(float unscaledSeconds) {
-    mixer_->Update(unscaledSeconds);
-}
+void SdlMixerAudioDevice::SetPaused(bool paused) { mixer_->SetPaused(paused); }
+bool SdlMixerAudioDevice::Paused() const { return mixer_->Paused(); }
+void SdlMixerAudioDevice::Update(float unscaledSeconds) { mixer_->Update(unscaledSeconds); }
 
 std::string SdlMixerAudioDevice::Description() const {
     int rate = 0, channels = 0;

@@ -17,7 +17,7 @@ class Mixer;
 }
 
 class SdlMixerAudioDevice final : public AudioDevice {
-  public:
+public:
     // Opens SDL audio and the mixer (44.1 kHz, 16-bit, stereo or what the device offers).
     // Returns null and the reason in *error when there is no usable output.
     static std::unique_ptr<SdlMixerAudioDevice> Open(std::string* error);
@@ -33,7 +33,7 @@ class SdlMixerAudioDevice final : public AudioDevice {
     // Driver and output format, e.g. "pulseaudio, 44100 Hz, 2 channels".
     std::string Description() const;
 
-  private:
+private:
     explicit SdlMixerAudioDevice(std::shared_ptr<detail::Mixer> mixer);
     std::shared_ptr<detail::Mixer> mixer_;
 };

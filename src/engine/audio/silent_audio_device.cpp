@@ -8,9 +8,7 @@
 namespace engine {
 
 namespace {
-float SafeVolume(float v) {
-    return std::isnan(v) ? 0.0f : Clamp01(v);
-}
+float SafeVolume(float v) { return std::isnan(v) ? 0.0f : Clamp01(v); }
 }  // namespace
 
 SilentAudioChannel::SilentAudioChannel(std::shared_ptr<detail::SilentChannelRegistry> registry)
@@ -30,18 +28,14 @@ void SilentAudioChannel::SetClip(AudioClipPtr clip) {
     delayLeft_.reset();
 }
 
-void SilentAudioChannel::SetVolume(float volume) {
-    volume_ = SafeVolume(volume);
-}
+void SilentAudioChannel::SetVolume(float volume) { volume_ = SafeVolume(volume); }
 
 void SilentAudioChannel::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled) Stop();
 }
 
-bool SilentAudioChannel::CanPlay() const {
-    return enabled_ && clip_ && !clip_->Empty();
-}
+bool SilentAudioChannel::CanPlay() const { return enabled_ && clip_ && !clip_->Empty(); }
 
 void SilentAudioChannel::StartMain() {
     mainPlaying_ = true;
@@ -77,9 +71,7 @@ void SilentAudioChannel::Stop() {
     oneShotsLeft_.clear();
 }
 
-bool SilentAudioChannel::IsPlaying() const {
-    return mainPlaying_ || delayLeft_.has_value() || !oneShotsLeft_.empty();
-}
+bool SilentAudioChannel::IsPlaying() const { return mainPlaying_ || delayLeft_.has_value() || !oneShotsLeft_.empty(); }
 
 void SilentAudioChannel::Advance(float seconds) {
     if (!(seconds > 0.0f)) return;
@@ -99,18 +91,15 @@ void SilentAudioChannel::Advance(float seconds) {
         const float duration = clip_->DurationSeconds();
         mainPosition_ += mainSeconds;
         if (mainPosition_ >= duration) {
-            if (loop_)
-                mainPosition_ = std::fmod(mainPosition_, duration);
-            else
-                mainPlaying_ = false;
+            if (loop_) mainPosition_ = std::fmod(mainPosition_, duration);
+            else mainPlaying_ = false;
         }
     }
     for (float& left : oneShotsLeft_) left -= seconds;
     std::erase_if(oneShotsLeft_, [](float left) { return left <= 0.0f; });
 }
 
-SilentAudioDevice::SilentAudioDevice()
-    : registry_(std::make_shared<detail::SilentChannelRegistry>()) {}
+SilentAudioDevice::SilentAudioDevice() : registry_(std::make_shared<detail::SilentChannelRegistry>()) {}
 
 std::unique_ptr<AudioChannel> SilentAudioDevice::CreateChannel() {
     return std::make_unique<SilentAudioChannel>(registry_);

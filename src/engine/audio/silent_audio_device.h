@@ -20,7 +20,7 @@ struct SilentChannelRegistry {
 }  // namespace detail
 
 class SilentAudioChannel final : public AudioChannel {
-  public:
+public:
     explicit SilentAudioChannel(std::shared_ptr<detail::SilentChannelRegistry> registry);
     ~SilentAudioChannel() override;
     SilentAudioChannel(const SilentAudioChannel&) = delete;
@@ -47,7 +47,7 @@ class SilentAudioChannel final : public AudioChannel {
     // Moves simulated time on; called by the device's Update.
     void Advance(float seconds);
 
-  private:
+private:
     bool CanPlay() const;
     void StartMain();
 
@@ -64,7 +64,7 @@ class SilentAudioChannel final : public AudioChannel {
 };
 
 class SilentAudioDevice final : public AudioDevice {
-  public:
+public:
     SilentAudioDevice();
 
     std::unique_ptr<AudioChannel> CreateChannel() override;
@@ -74,7 +74,7 @@ class SilentAudioDevice final : public AudioDevice {
     void Update(float unscaledSeconds) override;
     bool IsSilent() const override { return true; }
 
-  private:
+private:
     std::shared_ptr<detail::SilentChannelRegistry> registry_;
     bool paused_ = false;
 };

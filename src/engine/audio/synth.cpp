@@ -34,20 +34,16 @@ float PolyBlep(float t, float dt) {
 
 float Oscillator(Wave wave, float phase, float dt, float duty, NoiseSource& noise) {
     switch (wave) {
-        case Wave::Sine:
-            return std::sin(kTwoPi * phase);
-        case Wave::Triangle:
-            return 1.0f - 4.0f * std::fabs(phase - 0.5f);
-        case Wave::Saw:
-            return 2.0f * phase - 1.0f - PolyBlep(phase, dt);
+        case Wave::Sine: return std::sin(kTwoPi * phase);
+        case Wave::Triangle: return 1.0f - 4.0f * std::fabs(phase - 0.5f);
+        case Wave::Saw: return 2.0f * phase - 1.0f - PolyBlep(phase, dt);
         case Wave::Square: {
             float v = phase < duty ? 1.0f : -1.0f;
             v += PolyBlep(phase, dt);
             v -= PolyBlep(std::fmod(phase + 1.0f - duty, 1.0f), dt);
             return v - (2.0f * duty - 1.0f);  // no DC offset for narrow pulses
         }
-        case Wave::Noise:
-            return noise.Next();
+        case Wave::Noise: return noise.Next();
     }
     return 0.0f;
 }
@@ -80,8 +76,7 @@ float Envelope::Level(float t, float held) const {
     if (t < 0.0f) return 0.0f;
     auto beforeRelease = [this](float time) {
         if (time < attack) return time / attack;
-        if (time < attack + decay)
-            return sustain + (1.0f - sustain) * DecayCurve((time - attack) / decay);
+        if (time < attack + decay) return sustain + (1.0f - sustain) * DecayCurve((time - attack) / decay);
         return sustain;
     };
     if (held <= 0.0f || t < held) return t < Length(held) ? beforeRelease(t) : 0.0f;
@@ -100,8 +95,7 @@ Samples Render(const Tone& tone, int sampleRate) {
     Samples out(SamplesFor(length, sampleRate));
     const float glide = tone.glideSeconds > 0.0f ? tone.glideSeconds : length;
     const float sr = static_cast<float>(sampleRate);
-    const float glideLog =
-        tone.endFrequency > 0.0f ? std::log(tone.endFrequency / tone.frequency) : 0.0f;
+    const float glideLog = tone.endFrequency > 0.0f ? std::log(tone.endFrequency / tone.frequency) : 0.0f;
     NoiseSource noise(tone.seed);
     float phase = 0.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -109,14 +103,11 @@ Samples Render(const Tone& tone, int sampleRate) {
         float hz = tone.frequency;
         if (tone.endFrequency > 0.0f) hz *= std::exp(glideLog * std::min(t / glide, 1.0f));
         if (tone.vibratoHz > 0.0f && tone.vibratoSemitones != 0.0f) {
-            const float fade =
-                tone.vibratoFade > 0.0f ? std::max(0.0f, 1.0f - t / tone.vibratoFade) : 1.0f;
-            hz *= std::exp2(tone.vibratoSemitones * fade * std::sin(kTwoPi * tone.vibratoHz * t) /
-                            12.0f);
+            const float fade = tone.vibratoFade > 0.0f ? std::max(0.0f, 1.0f - t / tone.vibratoFade) : 1.0f;
+            hz *= std::exp2(tone.vibratoSemitones * fade * std::sin(kTwoPi * tone.vibratoHz * t) / 12.0f);
         }
         const float dt = std::min(hz / sr, 0.5f);
-        out[i] = Oscillator(tone.wave, phase, dt, tone.duty, noise) *
-                 tone.envelope.Level(t, tone.held) * tone.gain;
+        out[i] = Oscillator(tone.wave, phase, dt, tone.duty, noise) * tone.envelope.Level(t, tone.held) * tone.gain;
         phase += dt;
         phase -= std::floor(phase);
     }
@@ -124,18 +115,14 @@ Samples Render(const Tone& tone, int sampleRate) {
     return out;
 }
 
-Samples Silence(float seconds, int sampleRate) {
-    return Samples(SamplesFor(seconds, sampleRate), 0.0f);
-}
+Samples Silence(float seconds, int sampleRate) { return Samples(SamplesFor(seconds, sampleRate), 0.0f); }
 
 void LowPass(Samples& samples, float fromHz, float toHz, int sampleRate) {
     float y = 0.0f;
     const bool fixed = toHz <= 0.0f;
     const float fixedA = OnePoleCoefficient(fromHz, sampleRate);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float a =
-            fixed ? fixedA
-                  : OnePoleCoefficient(SweptHz(fromHz, toHz, i, samples.size()), sampleRate);
+        const float a = fixed ? fixedA : OnePoleCoefficient(SweptHz(fromHz, toHz, i, samples.size()), sampleRate);
         y += a * (samples[i] - y);
         samples[i] = y;
     }
@@ -169,8 +156,7 @@ void BandPass(Samples& samples, float fromHz, float toHz, float q, int sampleRat
     }
 }
 
-void Echo(Samples& samples, float delaySeconds, float feedback, float wet, bool circular,
-          int sampleRate) {
+void Echo(Samples& samples, float delaySeconds, float feedback, float wet, bool circular, int sampleRate) {
     const std::size_t delay = SamplesFor(delaySeconds, sampleRate);
     if (delay == 0 || samples.empty() || wet == 0.0f) return;
     feedback = Clamp(feedback, 0.0f, 0.95f);
@@ -180,8 +166,7 @@ void Echo(Samples& samples, float delaySeconds, float feedback, float wet, bool 
     if (!circular) samples.resize(dry.size() + delay * static_cast<std::size_t>(taps), 0.0f);
     float level = wet;
     for (int k = 1; k <= taps; ++k, level *= feedback) {
-        MixInto(samples, dry,
-                (delay * static_cast<std::size_t>(k)) % (circular ? dry.size() : SIZE_MAX), level,
+        MixInto(samples, dry, (delay * static_cast<std::size_t>(k)) % (circular ? dry.size() : SIZE_MAX), level,
                 circular);
     }
 }
@@ -235,16 +220,10 @@ void Normalize(Samples& samples, float peak) {
     if (current > 0.0f) Gain(samples, peak / current);
 }
 
-float DbToGain(float decibels) {
-    return std::pow(10.0f, decibels / 20.0f);
-}
-float GainToDb(float gain) {
-    return gain > 0.0f ? 20.0f * std::log10(gain) : -200.0f;
-}
+float DbToGain(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
+float GainToDb(float gain) { return gain > 0.0f ? 20.0f * std::log10(gain) : -200.0f; }
 
-float MidiToFrequency(float midi) {
-    return 440.0f * std::exp2((midi - 69.0f) / 12.0f);
-}
+float MidiToFrequency(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
 
 int NoteToMidi(std::string_view name) {
     static constexpr int kLetterSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
@@ -271,8 +250,7 @@ int NoteToMidi(std::string_view name) {
     return midi >= 0 && midi <= 127 ? midi : -1;
 }
 
-Samples RenderLoop(const std::vector<Note>& notes, const Tone& voice, float bpm, float loopBeats,
-                   int sampleRate) {
+Samples RenderLoop(const std::vector<Note>& notes, const Tone& voice, float bpm, float loopBeats, int sampleRate) {
     const float secondsPerBeat = 60.0f / bpm;
     Samples loop(SamplesFor(loopBeats * secondsPerBeat, sampleRate), 0.0f);
     if (loop.empty()) return loop;
@@ -282,20 +260,18 @@ Samples RenderLoop(const std::vector<Note>& notes, const Tone& voice, float bpm,
         if (tone.endFrequency > 0.0f) tone.endFrequency *= tone.frequency / voice.frequency;
         tone.held = note.beats * secondsPerBeat;
         tone.gain *= note.velocity;
-        const auto start =
-            static_cast<std::size_t>(std::lround(note.beat * secondsPerBeat * sampleRate));
+        const auto start = static_cast<std::size_t>(std::lround(note.beat * secondsPerBeat * sampleRate));
         MixInto(loop, Render(tone, sampleRate), start % loop.size(), 1.0f, true);
     }
     return loop;
 }
 
-void PlaceInLoop(Samples& loop, const Samples& sound, const std::vector<float>& beats, float bpm,
-                 float gain, int sampleRate) {
+void PlaceInLoop(Samples& loop, const Samples& sound, const std::vector<float>& beats, float bpm, float gain,
+                 int sampleRate) {
     if (loop.empty()) return;
     const float secondsPerBeat = 60.0f / bpm;
     for (float beat : beats) {
-        const auto start =
-            static_cast<std::size_t>(std::lround(beat * secondsPerBeat * sampleRate));
+        const auto start = static_cast<std::size_t>(std::lround(beat * secondsPerBeat * sampleRate));
         MixInto(loop, sound, start % loop.size(), gain, true);
     }
 }

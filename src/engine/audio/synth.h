@@ -20,11 +20,11 @@ enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
 // White noise in -1..1 from a 32-bit xorshift: the same seed gives the same sequence.
 class NoiseSource {
-  public:
+public:
     explicit NoiseSource(uint32_t seed = 1);
     float Next();
 
-  private:
+private:
     uint32_t state_;
 };
 
@@ -76,13 +76,11 @@ void BandPass(Samples& samples, float fromHz, float toHz, float q, int sampleRat
 
 // Repeats of the signal every delaySeconds, each `feedback` times the last, added at `wet`.
 // Circular echoes wrap around the end so a music loop stays seamless.
-void Echo(Samples& samples, float delaySeconds, float feedback, float wet, bool circular,
-          int sampleRate = kSampleRate);
+void Echo(Samples& samples, float delaySeconds, float feedback, float wet, bool circular, int sampleRate = kSampleRate);
 
 // Adds src * gain into dst starting at `offset`; dst grows to fit unless `wrap`, in which case
 // the part past the end continues from the beginning (for loops).
-void MixInto(Samples& dst, const Samples& src, std::size_t offset, float gain = 1.0f,
-             bool wrap = false);
+void MixInto(Samples& dst, const Samples& src, std::size_t offset, float gain = 1.0f, bool wrap = false);
 // Scales every sample; the fades ramp linearly over the first / last `seconds`.
 void Gain(Samples& samples, float gain);
 void FadeIn(Samples& samples, float seconds, int sampleRate = kSampleRate);
@@ -114,8 +112,8 @@ struct Note {
 Samples RenderLoop(const std::vector<Note>& notes, const Tone& voice, float bpm, float loopBeats,
                    int sampleRate = kSampleRate);
 // Adds a ready-made sound (a drum hit) at each beat into a loop, wrapping like RenderLoop.
-void PlaceInLoop(Samples& loop, const Samples& sound, const std::vector<float>& beats, float bpm,
-                 float gain = 1.0f, int sampleRate = kSampleRate);
+void PlaceInLoop(Samples& loop, const Samples& sound, const std::vector<float>& beats, float bpm, float gain = 1.0f,
+                 int sampleRate = kSampleRate);
 
 // Converts to a 16-bit clip, rounding and clamping to the sample range.
 AudioClip ToClip(const Samples& samples, std::string name, int sampleRate = kSampleRate);

@@ -48,8 +48,7 @@ std::vector<uint8_t> EncodeWav(const AudioClip& clip) {
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
     const std::vector<uint8_t> bytes = EncodeWav(clip);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
         log::Warning("audio: cannot write " + path.string());

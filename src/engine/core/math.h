@@ -14,8 +14,7 @@ inline constexpr float kRadToDeg = 180.0f / kPi;
 inline constexpr float kFloatTolerance = 1e-6f;
 
 inline bool Approximately(float a, float b) {
-    return std::fabs(a - b) <= std::max(kFloatTolerance * std::max(std::fabs(a), std::fabs(b)),
-                                         kFloatTolerance * 8.0f);
+    return std::fabs(a - b) <= std::max(kFloatTolerance * std::max(std::fabs(a), std::fabs(b)), kFloatTolerance * 8.0f);
 }
 inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
@@ -37,9 +36,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
     float Dot(Vec2 o) const { return x * o.x + y * o.y; }
@@ -68,17 +79,25 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
     static constexpr Vec3 One() { return {1, 1, 1}; }
 };
 inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
-    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
-}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
 
 // Linear RGBA colour with components in [0, 1].
 struct Color {

@@ -4,13 +4,10 @@
 
 namespace engine {
 
-void Input::QueueKey(Key key, bool down) {
-    queue_.push_back({EventKind::Key, key, down});
-}
+void Input::QueueKey(Key key, bool down) { queue_.push_back({EventKind::Key, key, down}); }
 
 void Input::QueuePointer(int id, Vec2 position, bool down) {
-    queue_.push_back({down ? EventKind::PointerDown : EventKind::PointerUp, Key::Unknown, down, id,
-                      position});
+    queue_.push_back({down ? EventKind::PointerDown : EventKind::PointerUp, Key::Unknown, down, id, position});
 }
 
 void Input::QueuePointerMove(int id, Vec2 position) {
@@ -25,9 +22,7 @@ void Input::QueuePad(int padIndex, PadButton button, bool down) {
 
 void Input::QueuePadAdded(int padIndex) { queue_.push_back({EventKind::PadAdded, Key::Unknown, false, padIndex}); }
 
-void Input::QueuePadRemoved(int padIndex) {
-    queue_.push_back({EventKind::PadRemoved, Key::Unknown, false, padIndex});
-}
+void Input::QueuePadRemoved(int padIndex) { queue_.push_back({EventKind::PadRemoved, Key::Unknown, false, padIndex}); }
 
 void Input::QueueWheel(Vec2 position, Vec2 notches) {
     Event e{EventKind::Wheel};

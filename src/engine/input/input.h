@@ -15,12 +15,69 @@ namespace engine {
 
 enum class Key : uint8_t {
     Unknown,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Space, Enter, Escape, Tab, Backspace,
-    Left, Right, Up, Down,
-    LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Space,
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    LeftShift,
+    RightShift,
+    LeftCtrl,
+    RightCtrl,
+    LeftAlt,
+    RightAlt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count
 };
 
@@ -56,7 +113,17 @@ struct PointerState {
 class Input {
 public:
     // One raw event as a backend queued it (the unit a recording of a round keeps).
-    enum class EventKind : uint8_t { Key, PointerDown, PointerUp, PointerMove, ReleaseAll, Pad, PadAdded, PadRemoved, Wheel };
+    enum class EventKind : uint8_t {
+        Key,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        ReleaseAll,
+        Pad,
+        PadAdded,
+        PadRemoved,
+        Wheel
+    };
     struct Event {
         EventKind kind;
         Key key = Key::Unknown;
@@ -108,15 +175,9 @@ public:
     const PointerState* Pointer(int id) const;
 
     static constexpr int kMaxPads = 4;
-    bool GetPad(int pad, PadButton b) const {
-        return !captured_ && ValidPad(pad) && padHeld_[pad][PadIndex(b)];
-    }
-    bool GetPadDown(int pad, PadButton b) const {
-        return !captured_ && ValidPad(pad) && padPressed_[pad][PadIndex(b)];
-    }
-    bool GetPadUp(int pad, PadButton b) const {
-        return !captured_ && ValidPad(pad) && padReleased_[pad][PadIndex(b)];
-    }
+    bool GetPad(int pad, PadButton b) const { return !captured_ && ValidPad(pad) && padHeld_[pad][PadIndex(b)]; }
+    bool GetPadDown(int pad, PadButton b) const { return !captured_ && ValidPad(pad) && padPressed_[pad][PadIndex(b)]; }
+    bool GetPadUp(int pad, PadButton b) const { return !captured_ && ValidPad(pad) && padReleased_[pad][PadIndex(b)]; }
     // Any key, pointer or controller button went down this frame (a player is there).
     bool AnyPressedThisFrame() const;
     // A controller holds the slot (from its added event to its removed one).

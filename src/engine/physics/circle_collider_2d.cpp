@@ -13,11 +13,9 @@ void CircleCollider2D::SetRadius(float radius) {
     Rebuild();
 }
 
-const b2Shape& CircleCollider2D::BuildShape(const Placement& placement,
-                                            ShapeStorage& storage) const {
+const b2Shape& CircleCollider2D::BuildShape(const Placement& placement, ShapeStorage& storage) const {
     storage.circle.m_p = {placement.center.x, placement.center.y};
-    storage.circle.m_radius =
-        std::max(std::fabs(radius_) * std::max(placement.scale.x, placement.scale.y), 1e-3f);
+    storage.circle.m_radius = std::max(std::fabs(radius_) * std::max(placement.scale.x, placement.scale.y), 1e-3f);
     return storage.circle;
 }
 

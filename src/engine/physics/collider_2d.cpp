@@ -121,8 +121,7 @@ namespace {
 template <class Fn>
 void ForEachContactOf(b2Fixture* fixture, Fn&& fn) {
     for (b2ContactEdge* e = fixture->GetBody()->GetContactList(); e; e = e->next)
-        if (e->contact->GetFixtureA() == fixture || e->contact->GetFixtureB() == fixture)
-            fn(*e->contact);
+        if (e->contact->GetFixtureA() == fixture || e->contact->GetFixtureB() == fixture) fn(*e->contact);
 }
 }  // namespace
 
@@ -186,8 +185,7 @@ Bounds2D Collider2D::Bounds() const {
     }
     // The corners alone: Box2D's polygon skin is not part of the collider's size.
     const auto& polygon = static_cast<const b2PolygonShape&>(shape);
-    Bounds2D b{{polygon.m_vertices[0].x, polygon.m_vertices[0].y},
-               {polygon.m_vertices[0].x, polygon.m_vertices[0].y}};
+    Bounds2D b{{polygon.m_vertices[0].x, polygon.m_vertices[0].y}, {polygon.m_vertices[0].x, polygon.m_vertices[0].y}};
     for (int i = 1; i < polygon.m_count; ++i) {
         const b2Vec2& v = polygon.m_vertices[i];
         b.min = {std::min(b.min.x, v.x), std::min(b.min.y, v.y)};

@@ -17,10 +17,10 @@ struct ContactPoint2D {
 // Passed to OnCollisionEnter2D / Stay2D / Exit2D. The pointers stay valid for the whole
 // notification (objects are only freed at the end of the frame) but must not be kept.
 struct Collision2D {
-    GameObject* gameObject = nullptr;     // the other object (never null)
-    Collider2D* collider = nullptr;       // the other object's collider
-    Collider2D* otherCollider = nullptr;  // the receiver's own collider
-    Rigidbody2D* rigidbody = nullptr;     // the other collider's body, or null for a lone collider
+    GameObject* gameObject = nullptr;       // the other object (never null)
+    Collider2D* collider = nullptr;         // the other object's collider
+    Collider2D* otherCollider = nullptr;    // the receiver's own collider
+    Rigidbody2D* rigidbody = nullptr;       // the other collider's body, or null for a lone collider
     Rigidbody2D* otherRigidbody = nullptr;  // the receiver's body, or null
     // Up to two points of the contact manifold; 0 on Exit (the shapes no longer touch).
     int contactCount = 0;

@@ -11,9 +11,7 @@ namespace engine {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
 
@@ -35,8 +33,7 @@ void PhysicsWorld::FillEvent(ContactEvent& e, const void* contactPtr, bool withP
         for (int i = 0; i < e.pointCount; ++i) e.points[i] = ToVec(wm.points[i]);
         at = wm.points[0];
     }
-    e.velocityAtoB = ToVec(bodyA->GetLinearVelocityFromWorldPoint(at) -
-                           bodyB->GetLinearVelocityFromWorldPoint(at));
+    e.velocityAtoB = ToVec(bodyA->GetLinearVelocityFromWorldPoint(at) - bodyB->GetLinearVelocityFromWorldPoint(at));
 }
 
 void PhysicsWorld::Record(EventKind kind, b2Fixture* a, b2Fixture* b, const void* contact) {
@@ -104,8 +101,8 @@ void PhysicsWorld::DispatchToSide(const ContactEvent& e, bool sideA) {
     Collider2D* own = sideA ? e.colliderA : e.colliderB;
     Collider2D* other = sideA ? e.colliderB : e.colliderA;
 
-    const bool trigger = e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerExit ||
-                         e.kind == EventKind::TriggerStay;
+    const bool trigger =
+        e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerExit || e.kind == EventKind::TriggerStay;
     Collision2D collision;
     if (!trigger) {
         collision.gameObject = &other->gameObject();

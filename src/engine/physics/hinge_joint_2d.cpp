@@ -57,10 +57,8 @@ bool HingeJoint2D::TryCreate() {
     const Transform& self = transform();
     const Vec2 worldAnchor = self.TransformPoint(anchor_);
     if (autoConfigure_)
-        connectedAnchor_ =
-            connected ? connected->transform().InverseTransformPoint(worldAnchor) : worldAnchor;
-    const Vec2 worldConnected =
-        connected ? connected->transform().TransformPoint(connectedAnchor_) : connectedAnchor_;
+        connectedAnchor_ = connected ? connected->transform().InverseTransformPoint(worldAnchor) : worldAnchor;
+    const Vec2 worldConnected = connected ? connected->transform().TransformPoint(connectedAnchor_) : connectedAnchor_;
     const float otherRotation = connected ? connected->transform().Rotation() : 0.0f;
     if (!referenceKnown_) {
         referenceAngle_ = (self.Rotation() - otherRotation) * kDegToRad;

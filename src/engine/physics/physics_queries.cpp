@@ -43,8 +43,7 @@ Ray MakeRay(Vec2 origin, Vec2 direction, float distance) {
     return r;
 }
 
-RaycastHit2D MakeHit(Collider2D* c, const b2Vec2& point, const b2Vec2& normal, float fraction,
-                     float length) {
+RaycastHit2D MakeHit(Collider2D* c, const b2Vec2& point, const b2Vec2& normal, float fraction, float length) {
     RaycastHit2D hit;
     hit.collider = c;
     hit.rigidbody = c->AttachedRigidbody();
@@ -58,8 +57,7 @@ RaycastHit2D MakeHit(Collider2D* c, const b2Vec2& point, const b2Vec2& normal, f
 class ClosestHit : public b2RayCastCallback {
 public:
     ClosestHit(uint16_t mask, bool triggers) : mask_(mask), triggers_(triggers) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                        float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = Accepted(fixture, mask_, triggers_);
         if (!c) return -1;  // skip this fixture, keep looking
         collider = c;
@@ -81,8 +79,7 @@ class AllHits : public b2RayCastCallback {
 public:
     AllHits(std::vector<RaycastHit2D>& hits, uint16_t mask, bool triggers, float length)
         : hits_(hits), mask_(mask), triggers_(triggers), length_(length) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                        float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (Collider2D* c = Accepted(fixture, mask_, triggers_))
             hits_.push_back(MakeHit(c, point, normal, fraction, length_));
         return 1;  // whole ray
@@ -98,13 +95,12 @@ private:
 // Collects the fixtures whose shape really overlaps the query shape.
 class OverlapQuery : public b2QueryCallback {
 public:
-    OverlapQuery(const b2Shape& shape, const b2Transform& xf, std::vector<Collider2D*>& out,
-                 uint16_t mask, bool triggers)
+    OverlapQuery(const b2Shape& shape, const b2Transform& xf, std::vector<Collider2D*>& out, uint16_t mask,
+                 bool triggers)
         : shape_(shape), xf_(xf), out_(out), mask_(mask), triggers_(triggers) {}
     bool ReportFixture(b2Fixture* fixture) override {
         Collider2D* c = Accepted(fixture, mask_, triggers_);
-        if (c && b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, xf_,
-                               fixture->GetBody()->GetTransform()))
+        if (c && b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, xf_, fixture->GetBody()->GetTransform()))
             out_.push_back(c);
         return true;
     }
@@ -119,8 +115,8 @@ private:
 
 }  // namespace
 
-std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
-                                                  uint16_t mask, bool hitTriggers) {
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint16_t mask,
+                                                  bool hitTriggers) {
     Ray ray = MakeRay(origin, direction, distance);
     if (!ray.valid) return std::nullopt;
     ClosestHit cb(mask, hitTriggers);
@@ -135,10 +131,8 @@ namespace {
 class ClosestTouchable : public b2RayCastCallback {
 public:
     using Touch = std::function<bool(b2Fixture*)>;
-    ClosestTouchable(uint16_t mask, bool triggers, Touch touch)
-        : closest_(mask, triggers), touch_(std::move(touch)) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                        float fraction) override {
+    ClosestTouchable(uint16_t mask, bool triggers, Touch touch) : closest_(mask, triggers), touch_(std::move(touch)) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!touch_(fixture)) return -1;
         return closest_.ReportFixture(fixture, point, normal, fraction);
     }
@@ -150,15 +144,13 @@ private:
 };
 
 bool Contains(const b2AABB& box, const b2Vec2& p) {
-    return p.x >= box.lowerBound.x && p.x <= box.upperBound.x && p.y >= box.lowerBound.y &&
-           p.y <= box.upperBound.y;
+    return p.x >= box.lowerBound.x && p.x <= box.upperBound.x && p.y >= box.lowerBound.y && p.y <= box.upperBound.y;
 }
 
 }  // namespace
 
-std::optional<RaycastHit2D> PhysicsWorld::RaycastFrom(const Collider2D& collider, Vec2 origin,
-                                                      Vec2 direction, float distance,
-                                                      uint16_t mask, bool hitTriggers) {
+std::optional<RaycastHit2D> PhysicsWorld::RaycastFrom(const Collider2D& collider, Vec2 origin, Vec2 direction,
+                                                      float distance, uint16_t mask, bool hitTriggers) {
     b2Fixture* mine = collider.Fixture();
     if (!mine) return Raycast(origin, direction, distance, mask, hitTriggers);
     Ray ray = MakeRay(origin, direction, distance);
@@ -204,8 +196,8 @@ std::optional<RaycastHit2D> PhysicsWorld::RaycastFrom(const Collider2D& collider
     return MakeHit(best, point, bestOut.normal, bestOut.fraction, ray.length);
 }
 
-int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
-                             std::vector<RaycastHit2D>& hits, uint16_t mask, bool hitTriggers) {
+int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits,
+                             uint16_t mask, bool hitTriggers) {
     hits.clear();
     Ray ray = MakeRay(origin, direction, distance);
     if (!ray.valid) return 0;
@@ -217,8 +209,8 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
 }
 
 namespace {
-int Overlap(b2World& world, const b2Shape& shape, const b2Transform& xf,
-            std::vector<Collider2D*>& results, uint16_t mask, bool hitTriggers) {
+int Overlap(b2World& world, const b2Shape& shape, const b2Transform& xf, std::vector<Collider2D*>& results,
+            uint16_t mask, bool hitTriggers) {
     results.clear();
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
@@ -228,20 +220,19 @@ int Overlap(b2World& world, const b2Shape& shape, const b2Transform& xf,
 }
 }  // namespace
 
-int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& results,
-                                uint16_t mask, bool hitTriggers) {
+int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& results, uint16_t mask,
+                                bool hitTriggers) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
     b2Transform xf({center.x, center.y}, b2Rot(0));
     return Overlap(*world_, circle, xf, results, mask, hitTriggers);
 }
 
-int PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDegrees,
-                             std::vector<Collider2D*>& results, uint16_t mask, bool hitTriggers) {
+int PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, std::vector<Collider2D*>& results,
+                             uint16_t mask, bool hitTriggers) {
     b2PolygonShape box;
     constexpr float kMinHalf = 1e-4f;
-    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinHalf),
-                 std::max(std::fabs(size.y) * 0.5f, kMinHalf));
+    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinHalf), std::max(std::fabs(size.y) * 0.5f, kMinHalf));
     // Polygons carry a thin skin; a query box should be exactly as large as asked.
     box.m_radius = 0;
     b2Transform xf({center.x, center.y}, b2Rot(angleDegrees * kDegToRad));

@@ -18,9 +18,7 @@ namespace engine {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 // A little under Box2D's b2_maxTranslation (the most a body may travel in one step).
 constexpr float kMaxFlownMove = 0.9f * b2_maxTranslation;
@@ -36,19 +34,15 @@ int DepthOf(const Transform& t) {
 
 // Box2D's callbacks. They run inside b2World::Step (and inside body and fixture removal), so
 // they only record or answer; game code never runs from here.
-class PhysicsWorld::Listener : public b2ContactListener,
-                               public b2ContactFilter,
-                               public b2DestructionListener {
+class PhysicsWorld::Listener : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
 public:
     explicit Listener(PhysicsWorld& world) : world_(world) {}
 
     void BeginContact(b2Contact* contact) override {
-        world_.Record(EventKind::CollisionEnter, contact->GetFixtureA(), contact->GetFixtureB(),
-                      contact);
+        world_.Record(EventKind::CollisionEnter, contact->GetFixtureA(), contact->GetFixtureB(), contact);
     }
     void EndContact(b2Contact* contact) override {
-        world_.Record(EventKind::CollisionExit, contact->GetFixtureA(), contact->GetFixtureB(),
-                      contact);
+        world_.Record(EventKind::CollisionExit, contact->GetFixtureA(), contact->GetFixtureB(), contact);
     }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -63,8 +57,7 @@ public:
         if (Collider2D* c = ColliderOf(fixture)) c->fixture_ = nullptr;
     }
     void SayGoodbye(b2Joint* joint) override {
-        if (auto* h = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer))
-            h->joint_ = nullptr;
+        if (auto* h = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) h->joint_ = nullptr;
     }
 
 private:
@@ -225,8 +218,7 @@ b2Body* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* rigidbody, b
     def.angle = rotation * kDegToRad;
     def.enabled = enabled;
     b2Body* body = world_->CreateBody(&def);
-    SyncedBody entry{body,     &transform, rigidbody, DepthOf(transform),
-                     position, rotation,   position,  rotation};
+    SyncedBody entry{body, &transform, rigidbody, DepthOf(transform), position, rotation, position, rotation};
     // Usually at the very end, or before the few bodies that hang under parents.
     auto at = std::upper_bound(bodies_.begin(), bodies_.end(), entry.depth,
                                [](int depth, const SyncedBody& s) { return depth < s.depth; });
@@ -251,9 +243,7 @@ void PhysicsWorld::SweepRemovedBodies() {
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i].body->GetUserData().pointer = i;
 }
 
-Vec2 PhysicsWorld::StepStartOf(b2Body& body) const {
-    return bodies_[body.GetUserData().pointer].stepStart;
-}
+Vec2 PhysicsWorld::StepStartOf(b2Body& body) const { return bodies_[body.GetUserData().pointer].stepStart; }
 
 bool PhysicsWorld::DrawOffsetOf(b2Body& body, Affine2& offset) const {
     const SyncedBody& s = bodies_[body.GetUserData().pointer];
@@ -302,9 +292,7 @@ void PhysicsWorld::ForgetCollider(Collider2D& collider) {
     UnqueueCollider(collider);
     for (Collider2D* partner : collider.ignoring_) std::erase(partner->ignoring_, &collider);
     collider.ignoring_.clear();
-    auto names = [&](const ContactEvent& e) {
-        return e.colliderA == &collider || e.colliderB == &collider;
-    };
+    auto names = [&](const ContactEvent& e) { return e.colliderA == &collider || e.colliderB == &collider; };
     std::erase_if(events_, names);
     std::erase_if(dispatching_, names);
     std::erase_if(stays_, names);

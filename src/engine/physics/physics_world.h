@@ -91,8 +91,8 @@ public:
     // --- queries (on the world as of the last step; colliders disabled or filtered out by
     // `mask` against their category are skipped, triggers unless asked for). A ray that
     // starts inside a shape does not hit that shape.
-    std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
-                                        uint16_t mask = 0xFFFF, bool hitTriggers = false);
+    std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, uint16_t mask = 0xFFFF,
+                                        bool hitTriggers = false);
     // The nearest hit along the ray among the colliders that `collider` can touch: the pair
     // passes the contact filter (categories and masks, ignored pairs, joints that do not
     // collide, two bodies neither of which is dynamic); `mask` and `hitTriggers` as for
@@ -101,16 +101,15 @@ public:
     // answered from the pairs Box2D keeps for it, a handful of shapes, instead of a walk of
     // the whole world. The answer is the same either way, except that a collider made or
     // un-ignored since the last step joins those pairs only in the next one.
-    std::optional<RaycastHit2D> RaycastFrom(const Collider2D& collider, Vec2 origin, Vec2 direction,
-                                            float distance, uint16_t mask = 0xFFFF,
-                                            bool hitTriggers = false);
+    std::optional<RaycastHit2D> RaycastFrom(const Collider2D& collider, Vec2 origin, Vec2 direction, float distance,
+                                            uint16_t mask = 0xFFFF, bool hitTriggers = false);
     // Every hit along the ray, nearest first, into `hits` (cleared first). Returns the count.
-    int RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits,
-                   uint16_t mask = 0xFFFF, bool hitTriggers = false);
+    int RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits, uint16_t mask = 0xFFFF,
+                   bool hitTriggers = false);
     // Colliders overlapping the circle / the box (size, turned by angleDegrees) into
     // `results` (cleared first). Returns the count.
-    int OverlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& results,
-                      uint16_t mask = 0xFFFF, bool hitTriggers = false);
+    int OverlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& results, uint16_t mask = 0xFFFF,
+                      bool hitTriggers = false);
     int OverlapBox(Vec2 center, Vec2 size, float angleDegrees, std::vector<Collider2D*>& results,
                    uint16_t mask = 0xFFFF, bool hitTriggers = false);
 
@@ -135,8 +134,14 @@ private:
     friend class HingeJoint2D;
     class Listener;
 
-    enum class EventKind : uint8_t { CollisionEnter, CollisionExit, TriggerEnter, TriggerExit,
-                                     CollisionStay, TriggerStay };
+    enum class EventKind : uint8_t {
+        CollisionEnter,
+        CollisionExit,
+        TriggerEnter,
+        TriggerExit,
+        CollisionStay,
+        TriggerStay
+    };
     // One side-independent record of a contact change, dispatched to both sides.
     struct ContactEvent {
         EventKind kind;
@@ -204,7 +209,7 @@ private:
 
     // Sorted by depth, then by creation. Each body's user data holds its index here.
     std::vector<SyncedBody> bodies_;
-    size_t removedBodies_ = 0;  // entries of bodies_ whose body is gone
+    size_t removedBodies_ = 0;          // entries of bodies_ whose body is gone
     std::vector<Rigidbody2D*> movers_;  // MovePosition requests of the coming step
     std::vector<Collider2D*> pendingColliders_;
     std::vector<HingeJoint2D*> pendingJoints_;

@@ -45,8 +45,7 @@ void Rigidbody2D::Awake() {
     // before a rigidbody existed) move onto it; the ones still asleep attach when they wake.
     for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) {
         if (!c->fixture_ && !c->pending_) continue;  // disabled or not awake yet
-        if (c->rigidbody_ == this || c->gameObject().GetComponentInParent<Rigidbody2D>() != this)
-            continue;
+        if (c->rigidbody_ == this || c->gameObject().GetComponentInParent<Rigidbody2D>() != this) continue;
         c->Detach();
         c->Attach();
     }
@@ -208,9 +207,7 @@ Vec2 Rigidbody2D::ContactPosition() const {
     return transform().Position().xy();
 }
 
-float Rigidbody2D::Rotation() const {
-    return body_ ? body_->GetAngle() * kRadToDeg : transform().Rotation();
-}
+float Rigidbody2D::Rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform().Rotation(); }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
     if (!body_) {  // nothing to fly yet: the body will simply be made there
@@ -238,9 +235,7 @@ void Rigidbody2D::QueueMove() {
     World().QueueMove(*this);
 }
 
-bool Rigidbody2D::DrawOffset(Affine2& offset) const {
-    return body_ && World().DrawOffsetOf(*body_, offset);
-}
+bool Rigidbody2D::DrawOffset(Affine2& offset) const { return body_ && World().DrawOffsetOf(*body_, offset); }
 
 void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);

@@ -17,9 +17,7 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 // dragging a window edge would otherwise redo it frame after frame.
 constexpr double kResizeSettleSeconds = 0.25;
 
-double Seconds(Uint64 ticks) {
-    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 // Sleeps until `deadline` (performance-counter ticks). SDL_Delay is coarse, so the last
 // millisecond is left to the next frame rather than spun away.
@@ -105,8 +103,7 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
             result.quit = true;
             break;
         }
-        if (!backend.Headless() && targetFps > 0)
-            WaitUntil(frameStart + frequency / static_cast<Uint64>(targetFps));
+        if (!backend.Headless() && targetFps > 0) WaitUntil(frameStart + frequency / static_cast<Uint64>(targetFps));
     }
 
     engine.time().SetFrozen(false);
@@ -114,7 +111,8 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
     if (!options.screenshotPath.empty()) {
         scene.Render(device);
         Image frame;
-        if (!device.ReadPixels(frame)) log::Error("no pixels to write to " + options.screenshotPath + " (nothing is drawn)");
+        if (!device.ReadPixels(frame))
+            log::Error("no pixels to write to " + options.screenshotPath + " (nothing is drawn)");
         else result.screenshotWritten = WritePng(frame, options.screenshotPath);
     }
     return result;

@@ -16,15 +16,15 @@ class Backend;
 class Engine;
 
 struct RunOptions {
-    int maxFrames = 0;         // 0: no limit. Counts loop iterations, paused ones included.
+    int maxFrames = 0;  // 0: no limit. Counts loop iterations, paused ones included.
     // 0: no limit. Seconds of loop time: the frame times fed to the engine, plus the real time
     // spent paused, so a bounded run always ends.
     double maxSimSeconds = 0;
     // The frame time given to the engine each frame; unset: 1/60 s when headless, the real
     // elapsed time in a window.
     std::optional<float> fixedFrameTime;
-    std::string screenshotPath;  // the last frame is written here as PNG when set
-    bool draw = true;            // false: draw nothing (a screenshot is still rendered)
+    std::string screenshotPath;           // the last frame is written here as PNG when set
+    bool draw = true;                     // false: draw nothing (a screenshot is still rendered)
     std::function<void()> onFocusLost;    // the backend paused (flush preferences, silence audio)
     std::function<void()> onFocusGained;  // the backend resumed
     std::function<void()> onQuit;         // the player closed the window or the game asked to quit
@@ -36,11 +36,11 @@ struct RunOptions {
 };
 
 struct RunResult {
-    int frames = 0;            // loop iterations
-    int simulatedFrames = 0;   // of which the game clock ran (not frozen)
-    int heldFrames = 0;        // of which stepAllowed held the game back
-    double seconds = 0;        // loop time as counted for maxSimSeconds
-    bool quit = false;         // ended by the player or Engine::RequestQuit, not by a limit
+    int frames = 0;           // loop iterations
+    int simulatedFrames = 0;  // of which the game clock ran (not frozen)
+    int heldFrames = 0;       // of which stepAllowed held the game back
+    double seconds = 0;       // loop time as counted for maxSimSeconds
+    bool quit = false;        // ended by the player or Engine::RequestQuit, not by a limit
     bool screenshotWritten = false;
 };
 

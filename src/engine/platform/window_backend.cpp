@@ -26,8 +26,7 @@ struct WindowBackend::Pads {
     }
 };
 
-std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options,
-                                                     std::string* error) {
+std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options, std::string* error) {
     // Set before the video subsystem starts: a tap must not also be a click (and the other way
     // round), and controller buttons are read by position.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -43,8 +42,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     }
     backend->initialised_ = true;
     backend->controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!backend->controllers_)
-        log::Warning(std::string("game controllers unavailable: ") + SDL_GetError());
+    if (!backend->controllers_) log::Warning(std::string("game controllers unavailable: ") + SDL_GetError());
     else  // SDL's own database plus SDL_GAMECONTROLLERCONFIG (and _FILE): pads SDL does not know
           // can be described by the player without a new build
         log::Info("controllers: " + std::to_string(SDL_GameControllerNumMappings()) + " known mappings");
@@ -52,9 +50,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, std::max(options.width, 64),
-                                        std::max(options.height, 64), flags);
+    backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(options.width, 64), std::max(options.height, 64), flags);
     if (!backend->window_) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -67,9 +64,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
         return nullptr;
     }
     const Vec2 out = backend->device_->OutputSize();
-    log::Info("window renderer " + backend->device_->RendererName() + " " +
-              std::to_string(static_cast<int>(out.x)) + "x" + std::to_string(static_cast<int>(out.y)) +
-              (backend->device_->VSync() ? " vsync" : ""));
+    log::Info("window renderer " + backend->device_->RendererName() + " " + std::to_string(static_cast<int>(out.x)) +
+              "x" + std::to_string(static_cast<int>(out.y)) + (backend->device_->VSync() ? " vsync" : ""));
     return backend;
 }
 

@@ -33,8 +33,7 @@ struct WindowOptions {
 class WindowBackend final : public Backend {
 public:
     // Null with a one-line reason in `error` when no window can be opened (no display).
-    static std::unique_ptr<WindowBackend> Create(const WindowOptions& options,
-                                                 std::string* error = nullptr);
+    static std::unique_ptr<WindowBackend> Create(const WindowOptions& options, std::string* error = nullptr);
     ~WindowBackend() override;
     WindowBackend(const WindowBackend&) = delete;
     WindowBackend& operator=(const WindowBackend&) = delete;

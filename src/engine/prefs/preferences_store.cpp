@@ -132,9 +132,7 @@ void PreferencesStore::Load() {
             return;
         case FileReadStatus::NotRegular:
         case FileReadStatus::TooBig:
-        case FileReadStatus::Error:
-            problem = error;
-            break;
+        case FileReadStatus::Error: problem = error; break;
     }
 
     // The main file exists but cannot be used: keep it for a support person, never overwrite an

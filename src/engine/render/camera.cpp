@@ -34,9 +34,7 @@ Camera* Camera::Main(Engine& engine) {
     return scene ? scene->MainCamera() : nullptr;
 }
 
-float Camera::PixelsPerUnitFor(Vec2 outputSize) const {
-    return outputSize.y / (2.0f * orthographicSize_);
-}
+float Camera::PixelsPerUnitFor(Vec2 outputSize) const { return outputSize.y / (2.0f * orthographicSize_); }
 
 Vec2 Camera::ViewCentre() const { return transform().Position().xy() + viewOffset_; }
 

@@ -5,8 +5,7 @@ namespace engine {
 TextureHandle NullRenderDevice::CreateTexture(const Image& image) {
     ++counters_.texturesCreated;
     const uint32_t id = nextTexture_++;
-    sizes_[id] = image.Empty() ? Vec2{1, 1}
-                               : Vec2{static_cast<float>(image.width), static_cast<float>(image.height)};
+    sizes_[id] = image.Empty() ? Vec2{1, 1} : Vec2{static_cast<float>(image.width), static_cast<float>(image.height)};
     return {id};
 }
 

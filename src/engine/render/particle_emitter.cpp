@@ -72,8 +72,7 @@ void ParticleEmitter::Emit(int n) {
 void ParticleEmitter::Simulate(float dt) {
     if (dt <= 0) return;
     Vec2 gravity = settings_.gravity;
-    if (settings_.space == SimulationSpace::Local)
-        gravity = transform().LocalToWorld().Inverse().ApplyVector(gravity);
+    if (settings_.space == SimulationSpace::Local) gravity = transform().LocalToWorld().Inverse().ApplyVector(gravity);
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
@@ -111,8 +110,7 @@ void ParticleEmitter::Draw(DrawContext& context) {
     if (settings_.sprite) {
         texture = settings_.sprite->texture;
     } else {
-        if (defaultTexture_.IsNull())
-            defaultTexture_ = engine().GetSubsystem<SpriteLibrary>().SoftDotSprite().texture;
+        if (defaultTexture_.IsNull()) defaultTexture_ = engine().GetSubsystem<SpriteLibrary>().SoftDotSprite().texture;
         texture = defaultTexture_;
     }
     if (texture.IsNull()) return;
@@ -147,8 +145,8 @@ void ParticleEmitter::Draw(DrawContext& context) {
         ix[4] = b;
         ix[5] = b + 1;
     }
-    context.Device().DrawTriangles(texture, verts.data(), static_cast<int>(verts.size()),
-                                   indices.data(), static_cast<int>(indices.size()));
+    context.Device().DrawTriangles(texture, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                                   static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

@@ -22,19 +22,19 @@ enum class SimulationSpace { World, Local };
 
 struct ParticleSettings {
     int capacity = 256;
-    int burstCount = 20;         // emitted when a cycle starts
-    float emissionRate = 0;      // particles per second while playing
-    float duration = 1.0f;       // length of one cycle
-    bool loop = false;           // start a new cycle (and burst) when one ends
+    int burstCount = 20;     // emitted when a cycle starts
+    float emissionRate = 0;  // particles per second while playing
+    float duration = 1.0f;   // length of one cycle
+    bool loop = false;       // start a new cycle (and burst) when one ends
     bool playOnAwake = true;
     float minLifetime = 0.5f, maxLifetime = 1.0f;
     float minSpeed = 2.0f, maxSpeed = 4.0f;  // world units per second
-    float spreadDegrees = 360;   // full width of the cone around the up axis
-    Vec2 gravity{0, -9.81f};     // world units per second squared, in world space
+    float spreadDegrees = 360;               // full width of the cone around the up axis
+    Vec2 gravity{0, -9.81f};                 // world units per second squared, in world space
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0);
     float startSize = 0.3f, endSize = 0.1f;  // world units
-    std::optional<Sprite> sprite;  // default: the library's soft dot
+    std::optional<Sprite> sprite;            // default: the library's soft dot
     SimulationSpace space = SimulationSpace::World;
     bool unscaledTime = false;
 };

@@ -15,9 +15,9 @@ bool WritePng(const Image& image, const std::string& path) {
         return false;
     }
     // SDL only reads the pixels; the const_cast is for its C signature.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) {
         log::Error(std::string("cannot wrap image for ") + path + ": " + SDL_GetError());
         return false;
@@ -40,8 +40,7 @@ bool ReadImageFile(const std::string& path, Image& out) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(out.rgba.data() + size_t(y) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                    size_t(rgba->w) * 4);
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;

@@ -53,8 +53,8 @@ public:
 
     virtual void Clear(Color color) = 0;
     // Draws indexed triangles; a null texture draws vertex colours only.
-    virtual void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
-                               const int* indices, int indexCount) = 0;
+    virtual void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) = 0;
     // Limits drawing to a rectangle of the output until cleared with nullopt.
     virtual void SetClip(std::optional<PixelRect> clip) = 0;
     virtual void Present() = 0;

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-DrawContext::DrawContext(RenderDevice& device, const Camera& camera, Vec2 outputSize,
-                         const Time& time, std::vector<Vertex>& scratch,
-                         std::vector<int>& scratchIndices, std::vector<Vertex>& transformed)
+DrawContext::DrawContext(RenderDevice& device, const Camera& camera, Vec2 outputSize, const Time& time,
+                         std::vector<Vertex>& scratch, std::vector<int>& scratchIndices,
+                         std::vector<Vertex>& transformed)
     : device_(device),
       camera_(&camera),
       outputSize_(outputSize),
@@ -27,9 +27,9 @@ DrawContext::DrawContext(RenderDevice& device, const Camera& camera, Vec2 output
     viewBounds_ = {center - half, center + half};
 }
 
-DrawContext::DrawContext(RenderDevice& device, const Affine2& worldToScreen, const Bounds2& viewBounds,
-                         Vec2 outputSize, const Time& time, std::vector<Vertex>& scratch,
-                         std::vector<int>& scratchIndices, std::vector<Vertex>& transformed)
+DrawContext::DrawContext(RenderDevice& device, const Affine2& worldToScreen, const Bounds2& viewBounds, Vec2 outputSize,
+                         const Time& time, std::vector<Vertex>& scratch, std::vector<int>& scratchIndices,
+                         std::vector<Vertex>& transformed)
     : device_(device),
       camera_(nullptr),
       outputSize_(outputSize),
@@ -62,8 +62,8 @@ void DrawContext::DrawMesh(const Mesh& mesh, TextureHandle texture, Color tint) 
                           static_cast<int>(mesh.triangles.size()));
 }
 
-void DrawContext::DrawObjectTriangles(TextureHandle texture, const Vertex* vertices,
-                                      int vertexCount, const int* indices, int indexCount) {
+void DrawContext::DrawObjectTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
+                                      const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
     transformed_.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {

@@ -24,8 +24,7 @@ struct Mesh;
 class DrawContext {
 public:
     DrawContext(RenderDevice& device, const Camera& camera, Vec2 outputSize, const Time& time,
-                std::vector<Vertex>& scratch, std::vector<int>& scratchIndices,
-                std::vector<Vertex>& transformed);
+                std::vector<Vertex>& scratch, std::vector<int>& scratchIndices, std::vector<Vertex>& transformed);
     // A view without a camera (world objects shown inside an interface element): world space
     // maps to output pixels through `worldToScreen`, and `viewBounds` is the world it shows.
     DrawContext(RenderDevice& device, const Affine2& worldToScreen, const Bounds2& viewBounds, Vec2 outputSize,
@@ -50,8 +49,8 @@ public:
     // Draws a mesh given in object space.
     void DrawMesh(const Mesh& mesh, TextureHandle texture, Color tint);
     // Draws triangles whose positions are in object space (colours and uvs as given).
-    void DrawObjectTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
-                             const int* indices, int indexCount);
+    void DrawObjectTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount);
 
     // Buffers reused from draw to draw, so shaders build geometry without allocating.
     std::vector<Vertex>& ScratchVertices() { return scratch_; }

@@ -66,8 +66,7 @@ void SceneRenderer::AddRendererOwner(RendererOwner& owner) {
 void SceneRenderer::RemoveRendererOwner(RendererOwner& owner) { EraseOne(owners_, &owner); }
 
 void SceneRenderer::AddOverlay(OverlayPass& pass) {
-    if (std::find(overlays_.begin(), overlays_.end(), &pass) == overlays_.end())
-        overlays_.push_back(&pass);
+    if (std::find(overlays_.begin(), overlays_.end(), &pass) == overlays_.end()) overlays_.push_back(&pass);
 }
 
 void SceneRenderer::RemoveOverlay(OverlayPass& pass) { EraseOne(overlays_, &pass); }
@@ -95,10 +94,8 @@ bool SceneRenderer::OwnedByOverlayCamera(const Renderer& r) const {
     return false;
 }
 
-void SceneRenderer::DrawWith(RenderDevice& device, const Camera& camera,
-                             const std::vector<Renderer*>& list) {
-    DrawContext context(device, camera, outputSize_, engine_.time(), scratch_, scratchIndices_,
-                        transformed_);
+void SceneRenderer::DrawWith(RenderDevice& device, const Camera& camera, const std::vector<Renderer*>& list) {
+    DrawContext context(device, camera, outputSize_, engine_.time(), scratch_, scratchIndices_, transformed_);
     for (Renderer* r : list) {
         context.SetObject(r->transform());
         r->Draw(context);
@@ -159,8 +156,7 @@ void SceneRenderer::Render(RenderDevice& device) {
 
     for (Camera* c : cameraOrder_) {
         if (!c->Overlay()) continue;
-        DrawContext context(device, *c, outputSize_, engine_.time(), scratch_, scratchIndices_,
-                            transformed_);
+        DrawContext context(device, *c, outputSize_, engine_.time(), scratch_, scratchIndices_, transformed_);
         for (Renderer* r : overlayList_) {
             if (&r->gameObject() != &c->gameObject()) continue;
             context.SetObject(r->transform());

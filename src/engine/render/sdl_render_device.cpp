@@ -41,8 +41,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
     scratch_.reserve(1024);
 }
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, bool vsync,
-                                                            std::string* error) {
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, bool vsync, std::string* error) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -53,10 +52,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr));
 }
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(int width, int height,
-                                                             std::string* error) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, kRgbaFormat);
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(int width, int height, std::string* error) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, kRgbaFormat);
     if (!surface) {
         SetError(error, "SDL_CreateRGBSurfaceWithFormat");
         return nullptr;
@@ -99,8 +96,7 @@ SDL_Texture* SdlRenderDevice::MakeTexture(const Image& image, int& width, int& h
     const bool empty = image.Empty() || image.rgba.size() < size_t(image.width) * image.height * 4;
     width = empty ? 1 : image.width;
     height = empty ? 1 : image.height;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, kRgbaFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kRgbaFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         log::Error(std::string("SDL_CreateTexture: ") + SDL_GetError());
         return nullptr;
@@ -171,8 +167,7 @@ void SdlRenderDevice::Clear(Color color) {
         const SDL_Rect r{band->x, band->y, band->w, band->h};
         SDL_RenderSetViewport(renderer_, &r);
     }
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                           ToByte(color.a));
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     if (band) {
         SDL_RenderFillRect(renderer_, nullptr);  // the viewport
     } else {
@@ -224,8 +219,7 @@ bool SdlRenderDevice::DrawRectQuad(const Texture* texture, const Vertex* v, cons
     const Vertex& q = v[shared[1]];
     if (Near(p.position.x, q.position.x) || Near(p.position.y, q.position.y)) return false;
 
-    const Uint8 r = ToByte(v[0].color.r), g = ToByte(v[0].color.g), b = ToByte(v[0].color.b),
-                a = ToByte(v[0].color.a);
+    const Uint8 r = ToByte(v[0].color.r), g = ToByte(v[0].color.g), b = ToByte(v[0].color.b), a = ToByte(v[0].color.a);
     const SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
     SDL_Texture* native = texture ? texture->texture : nullptr;
     const int texW = texture ? texture->width : 0, texH = texture ? texture->height : 0;
@@ -255,8 +249,8 @@ bool SdlRenderDevice::DrawRectQuad(const Texture* texture, const Vertex* v, cons
     return true;
 }
 
-void SdlRenderDevice::DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
-                                    const int* indices, int indexCount) {
+void SdlRenderDevice::DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
     if (vertexCount <= 0) return;
     const Texture* known = nullptr;
     if (!texture.IsNull()) {
@@ -268,14 +262,12 @@ void SdlRenderDevice::DrawTriangles(TextureHandle texture, const Vertex* vertice
     // Upright quads (most sprites, every interface rectangle) are copied as rectangles: exact
     // to the texel and several times faster in software, whose triangle path drops the last
     // texel row and column.
-    if (vertexCount == 4 && indexCount == 6 && indices && DrawRectQuad(known, vertices, indices))
-        return;
+    if (vertexCount == 4 && indexCount == 6 && indices && DrawRectQuad(known, vertices, indices)) return;
     scratch_.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         scratch_[i] = SDL_Vertex{{v.position.x, v.position.y},
-                                 {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
-                                  ToByte(v.color.a)},
+                                 {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                                  {v.uv.x, v.uv.y}};
     }
     SDL_RenderGeometry(renderer_, native, scratch_.data(), vertexCount, indices, indexCount);

@@ -20,11 +20,9 @@ namespace engine {
 class SdlRenderDevice final : public RenderDevice {
 public:
     // A renderer for the window; null (with SDL's error in `error`) when none can be made.
-    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, bool vsync,
-                                                      std::string* error = nullptr);
+    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, bool vsync, std::string* error = nullptr);
     // A software renderer drawing into a surface of its own; works without SDL_Init.
-    static std::unique_ptr<SdlRenderDevice> ForSurface(int width, int height,
-                                                       std::string* error = nullptr);
+    static std::unique_ptr<SdlRenderDevice> ForSurface(int width, int height, std::string* error = nullptr);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -41,8 +39,8 @@ public:
     void DestroyTexture(TextureHandle texture) override;
     Vec2 TextureSize(TextureHandle texture) const override;
     void Clear(Color color) override;
-    void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
-                       const int* indices, int indexCount) override;
+    void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) override;
     void SetClip(std::optional<PixelRect> clip) override;
     void Present() override;
     bool ReadPixels(Image& out) override;

@@ -135,8 +135,7 @@ bool SpriteLibrary::Rasterise(Entry& entry, Image& out) {
     const auto start = std::chrono::steady_clock::now();
     std::string error;
     const bool ok = RasteriseSvg(entry.svgText, w, h, out, &error);
-    stats_.rasterSeconds +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stats_.rasterSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (ok) ++stats_.rasterised;
     return ok;
 }
@@ -144,8 +143,7 @@ bool SpriteLibrary::Rasterise(Entry& entry, Image& out) {
 void SpriteLibrary::Upload(Entry& entry) {
     Sprite& s = entry.sprite;
     if (s.placeholder) {
-        if (device_ && placeholderTexture_.IsNull())
-            placeholderTexture_ = device_->CreateTexture(PlaceholderImage());
+        if (device_ && placeholderTexture_.IsNull()) placeholderTexture_ = device_->CreateTexture(PlaceholderImage());
         s.texture = placeholderTexture_;
         return;
     }
@@ -166,8 +164,8 @@ void SpriteLibrary::Upload(Entry& entry) {
 bool SpriteLibrary::ReadArt(Entry& entry, std::string& problem) {
     std::string error;
     // Links are followed (an installed game may link its art), but only to regular files.
-    const FileReadStatus read = ReadRegularFile((artRoot_ / (entry.sprite.name + ".svg")).string(), entry.svgText,
-                                                error, {kMaxSvgBytes, true});
+    const FileReadStatus read =
+        ReadRegularFile((artRoot_ / (entry.sprite.name + ".svg")).string(), entry.svgText, error, {kMaxSvgBytes, true});
     if (read != FileReadStatus::Ok) {
         problem = read == FileReadStatus::Missing ? "missing" : "unreadable (" + error + ")";
         return false;
@@ -243,11 +241,11 @@ void SpriteLibrary::Prefetch(const std::vector<std::string>& names) {
         // Each worker writes only its own entries' images; the main thread reads them after
         // waiting on the future, which orders the two.
         std::shared_future<void> done = std::async(std::launch::async, [mine, scale] {
-            for (Entry* e : mine) {
-                const auto [w, h] = RasterSize(e->artSize, scale);
-                if (!RasteriseSvg(e->svgText, w, h, e->image, nullptr)) e->image = {};
-            }
-        }).share();
+                                            for (Entry* e : mine) {
+                                                const auto [w, h] = RasterSize(e->artSize, scale);
+                                                if (!RasteriseSvg(e->svgText, w, h, e->image, nullptr)) e->image = {};
+                                            }
+                                        }).share();
         for (Entry* e : mine) {
             e->pending = done;
             e->pendingScale = scale;
@@ -287,8 +285,7 @@ bool SpriteLibrary::IsLoaded(std::string_view name) const { return entries_.find
 
 const Sprite& SpriteLibrary::Generated(std::string_view name, const Image& image, float pixelsPerUnit) {
     auto it = entries_.find(name);
-    if (it == entries_.end())
-        it = entries_.emplace(std::string(name), std::make_unique<Entry>()).first;
+    if (it == entries_.end()) it = entries_.emplace(std::string(name), std::make_unique<Entry>()).first;
     Entry& entry = *it->second;
     FinishPrefetch(entry);
     // A generated picture keeps its handle when replaced; art it displaces gives its own back.

@@ -77,9 +77,9 @@ public:
     const Sprite& SoftDotSprite();
 
     struct Stats {
-        int rasterised = 0;      // SVG rasterisations done so far
+        int rasterised = 0;  // SVG rasterisations done so far
         double rasterSeconds = 0;
-        int failures = 0;        // missing or broken files
+        int failures = 0;  // missing or broken files
     };
     const Stats& GetStats() const { return stats_; }
 
@@ -89,7 +89,7 @@ private:
         bool fromSvg = false;
         std::string svgText;  // kept so a scale change re-rasterises without touching the disk
         Vec2 artSize;
-        Image image;          // generated pictures, kept for a late device attach
+        Image image;                       // generated pictures, kept for a late device attach
         std::shared_future<void> pending;  // a prefetch still rasterising into `image`
         float pendingScale = 0;
     };

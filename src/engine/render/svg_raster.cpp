@@ -23,8 +23,8 @@ std::optional<std::string_view> RootAttribute(std::string_view svg, std::string_
     std::string_view tag = svg.substr(open, close - open);
     size_t pos = 0;
     while ((pos = tag.find(name, pos)) != std::string_view::npos) {
-        const bool boundary = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\t' ||
-                                          tag[pos - 1] == '\n' || tag[pos - 1] == '\r');
+        const bool boundary =
+            pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\t' || tag[pos - 1] == '\n' || tag[pos - 1] == '\r');
         size_t eq = pos + name.size();
         while (eq < tag.size() && tag[eq] == ' ') ++eq;
         if (boundary && eq < tag.size() && tag[eq] == '=') {
@@ -60,8 +60,7 @@ int ParseNumbers(std::string_view text, float* values, int count) {
 std::optional<float> Length(std::string_view text) {
     float v = 0;
     // "140", "140px" and "140.5" are lengths in art pixels; percentages say nothing useful.
-    if (ParseNumbers(text, &v, 1) != 1 || text.find('%') != std::string_view::npos || v <= 0)
-        return std::nullopt;
+    if (ParseNumbers(text, &v, 1) != 1 || text.find('%') != std::string_view::npos || v <= 0) return std::nullopt;
     return v;
 }
 
@@ -110,8 +109,7 @@ bool RasteriseSvg(std::string_view svg, int width, int height, Image& out, std::
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(out.rgba.data() + size_t(y) * size_t(rgba->w) * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                    size_t(rgba->w) * 4);
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     if (rgba != surface) SDL_FreeSurface(rgba);
     SDL_FreeSurface(surface);

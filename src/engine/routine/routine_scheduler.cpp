@@ -24,9 +24,7 @@ bool RoutineScheduler::Executing(uint32_t slot) const {
     return std::find(executing_.begin(), executing_.end(), slot) != executing_.end();
 }
 
-bool RoutineScheduler::OwnerAlive(ObjectHandle owner) const {
-    return owner.IsNull() || !isAlive_ || isAlive_(owner);
-}
+bool RoutineScheduler::OwnerAlive(ObjectHandle owner) const { return owner.IsNull() || !isAlive_ || isAlive_(owner); }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const { return Live(id); }
 

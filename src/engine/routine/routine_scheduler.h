@@ -67,8 +67,8 @@ private:
     std::function<bool(ObjectHandle)> isAlive_;
     std::vector<Entry> entries_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<RoutineId> order_;      // in start order; may hold stale ids
-    std::vector<uint32_t> executing_;   // slots whose frames are on the call stack
+    std::vector<RoutineId> order_;     // in start order; may hold stale ids
+    std::vector<uint32_t> executing_;  // slots whose frames are on the call stack
     int runningCount_ = 0;
     bool resuming_ = false;
 };

@@ -79,9 +79,7 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     return object;
 }
 
-GameObject& Engine::CreateObject(std::string name, Transform* parent) {
-    return NewObject(std::move(name), parent);
-}
+GameObject& Engine::CreateObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent); }
 
 GameObject& Engine::Instantiate(const Template& tmpl, Vec3 position, Transform* parent) {
     ++buildDepth_;
@@ -112,8 +110,7 @@ void Engine::EndBuild() {
 GameObject* Engine::Resolve(ObjectHandle handle) const {
     if (handle.IsNull() || handle.engine != serial_ || handle.index >= slots_.size()) return nullptr;
     const Slot& slot = slots_[handle.index];
-    if (slot.generation != handle.generation || !slot.object || slot.object->IsDestroyed())
-        return nullptr;
+    if (slot.generation != handle.generation || !slot.object || slot.object->IsDestroyed()) return nullptr;
     return slot.object.get();
 }
 
@@ -281,13 +278,9 @@ void Engine::OnDeactivated(GameObject& object) {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) {
-    scenes_[std::move(name)] = std::move(builder);
-}
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
 
-bool Engine::HasScene(std::string_view name) const {
-    return scenes_.find(std::string(name)) != scenes_.end();
-}
+bool Engine::HasScene(std::string_view name) const { return scenes_.find(std::string(name)) != scenes_.end(); }
 
 std::vector<std::string> Engine::SceneNames() const {
     std::vector<std::string> names;
@@ -316,8 +309,7 @@ void Engine::ApplySceneLoad() {
     sceneLoadPending_ = false;
     for (Slot& slot : slots_) {
         GameObject* o = slot.object.get();
-        if (o && !o->IsDestroyed() && o->SceneId() != 0 && !o->transform().Parent())
-            MarkDestroyed(*o);
+        if (o && !o->IsDestroyed() && o->SceneId() != 0 && !o->transform().Parent()) MarkDestroyed(*o);
     }
     FlushDestroyed();
     activeScene_ = pendingScene_;

@@ -241,8 +241,7 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T& Engine::GetSubsystem() {
     auto it = subsystems_.find(typeid(T));
-    if (it == subsystems_.end())
-        it = subsystems_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+    if (it == subsystems_.end()) it = subsystems_.emplace(typeid(T), std::make_unique<T>(*this)).first;
     return static_cast<T&>(*it->second);
 }
 

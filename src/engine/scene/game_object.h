@@ -102,8 +102,7 @@ void GameObject::ForEachInChildren(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) fn(t);
-    for (Transform* child : transform_.Children())
-        child->gameObject().ForEachInChildren<T>(includeInactive, fn);
+    for (Transform* child : transform_.Children()) child->gameObject().ForEachInChildren<T>(includeInactive, fn);
 }
 
 template <class T>

@@ -11,8 +11,8 @@
 namespace engine {
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b,      b * o.a + d * o.b,      a * o.c + c * o.d,
-            b * o.c + d * o.d,      a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2 Affine2::Inverse() const {
@@ -108,8 +108,8 @@ void Transform::CosSin(float degrees, float& cs, float& sn) const {
 Affine2 Transform::LocalMatrix() const {
     float cs, sn;
     CosSin(localEuler_.z, cs, sn);
-    return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
-            localPosition_.x, localPosition_.y};
+    return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y,
+            cs * localScale_.y, localPosition_.x,   localPosition_.y};
 }
 
 Affine2 Transform::LocalToWorld() const {
@@ -155,9 +155,7 @@ void Transform::SetRotation(float worldDegrees) {
     localEuler_.z = (worldDegrees - parent_->Rotation()) * parent_->MirrorSign();
 }
 
-Vec3 Transform::EulerAngles() const {
-    return {localEuler_.x, localEuler_.y, NormalizeDegrees(Rotation())};
-}
+Vec3 Transform::EulerAngles() const { return {localEuler_.x, localEuler_.y, NormalizeDegrees(Rotation())}; }
 
 void Transform::SetEulerAngles(Vec3 e) {
     localEuler_.x = e.x;
@@ -192,9 +190,7 @@ Vec3 Transform::DrawPosition() const {
     return DrawOffset(offset) ? Vec3{offset.Apply(p.xy()), p.z} : p;
 }
 
-Vec2 Transform::TransformDirection(Vec2 local) const {
-    return LocalToWorld().ApplyVector(local).Normalized();
-}
+Vec2 Transform::TransformDirection(Vec2 local) const { return LocalToWorld().ApplyVector(local).Normalized(); }
 
 Vec2 Transform::Up() const {
     float cs, sn;

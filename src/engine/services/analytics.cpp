@@ -79,8 +79,8 @@ void FileAnalytics::Append(std::string_view name) {
 }
 
 int FileAnalytics::OpenForAppend(int& err) const {
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                          0644);
+    const int fd =
+        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         // ENXIO: a FIFO with no reader; EISDIR: a folder
         err = errno == ELOOP || errno == ENXIO || errno == EISDIR ? kNotAFile : errno;

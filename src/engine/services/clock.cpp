@@ -23,8 +23,8 @@ TimePoint FromLocalDateTime(const LocalDateTime& local, int utcOffsetSeconds) {
     using namespace std::chrono;
     const sys_days day{year{local.year} / month{static_cast<unsigned>(local.month)} /
                        std::chrono::day{static_cast<unsigned>(local.day)}};
-    const auto instant = day + hours(local.hour) + minutes(local.minute) + seconds(local.second) -
-                         seconds(utcOffsetSeconds);
+    const auto instant =
+        day + hours(local.hour) + minutes(local.minute) + seconds(local.second) - seconds(utcOffsetSeconds);
     return time_point_cast<system_clock::duration>(instant);
 }
 

@@ -80,8 +80,7 @@ void SystemLinkOpener::Launch(const std::string& url, OnFailed onFailed) {
     // failure queue; the report is logged and handled on the main thread.
     std::thread([pid, url, queue = Failures(), onFailed = std::move(onFailed)]() mutable {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
         queue->Post([url, onFailed = std::move(onFailed)] {
             log::Warning("links: the system could not open \"" + url + "\"");

@@ -18,7 +18,8 @@ Services MakeRealServices(const std::string& dataDir, uint64_t seed, std::option
     s.links = std::make_unique<SystemLinkOpener>();
     s.network = std::make_unique<SystemNetworkReachability>();
     s.analytics = std::make_unique<FileAnalytics>(dataDir, s.clock.get());
-    s.rewardedVideo = std::make_unique<SimulatedRewardedVideoNetwork>(SimulatedRewardedVideoSettings{}, s.network.get());
+    s.rewardedVideo =
+        std::make_unique<SimulatedRewardedVideoNetwork>(SimulatedRewardedVideoSettings{}, s.network.get());
     s.videoAds = std::make_unique<SimulatedVideoAdService>();
     s.prefs = std::make_unique<PreferencesStore>(dataDir);
     return s;

@@ -30,16 +30,15 @@ TweenRef TweenMove(TweenManager& tweens, Transform& transform, Vec3 end, float d
 
 TweenRef TweenLocalMove(TweenManager& tweens, Transform& transform, Vec3 end, float duration) {
     Transform* t = &transform;
-    return Owned(tweens.To<Vec3>([t] { return t->LocalPosition(); }, [t](Vec3 p) { t->SetLocalPosition(p); },
-                                 end, duration),
-                 transform);
+    return Owned(
+        tweens.To<Vec3>([t] { return t->LocalPosition(); }, [t](Vec3 p) { t->SetLocalPosition(p); }, end, duration),
+        transform);
 }
 
 TweenRef TweenScale(TweenManager& tweens, Transform& transform, Vec3 end, float duration) {
     Transform* t = &transform;
-    return Owned(
-        tweens.To<Vec3>([t] { return t->LocalScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, end, duration),
-        transform);
+    return Owned(tweens.To<Vec3>([t] { return t->LocalScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, end, duration),
+                 transform);
 }
 
 TweenRef TweenLocalRotate(TweenManager& tweens, Transform& transform, Vec3 endEuler, float duration) {
@@ -49,7 +48,8 @@ TweenRef TweenLocalRotate(TweenManager& tweens, Transform& transform, Vec3 endEu
         const Vec3 e = t->LocalEulerAngles();
         return Vec3{Nearest(e.x, endEuler.x), Nearest(e.y, endEuler.y), Nearest(e.z, endEuler.z)};
     };
-    return Owned(tweens.To<Vec3>(start, [t](Vec3 e) { t->SetLocalEulerAngles(e); }, endEuler, duration),
+    return Owned(tweens.To<Vec3>(
+                     start, [t](Vec3 e) { t->SetLocalEulerAngles(e); }, endEuler, duration),
                  transform);
 }
 

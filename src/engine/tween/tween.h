@@ -93,8 +93,7 @@ struct TweenId {
 };
 
 template <class T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
-                     std::same_as<T, Color>;
+concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Color>;
 
 // Settings, callbacks, controls and queries shared by TweenRef and SequenceRef. Setters
 // return the handle, so they chain: tweens.Float(...).SetLoops(2).OnComplete(...).
@@ -207,8 +206,8 @@ public:
     TweenRef Float(float from, float to, float duration, std::function<void(float)> setter);
     // A value from the getter's value at start to endValue.
     template <TweenValue T>
-    TweenRef To(std::type_identity_t<std::function<T()>> getter,
-                std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration);
+    TweenRef To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
+                T endValue, float duration);
     // Calls fn after delay seconds of scaled time (SetUnscaled for real time). A delay of 0 or
     // less calls fn at once, inside this call, and returns an inactive handle. Complete() or
     // Kill(true) calls fn early; Kill() cancels it.
@@ -313,14 +312,10 @@ private:
 };
 
 // Explicit instantiations live in tween_manager.cpp.
-extern template TweenRef TweenManager::To<float>(std::function<float()>, std::function<void(float)>,
-                                                 float, float);
-extern template TweenRef TweenManager::To<Vec2>(std::function<Vec2()>, std::function<void(Vec2)>,
-                                                Vec2, float);
-extern template TweenRef TweenManager::To<Vec3>(std::function<Vec3()>, std::function<void(Vec3)>,
-                                                Vec3, float);
-extern template TweenRef TweenManager::To<Color>(std::function<Color()>, std::function<void(Color)>,
-                                                 Color, float);
+extern template TweenRef TweenManager::To<float>(std::function<float()>, std::function<void(float)>, float, float);
+extern template TweenRef TweenManager::To<Vec2>(std::function<Vec2()>, std::function<void(Vec2)>, Vec2, float);
+extern template TweenRef TweenManager::To<Vec3>(std::function<Vec3()>, std::function<void(Vec3)>, Vec3, float);
+extern template TweenRef TweenManager::To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
 
 // ---- handle forwarding -------------------------------------------------------------------
 

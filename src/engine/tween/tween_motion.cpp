@@ -124,8 +124,7 @@ void TweenManager::MoveTo(uint32_t slot, double to, Mode mode, bool forward) {
     }
 }
 
-bool TweenManager::MoveSequence(uint32_t slot, double from, double to, Mode mode, bool forward,
-                                const Guard& guard) {
+bool TweenManager::MoveSequence(uint32_t slot, double from, double to, Mode mode, bool forward, const Guard& guard) {
     Slot& q = At(slot);
     const double d = q.duration;
     if (d <= 0) {

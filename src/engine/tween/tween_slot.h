@@ -67,7 +67,7 @@ struct Slot {
     bool complete = false;
     bool locked = false;  // updated or nested: timing can no longer change
     uint32_t parent = kNoSlot;
-    uint32_t moveSerial = 0;  // bumped by every move, so an outer move sees a nested one
+    uint32_t moveSerial = 0;    // bumped by every move, so an outer move sees a nested one
     double completedLoops = 0;  // at 'time'; kept so an update divides only once
 
     // Identity.

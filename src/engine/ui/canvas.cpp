@@ -17,9 +17,7 @@ float Canvas::ScaleFor(Vec2 output, Vec2 reference, float match) {
     return std::exp2(Lerp(logW, logH, match));
 }
 
-float Canvas::Scale() const {
-    return ScaleFor(engine().GetSubsystem<CanvasSystem>().OutputSize(), reference_, match_);
-}
+float Canvas::Scale() const { return ScaleFor(engine().GetSubsystem<CanvasSystem>().OutputSize(), reference_, match_); }
 
 Vec2 Canvas::Size() const {
     const Vec2 out = engine().GetSubsystem<CanvasSystem>().OutputSize();

@@ -25,9 +25,8 @@ const std::vector<Canvas*>& CanvasSystem::CanvasesInDrawOrder() const {
     if (!orderDirty_) return ordered_;
     // Sorted from the registration order every time, so equal orders keep registration order.
     ordered_ = canvases_;
-    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Canvas* a, const Canvas* b) {
-        return a->SortingOrder() < b->SortingOrder();
-    });
+    std::stable_sort(ordered_.begin(), ordered_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     orderedBy_.clear();
     for (const Canvas* c : ordered_) orderedBy_.push_back(c->SortingOrder());
     orderDirty_ = false;

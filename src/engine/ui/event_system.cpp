@@ -70,8 +70,9 @@ void EventSystem::CollectTargets() {
     builtDrawOrder_ = system.DrawOrderVersion();
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
-        frames_[i] = n.parent < 0 ? n.canvas->RootFrame()
-                                  : Canvas::ChildFrame(inner_[static_cast<size_t>(n.parent)], n.rect, n.object->transform());
+        frames_[i] = n.parent < 0
+                         ? n.canvas->RootFrame()
+                         : Canvas::ChildFrame(inner_[static_cast<size_t>(n.parent)], n.rect, n.object->transform());
         inner_[i] = Canvas::InnerFrame(frames_[i], n.rect);
     }
     for (Target& t : targets_) t.hittable = t.graphic->RaycastTarget() && t.graphic->IsActiveAndEnabled();
@@ -91,8 +92,7 @@ void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent)
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back({&object, object.GetComponent<UiRect>(), canvas, parent});
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<UiGraphic*>(c.get()))
-            targets_.push_back({g, index, {}, {}});
+        if (auto* g = dynamic_cast<UiGraphic*>(c.get())) targets_.push_back({g, index, {}, {}});
     for (Transform* child : object.transform().Children())
         if (Canvas::Visited(child->gameObject())) AddNodes(child->gameObject(), nullptr, index);
 }
@@ -235,8 +235,7 @@ void EventSystem::Route() {
                 t.pressed = {};
                 SendDrag(t.dragger, [&](DragHandler& h) { h.OnBeginDrag(e); });
             }
-            if (t.dragging && (delta.x != 0 || delta.y != 0))
-                SendDrag(t.dragger, [&](DragHandler& h) { h.OnDrag(e); });
+            if (t.dragging && (delta.x != 0 || delta.y != 0)) SendDrag(t.dragger, [&](DragHandler& h) { h.OnDrag(e); });
         } else if (!p.down && !p.releasedThisFrame && !touch) {
             SetHover(t, hit.receiver, EventFor(t, delta, false));  // the mouse moving, no button held
         }
@@ -250,8 +249,7 @@ void EventSystem::Route() {
             if (t.clickEligible && !p.cancelled && !pressed.IsNull() && pressed == hit.receiver)
                 Send(pressed, [&](PointerHandler& h) { h.OnPointerClick(e); });
             if (t.dragging) {
-                if (delta.x != 0 || delta.y != 0)
-                    SendDrag(t.dragger, [&](DragHandler& h) { h.OnDrag(e); });
+                if (delta.x != 0 || delta.y != 0) SendDrag(t.dragger, [&](DragHandler& h) { h.OnDrag(e); });
                 SendDrag(t.dragger, [&](DragHandler& h) { h.OnEndDrag(e); });
             }
             t.dragging = false;

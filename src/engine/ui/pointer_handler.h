@@ -8,9 +8,9 @@ namespace engine {
 
 struct PointerEvent {
     int pointerId = 0;
-    Vec2 position;       // output pixels, origin top-left
-    Vec2 pressPosition;  // where the pointer went down (output pixels)
-    Vec2 delta;          // movement since the last frame (output pixels)
+    Vec2 position;           // output pixels, origin top-left
+    Vec2 pressPosition;      // where the pointer went down (output pixels)
+    Vec2 delta;              // movement since the last frame (output pixels)
     bool cancelled = false;  // the pointer went away (focus lost) rather than being released
 };
 

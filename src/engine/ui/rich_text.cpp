@@ -99,10 +99,8 @@ std::vector<TextRun> ParseRichText(std::string_view markup) {
     auto append = [&](std::string_view text) {
         std::optional<Color> current;
         if (!colors.empty()) current = colors.back();
-        if (!runs.empty() && runs.back().color == current)
-            runs.back().text.append(text);
-        else
-            runs.push_back({std::string(text), current});
+        if (!runs.empty() && runs.back().color == current) runs.back().text.append(text);
+        else runs.push_back({std::string(text), current});
     };
     for (const Token& t : tokens) {
         if (t.kind == TokenKind::Text || !t.matched) {

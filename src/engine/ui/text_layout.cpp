@@ -101,8 +101,7 @@ private:
 
 }  // namespace
 
-std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, float wrapWidth,
-                                  const MeasureText& measure) {
+std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, float wrapWidth, const MeasureText& measure) {
     std::vector<TextLine> lines;
     LineBuilder builder(measure, lines);
     const std::vector<Piece> pieces = SplitPieces(runs);
@@ -113,8 +112,7 @@ std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, float wrapWi
         while (pieces[last].joinsNext && last + 1 < pieces.size()) group += pieces[++last].word;
 
         const float groupWidth = measure(group);
-        if (wrapWidth > 0 && !builder.LineEmpty() && builder.Cursor() + groupWidth > wrapWidth)
-            builder.Break();
+        if (wrapWidth > 0 && !builder.LineEmpty() && builder.Cursor() + groupWidth > wrapWidth) builder.Break();
         for (size_t k = i; k <= last; ++k) {
             const Piece& p = pieces[k];
             if (wrapWidth > 0 && measure(p.word) > wrapWidth - builder.Cursor()) {

@@ -16,7 +16,7 @@ namespace engine {
 struct TextSegment {
     std::string text;
     std::optional<Color> color;
-    float x = 0;      // from the start of the line, in pixels
+    float x = 0;  // from the start of the line, in pixels
     float width = 0;
 };
 
@@ -29,7 +29,6 @@ struct TextLine {
 using MeasureText = std::function<float(std::string_view)>;
 
 // wrapWidth <= 0 never wraps. Always returns at least one line.
-std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, float wrapWidth,
-                                  const MeasureText& measure);
+std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, float wrapWidth, const MeasureText& measure);
 
 }  // namespace engine

@@ -271,10 +271,8 @@ int TextRenderer::FitPixelSize(std::string_view markup, const TextStyle& style, 
     if (fits(hi)) return hi;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        if (fits(mid))
-            lo = mid;
-        else
-            hi = mid - 1;
+        if (fits(mid)) lo = mid;
+        else hi = mid - 1;
     }
     return lo;
 }
@@ -356,10 +354,8 @@ RasterText TextRenderer::Rasterize(RenderDevice& device, std::string_view markup
         }
     };
     if (shadow) {
-        if (outline)
-            paint(outline, style.shadowX - o, style.shadowY - o, &style.shadowColor);
-        else
-            paint(fill, style.shadowX, style.shadowY, &style.shadowColor);
+        if (outline) paint(outline, style.shadowX - o, style.shadowY - o, &style.shadowColor);
+        else paint(fill, style.shadowX, style.shadowY, &style.shadowColor);
     }
     if (outline) paint(outline, -o, -o, &style.outlineColor);
     paint(fill, 0, 0, nullptr);

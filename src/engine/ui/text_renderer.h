@@ -27,14 +27,14 @@ enum class TextHAlign : uint8_t { Left, Center, Right };
 // Everything about a text's look that changes its pixels (its alpha is applied when drawing).
 struct TextStyle {
     int pixelSize = 32;
-    Color color = Color::White();   // for text outside colour tags
+    Color color = Color::White();  // for text outside colour tags
     bool bold = false;
-    int wrapWidth = 0;              // output pixels; 0 = one line per newline
+    int wrapWidth = 0;                    // output pixels; 0 = one line per newline
     TextHAlign align = TextHAlign::Left;  // of lines within the text block
     float lineSpacing = 1.0f;
-    int outlineWidth = 0;           // pixels; 0 = none
+    int outlineWidth = 0;  // pixels; 0 = none
     Color outlineColor = Color::Black();
-    int shadowX = 0, shadowY = 0;   // pixels, y down; both 0 = none
+    int shadowX = 0, shadowY = 0;  // pixels, y down; both 0 = none
     Color shadowColor = Color(0, 0, 0, 0.5f);
 
     bool operator==(const TextStyle&) const = default;

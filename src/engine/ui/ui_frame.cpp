@@ -61,8 +61,7 @@ UiFrame LayoutChild(const UiFrame& parent, const UiRectValues& r, const Transfor
 
     UiFrame f;
     f.toScreen = parent.toScreen * m;
-    f.rect = {{-r.pivot.x * size.x, -r.pivot.y * size.y},
-              {(1 - r.pivot.x) * size.x, (1 - r.pivot.y) * size.y}};
+    f.rect = {{-r.pivot.x * size.x, -r.pivot.y * size.y}, {(1 - r.pivot.x) * size.x, (1 - r.pivot.y) * size.y}};
     f.clip = parent.clip;
     return f;
 }

@@ -29,8 +29,8 @@ UiBounds Intersect(const UiBounds& a, const UiBounds& b);
 PixelRect ToPixelRect(const UiBounds& b);
 
 struct UiFrame {
-    Affine2 toScreen;            // local → output pixels
-    UiBounds rect;               // in local space
+    Affine2 toScreen;              // local → output pixels
+    UiBounds rect;                 // in local space
     std::optional<UiBounds> clip;  // output pixels; nothing outside it is drawn or hit
 
     // Axis-aligned bounds of the rectangle in output pixels.

@@ -35,8 +35,8 @@ void AppendQuad(UiMesh mesh, const Affine2& m, const UiBounds& r, const UvRect& 
     PushQuadIndices(mesh, first);
 }
 
-void AppendSliced(UiMesh mesh, const Affine2& m, const UiBounds& r, const UvRect& uv,
-                  const Borders& border, const Borders& uvBorder, Color color) {
+void AppendSliced(UiMesh mesh, const Affine2& m, const UiBounds& r, const UvRect& uv, const Borders& border,
+                  const Borders& uvBorder, Color color) {
     if (r.Empty()) return;
     const Vec2 size = r.Size();
     Borders b = border;
@@ -69,23 +69,20 @@ void AppendSliced(UiMesh mesh, const Affine2& m, const UiBounds& r, const UvRect
         }
 }
 
-void AppendFilledHorizontal(UiMesh mesh, const Affine2& m, const UiBounds& r, const UvRect& uv,
-                            float amount, bool fromRight, Color color) {
+void AppendFilledHorizontal(UiMesh mesh, const Affine2& m, const UiBounds& r, const UvRect& uv, float amount,
+                            bool fromRight, Color color) {
     amount = Clamp01(amount);
     if (amount <= 0) return;
     const float w = r.Size().x * amount;
     UiBounds part = r;
-    if (fromRight)
-        part.min.x = r.max.x - w;
-    else
-        part.max.x = r.min.x + w;
+    if (fromRight) part.min.x = r.max.x - w;
+    else part.max.x = r.min.x + w;
     const Vec2 uvMin = UvAt(r, uv, {part.min.x, part.max.y});
     const Vec2 uvMax = UvAt(r, uv, {part.max.x, part.min.y});
     AppendQuad(mesh, m, part, {uvMin.x, uvMin.y, uvMax.x, uvMax.y}, color);
 }
 
-void AppendFilledRadial(UiMesh mesh, const Affine2& m, const UiBounds& r, const UvRect& uv,
-                        float amount, Color color) {
+void AppendFilledRadial(UiMesh mesh, const Affine2& m, const UiBounds& r, const UvRect& uv, float amount, Color color) {
     amount = Clamp01(amount);
     if (amount <= 0 || r.Empty()) return;
     if (amount >= 1) {

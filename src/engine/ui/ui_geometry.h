@@ -31,15 +31,15 @@ void AppendQuad(UiMesh mesh, const Affine2& toScreen, const UiBounds& rect, cons
 
 // Nine pieces: corners keep their size, edges stretch one way, the middle both. Border widths
 // larger than the rectangle shrink proportionally. `uvBorder` is in fractions of `uv`.
-void AppendSliced(UiMesh mesh, const Affine2& toScreen, const UiBounds& rect, const UvRect& uv,
-                  const Borders& border, const Borders& uvBorder, Color color);
+void AppendSliced(UiMesh mesh, const Affine2& toScreen, const UiBounds& rect, const UvRect& uv, const Borders& border,
+                  const Borders& uvBorder, Color color);
 
 // The first `amount` (0..1) of the rectangle from the left, or from the right.
-void AppendFilledHorizontal(UiMesh mesh, const Affine2& toScreen, const UiBounds& rect,
-                            const UvRect& uv, float amount, bool fromRight, Color color);
+void AppendFilledHorizontal(UiMesh mesh, const Affine2& toScreen, const UiBounds& rect, const UvRect& uv, float amount,
+                            bool fromRight, Color color);
 
 // A pie of `amount` (0..1) of a full turn, starting at the top centre and going clockwise.
-void AppendFilledRadial(UiMesh mesh, const Affine2& toScreen, const UiBounds& rect, const UvRect& uv,
-                        float amount, Color color);
+void AppendFilledRadial(UiMesh mesh, const Affine2& toScreen, const UiBounds& rect, const UvRect& uv, float amount,
+                        Color color);
 
 }  // namespace engine

@@ -12,9 +12,9 @@ bool UiDrawContext::UseClip(const std::optional<UiBounds>& clip) {
         wanted = ToPixelRect(*clip);
         if (wanted->w <= 0 || wanted->h <= 0) return false;
     }
-    const bool same = wanted.has_value() == clip_.has_value() &&
-                      (!wanted || (wanted->x == clip_->x && wanted->y == clip_->y &&
-                                   wanted->w == clip_->w && wanted->h == clip_->h));
+    const bool same =
+        wanted.has_value() == clip_.has_value() &&
+        (!wanted || (wanted->x == clip_->x && wanted->y == clip_->y && wanted->w == clip_->w && wanted->h == clip_->h));
     if (!same) {
         device_.SetClip(wanted);
         clip_ = wanted;
@@ -24,8 +24,8 @@ bool UiDrawContext::UseClip(const std::optional<UiBounds>& clip) {
 
 void UiDrawContext::Flush(TextureHandle texture) {
     if (!indices.empty())
-        device_.DrawTriangles(texture, vertices.data(), static_cast<int>(vertices.size()),
-                              indices.data(), static_cast<int>(indices.size()));
+        device_.DrawTriangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                              static_cast<int>(indices.size()));
     vertices.clear();
     indices.clear();
 }

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-Vec2 UiImage::NativeSize() const {
-    return sprite_ ? sprite_->size * kArtPixelsPerUnit : Vec2{};
-}
+Vec2 UiImage::NativeSize() const { return sprite_ ? sprite_->size * kArtPixelsPerUnit : Vec2{}; }
 
 UiBounds UiImage::DrawRect(const UiBounds& rect) const {
     if (!preserveAspect_ || !sprite_ || type_ == Type::Sliced) return rect;
@@ -37,10 +35,9 @@ void UiImage::BuildMesh(UiMesh mesh, const UiFrame& frame) const {
         }
         case Type::Filled:
             if (fillMethod_ == FillMethod::Horizontal)
-                AppendFilledHorizontal(mesh, frame.toScreen, rect, uv, fillAmount_,
-                                       fillOrigin_ == FillOrigin::Right, color);
-            else
-                AppendFilledRadial(mesh, frame.toScreen, rect, uv, fillAmount_, color);
+                AppendFilledHorizontal(mesh, frame.toScreen, rect, uv, fillAmount_, fillOrigin_ == FillOrigin::Right,
+                                       color);
+            else AppendFilledRadial(mesh, frame.toScreen, rect, uv, fillAmount_, color);
             break;
     }
 }

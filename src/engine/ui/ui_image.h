@@ -14,7 +14,7 @@ class UiImage : public UiGraphic {
 public:
     enum class Type : uint8_t { Simple, Sliced, Filled };
     enum class FillMethod : uint8_t { Horizontal, Radial360 };  // radial: from the top, clockwise
-    enum class FillOrigin : uint8_t { Left, Right };             // for Horizontal
+    enum class FillOrigin : uint8_t { Left, Right };            // for Horizontal
 
     UiImage() : UiGraphic(true) {}
     explicit UiImage(Color color) : UiGraphic(true) { SetColor(color); }

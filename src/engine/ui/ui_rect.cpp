@@ -6,8 +6,7 @@
 namespace engine {
 
 Vec2 UiRect::OffsetMin() const {
-    return {v_.anchoredPosition.x - v_.sizeDelta.x * v_.pivot.x,
-            v_.anchoredPosition.y - v_.sizeDelta.y * v_.pivot.y};
+    return {v_.anchoredPosition.x - v_.sizeDelta.x * v_.pivot.x, v_.anchoredPosition.y - v_.sizeDelta.y * v_.pivot.y};
 }
 
 Vec2 UiRect::OffsetMax() const {
@@ -64,7 +63,8 @@ namespace {
 UiFrame LayoutFrom(const Transform& t, const Transform& root, const Canvas& canvas) {
     if (&t == &root) return canvas.RootFrame();
     const Transform& parent = *t.Parent();
-    const UiFrame inner = Canvas::InnerFrame(LayoutFrom(parent, root, canvas), parent.gameObject().GetComponent<UiRect>());
+    const UiFrame inner =
+        Canvas::InnerFrame(LayoutFrom(parent, root, canvas), parent.gameObject().GetComponent<UiRect>());
     return Canvas::ChildFrame(inner, t.gameObject().GetComponent<UiRect>(), t);
 }
 

@@ -29,7 +29,10 @@ public:
     Vec2 SizeDelta() const { return v_.sizeDelta; }
     void SetAnchorMin(Vec2 a) { v_.anchorMin = a; }
     void SetAnchorMax(Vec2 a) { v_.anchorMax = a; }
-    void SetAnchors(Vec2 min, Vec2 max) { v_.anchorMin = min; v_.anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        v_.anchorMin = min;
+        v_.anchorMax = max;
+    }
     void SetPivot(Vec2 p) { v_.pivot = p; }
     void SetAnchoredPosition(Vec2 p) { v_.anchoredPosition = p; }
     void SetSizeDelta(Vec2 s) { v_.sizeDelta = s; }

@@ -61,8 +61,8 @@ private:
     Ref<UiGraphic> target_;
     bool targetChosen_ = false;
     SelectableColors colors_;
-    std::vector<int> down_;    // pointers whose press this accepted
-    std::vector<int> inside_;  // pointers over it
+    std::vector<int> down_;      // pointers whose press this accepted
+    std::vector<int> inside_;    // pointers over it
     std::vector<int> released_;  // pointers whose accepted press was just released
     Color tint_ = Color::White();
     Color fadeFrom_ = Color::White();

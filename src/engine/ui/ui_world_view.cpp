@@ -23,7 +23,8 @@ void UiWorldView::Collect(GameObject& object) {
         GameObject& c = child->gameObject();
         if (!c.ActiveSelf() || c.IsDestroyed()) continue;
         for (const auto& component : c.Components())
-            if (auto* r = dynamic_cast<Renderer*>(component.get()); r && r->IsActiveAndEnabled()) renderers_.push_back(r);
+            if (auto* r = dynamic_cast<Renderer*>(component.get()); r && r->IsActiveAndEnabled())
+                renderers_.push_back(r);
         Collect(c);
     }
 }

@@ -9,9 +9,7 @@
 
 namespace game {
 
-engine::RewardedVideoNetwork* AdmobScripts::Network() const {
-    return engine().services().rewardedVideo.get();
-}
+engine::RewardedVideoNetwork* AdmobScripts::Network() const { return engine().services().rewardedVideo.get(); }
 
 void AdmobScripts::InitAds() {
     engine::RewardedVideoNetwork* network = Network();

@@ -53,8 +53,9 @@ void BuildOverlay(engine::GameObject& root) {
     engine::UiText& countdown = ui::MakeText(r, "Countdown", "", {{0.0f, 1.0f}, {640, 90}, {360, -70}}, 48);
     countdown.SetRaycastTarget(false);
 
-    ui::MakeZoomButton(r, "Close", "ui/button_round", "", {{1.0f, 1.0f}, {120, 120}, {-90, -80}},
-                       [o = &overlay] { o->OnCloseEarly(); }, "ui/icon_close");
+    ui::MakeZoomButton(
+        r, "Close", "ui/button_round", "", {{1.0f, 1.0f}, {120, 120}, {-90, -80}},
+        [o = &overlay] { o->OnCloseEarly(); }, "ui/icon_close");
     overlay.Wire({.txtCountdown = &countdown, .progress = &fill});
 }
 
@@ -72,9 +73,7 @@ RewardedVideoOverlay* RewardedVideoOverlay::Open(engine::Engine& engine) {
     return root.GetComponent<RewardedVideoOverlay>();
 }
 
-engine::RewardedVideoNetwork* RewardedVideoOverlay::Network() const {
-    return engine().services().rewardedVideo.get();
-}
+engine::RewardedVideoNetwork* RewardedVideoOverlay::Network() const { return engine().services().rewardedVideo.get(); }
 
 void RewardedVideoOverlay::Awake() {
     engine().input().SetCaptured(true);

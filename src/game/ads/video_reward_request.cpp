@@ -8,9 +8,7 @@
 namespace game {
 
 namespace {
-AdmobScripts* Ads() {
-    return Manager::Active() ? Manager::Instance().AdmobsScript() : nullptr;
-}
+AdmobScripts* Ads() { return Manager::Active() ? Manager::Instance().AdmobsScript() : nullptr; }
 }  // namespace
 
 bool RewardedVideoReady() {

@@ -23,9 +23,7 @@ constexpr int kRate = synth::kSampleRate;
 // does not retrigger constantly.
 constexpr float kMinEffectSeconds = 0.06f;
 
-std::size_t At(float seconds) {
-    return static_cast<std::size_t>(seconds * kRate);
-}
+std::size_t At(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
 Tone MakeTone(Wave wave, float hz, float endHz, float glide, Envelope env, float gain) {
     Tone t;
@@ -38,9 +36,7 @@ Tone MakeTone(Wave wave, float hz, float endHz, float glide, Envelope env, float
     return t;
 }
 
-Envelope Percussive(float attack, float decay) {
-    return {attack, decay, 0.0f, 0.0f};
-}
+Envelope Percussive(float attack, float decay) { return {attack, decay, 0.0f, 0.0f}; }
 
 Samples Noise(float attack, float decay, float gain, uint32_t seed) {
     Tone t = MakeTone(Wave::Noise, 1.0f, 0.0f, 0.0f, Percussive(attack, decay), gain);
@@ -58,12 +54,9 @@ engine::AudioClipPtr Finish(Samples s, float peakDb, const char* name) {
 
 engine::AudioClipPtr MakeButton() {
     // A short sine drop reads as a soft "tock"; the short bright transient gives it a click.
-    Samples s = synth::Render(
-        MakeTone(Wave::Sine, 1400.0f, 650.0f, 0.03f, Percussive(0.001f, 0.06f), 1.0f));
-    synth::MixInto(s,
-                   synth::Render(MakeTone(Wave::Triangle, 3000.0f, 1800.0f, 0.0f,
-                                          Percussive(0.0005f, 0.012f), 0.25f)),
-                   0);
+    Samples s = synth::Render(MakeTone(Wave::Sine, 1400.0f, 650.0f, 0.03f, Percussive(0.001f, 0.06f), 1.0f));
+    synth::MixInto(
+        s, synth::Render(MakeTone(Wave::Triangle, 3000.0f, 1800.0f, 0.0f, Percussive(0.0005f, 0.012f), 0.25f)), 0);
     synth::LowPass(s, 6000.0f);
     return Finish(std::move(s), -6.0f, "button");
 }
@@ -89,16 +82,14 @@ engine::AudioClipPtr MakeShot() {
     Samples crack = Noise(0.001f, 0.1f, 0.8f, 11);
     synth::HighPass(crack, 700.0f);
     synth::LowPass(crack, 7000.0f, 1200.0f);
-    Samples s =
-        synth::Render(MakeTone(Wave::Sine, 170.0f, 48.0f, 0.08f, Percussive(0.002f, 0.16f), 1.0f));
+    Samples s = synth::Render(MakeTone(Wave::Sine, 170.0f, 48.0f, 0.08f, Percussive(0.002f, 0.16f), 1.0f));
     synth::MixInto(s, crack, 0);
     synth::SoftClip(s, 1.6f);
     return Finish(std::move(s), -2.0f, "shot");
 }
 
 engine::AudioClipPtr MakeHit() {
-    Samples s =
-        synth::Render(MakeTone(Wave::Sine, 130.0f, 45.0f, 0.12f, Percussive(0.002f, 0.25f), 1.0f));
+    Samples s = synth::Render(MakeTone(Wave::Sine, 130.0f, 45.0f, 0.12f, Percussive(0.002f, 0.25f), 1.0f));
     Samples thud = Noise(0.001f, 0.12f, 0.7f, 23);
     synth::LowPass(thud, 1800.0f, 350.0f);
     synth::MixInto(s, thud, 0);
@@ -112,16 +103,11 @@ engine::AudioClipPtr MakeHit() {
 
 // A bell-like note: a fundamental with a quieter octave and a fast-fading third partial.
 Samples Bell(float hz, float decay) {
-    Samples s =
-        synth::Render(MakeTone(Wave::Sine, hz, 0.0f, 0.0f, Percussive(0.002f, decay), 1.0f));
-    synth::MixInto(s,
-                   synth::Render(MakeTone(Wave::Sine, hz * 2.0f, 0.0f, 0.0f,
-                                          Percussive(0.002f, decay * 0.6f), 0.3f)),
-                   0);
-    synth::MixInto(s,
-                   synth::Render(MakeTone(Wave::Sine, hz * 3.01f, 0.0f, 0.0f,
-                                          Percussive(0.001f, decay * 0.25f), 0.12f)),
-                   0);
+    Samples s = synth::Render(MakeTone(Wave::Sine, hz, 0.0f, 0.0f, Percussive(0.002f, decay), 1.0f));
+    synth::MixInto(
+        s, synth::Render(MakeTone(Wave::Sine, hz * 2.0f, 0.0f, 0.0f, Percussive(0.002f, decay * 0.6f), 0.3f)), 0);
+    synth::MixInto(
+        s, synth::Render(MakeTone(Wave::Sine, hz * 3.01f, 0.0f, 0.0f, Percussive(0.001f, decay * 0.25f), 0.12f)), 0);
     return s;
 }
 
@@ -138,23 +124,19 @@ engine::AudioClipPtr MakeReady() {
     for (std::size_t i = 0; i < kArpeggio.size(); ++i) {
         const bool last = i + 1 == kArpeggio.size();
         const float hz = synth::MidiToFrequency(static_cast<float>(kArpeggio[i]));
-        Tone pulse =
-            MakeTone(Wave::Square, hz, 0.0f, 0.0f, Percussive(0.003f, last ? 0.35f : 0.22f), 0.7f);
+        Tone pulse = MakeTone(Wave::Square, hz, 0.0f, 0.0f, Percussive(0.003f, last ? 0.35f : 0.22f), 0.7f);
         pulse.duty = 0.25f;
         pulse.lowPassHz = 5000.0f;
         pulse.lowPassEndHz = 1800.0f;
         const std::size_t start = At(kStep * static_cast<float>(i));
         synth::MixInto(s, synth::Render(pulse), start);
-        synth::MixInto(
-            s, synth::Render(MakeTone(Wave::Sine, hz * 0.5f, 0.0f, 0.0f, pulse.envelope, 0.4f)),
-            start);
+        synth::MixInto(s, synth::Render(MakeTone(Wave::Sine, hz * 0.5f, 0.0f, 0.0f, pulse.envelope, 0.4f)), start);
     }
     return Finish(std::move(s), -3.0f, "ready");
 }
 
 engine::AudioClipPtr MakeCannon() {
-    Samples s =
-        synth::Render(MakeTone(Wave::Sine, 110.0f, 32.0f, 0.25f, Percussive(0.003f, 0.7f), 1.0f));
+    Samples s = synth::Render(MakeTone(Wave::Sine, 110.0f, 32.0f, 0.25f, Percussive(0.003f, 0.7f), 1.0f));
     Samples crack = Noise(0.0005f, 0.03f, 0.5f, 37);
     synth::HighPass(crack, 2000.0f);
     synth::MixInto(s, crack, 0);
@@ -184,14 +166,8 @@ engine::AudioClipPtr MakePegTick() {
     Samples s = Noise(0.0003f, 0.008f, 1.0f, 61);
     synth::BandPass(s, 2300.0f, 2300.0f, 6.0f);
     synth::Gain(s, 3.0f);
-    synth::MixInto(
-        s,
-        synth::Render(MakeTone(Wave::Sine, 1700.0f, 0.0f, 0.0f, Percussive(0.0005f, 0.02f), 0.5f)),
-        0);
-    synth::MixInto(
-        s,
-        synth::Render(MakeTone(Wave::Sine, 850.0f, 0.0f, 0.0f, Percussive(0.0005f, 0.035f), 0.35f)),
-        0);
+    synth::MixInto(s, synth::Render(MakeTone(Wave::Sine, 1700.0f, 0.0f, 0.0f, Percussive(0.0005f, 0.02f), 0.5f)), 0);
+    synth::MixInto(s, synth::Render(MakeTone(Wave::Sine, 850.0f, 0.0f, 0.0f, Percussive(0.0005f, 0.035f), 0.35f)), 0);
     return Finish(std::move(s), -5.0f, "peg_tick");
 }
 
@@ -212,8 +188,7 @@ constexpr Chord kG = {43, {59, 62, 67}};
 constexpr Chord kAm = {45, {60, 64, 69}};
 constexpr Chord kF = {41, {60, 65, 69}};
 // Ends on G so the loop point falls back onto C like a turnaround.
-constexpr std::array<Chord, kBars> kProgression = {kC, kG, kAm, kF, kC,  kG,
-                                                   kF, kC, kF,  kG, kAm, kG};
+constexpr std::array<Chord, kBars> kProgression = {kC, kG, kAm, kF, kC, kG, kF, kC, kF, kG, kAm, kG};
 
 struct LeadNote {
     int bar;
@@ -224,24 +199,22 @@ struct LeadNote {
 
 // clang-format off: one bar per line reads like a score
 constexpr LeadNote kMelody[] = {
-    {0, 0, 1, "E5"}, {0, 1, 0.5f, "G5"}, {0, 1.5f, 0.5f, "E5"}, {0, 2, 1, "C5"}, {0, 3, 1, "D5"},
-    {1, 0, 1, "D5"}, {1, 1, 0.5f, "B4"}, {1, 1.5f, 0.5f, "D5"}, {1, 2, 1.5f, "G5"},
-    {2, 0, 0.5f, "C5"}, {2, 0.5f, 0.5f, "E5"}, {2, 1, 1, "A5"}, {2, 2, 1, "G5"}, {2, 3, 1, "E5"},
-    {3, 0, 1, "F5"}, {3, 1, 0.5f, "E5"}, {3, 1.5f, 0.5f, "D5"}, {3, 2, 2, "C5"},
-    {4, 0, 1, "E5"}, {4, 1, 0.5f, "G5"}, {4, 1.5f, 0.5f, "E5"}, {4, 2, 1, "C6"}, {4, 3, 0.5f, "B5"}, {4, 3.5f, 0.5f, "A5"},
-    {5, 0, 1.5f, "G5"}, {5, 1.5f, 0.5f, "D5"}, {5, 2, 1, "B4"}, {5, 3, 1, "D5"},
-    {6, 0, 1, "A5"}, {6, 1, 0.5f, "G5"}, {6, 1.5f, 0.5f, "F5"}, {6, 2, 1, "E5"}, {6, 3, 1, "D5"},
-    {7, 0, 2, "C5"}, {7, 2, 1, "G4"}, {7, 3, 1, "C5"},
-    {8, 0, 0.5f, "A4"}, {8, 0.5f, 0.5f, "C5"}, {8, 1, 1, "F5"}, {8, 2, 1, "A5"}, {8, 3, 1, "G5"},
-    {9, 0, 0.5f, "G5"}, {9, 0.5f, 0.5f, "F5"}, {9, 1, 1, "D5"}, {9, 2, 1, "B4"}, {9, 3, 1, "D5"},
-    {10, 0, 1, "E5"}, {10, 1, 1, "A5"}, {10, 2, 1, "C6"}, {10, 3, 0.5f, "B5"}, {10, 3.5f, 0.5f, "A5"},
-    {11, 0, 1.5f, "G5"}, {11, 1.5f, 0.5f, "F5"}, {11, 2, 1, "D5"}, {11, 3, 0.5f, "B4"}, {11, 3.5f, 0.5f, "D5"},
+    {0, 0, 1, "E5"},        {0, 1, 0.5f, "G5"},    {0, 1.5f, 0.5f, "E5"},  {0, 2, 1, "C5"},       {0, 3, 1, "D5"},
+    {1, 0, 1, "D5"},        {1, 1, 0.5f, "B4"},    {1, 1.5f, 0.5f, "D5"},  {1, 2, 1.5f, "G5"},    {2, 0, 0.5f, "C5"},
+    {2, 0.5f, 0.5f, "E5"},  {2, 1, 1, "A5"},       {2, 2, 1, "G5"},        {2, 3, 1, "E5"},       {3, 0, 1, "F5"},
+    {3, 1, 0.5f, "E5"},     {3, 1.5f, 0.5f, "D5"}, {3, 2, 2, "C5"},        {4, 0, 1, "E5"},       {4, 1, 0.5f, "G5"},
+    {4, 1.5f, 0.5f, "E5"},  {4, 2, 1, "C6"},       {4, 3, 0.5f, "B5"},     {4, 3.5f, 0.5f, "A5"}, {5, 0, 1.5f, "G5"},
+    {5, 1.5f, 0.5f, "D5"},  {5, 2, 1, "B4"},       {5, 3, 1, "D5"},        {6, 0, 1, "A5"},       {6, 1, 0.5f, "G5"},
+    {6, 1.5f, 0.5f, "F5"},  {6, 2, 1, "E5"},       {6, 3, 1, "D5"},        {7, 0, 2, "C5"},       {7, 2, 1, "G4"},
+    {7, 3, 1, "C5"},        {8, 0, 0.5f, "A4"},    {8, 0.5f, 0.5f, "C5"},  {8, 1, 1, "F5"},       {8, 2, 1, "A5"},
+    {8, 3, 1, "G5"},        {9, 0, 0.5f, "G5"},    {9, 0.5f, 0.5f, "F5"},  {9, 1, 1, "D5"},       {9, 2, 1, "B4"},
+    {9, 3, 1, "D5"},        {10, 0, 1, "E5"},      {10, 1, 1, "A5"},       {10, 2, 1, "C6"},      {10, 3, 0.5f, "B5"},
+    {10, 3.5f, 0.5f, "A5"}, {11, 0, 1.5f, "G5"},   {11, 1.5f, 0.5f, "F5"}, {11, 2, 1, "D5"},      {11, 3, 0.5f, "B4"},
+    {11, 3.5f, 0.5f, "D5"},
 };
 // clang-format on
 
-float BarStart(int bar) {
-    return static_cast<float>(bar) * kBeatsPerBar;
-}
+float BarStart(int bar) { return static_cast<float>(bar) * kBeatsPerBar; }
 
 Samples Bass() {
     std::vector<synth::Note> notes;
@@ -249,8 +222,7 @@ Samples Bass() {
         // Octave-bouncing eighths: the root on the beat, its octave on the "and".
         for (int eighth = 0; eighth < 8; ++eighth) {
             const int midi = kProgression[bar].root + (eighth % 2 ? 12 : 0);
-            notes.push_back(
-                {BarStart(bar) + eighth * 0.5f, 0.38f, midi, eighth == 0 ? 1.0f : 0.8f});
+            notes.push_back({BarStart(bar) + eighth * 0.5f, 0.38f, midi, eighth == 0 ? 1.0f : 0.8f});
         }
     }
     Tone voice = MakeTone(Wave::Square, 65.0f, 0.0f, 0.0f, {0.004f, 0.12f, 0.6f, 0.05f}, 1.0f);
@@ -263,8 +235,7 @@ Samples ChordStabs() {
     std::vector<synth::Note> notes;
     for (int bar = 0; bar < kBars; ++bar)
         for (float offbeat : {0.5f, 1.5f, 2.5f, 3.5f})
-            for (int tone : kProgression[bar].tones)
-                notes.push_back({BarStart(bar) + offbeat, 0.5f, tone, 1.0f});
+            for (int tone : kProgression[bar].tones) notes.push_back({BarStart(bar) + offbeat, 0.5f, tone, 1.0f});
     Tone voice = MakeTone(Wave::Saw, 262.0f, 0.0f, 0.0f, Percussive(0.003f, 0.16f), 1.0f);
     voice.lowPassHz = 2600.0f;
     voice.lowPassEndHz = 700.0f;
@@ -283,8 +254,7 @@ Samples Pad() {
 Samples Lead() {
     std::vector<synth::Note> notes;
     for (const LeadNote& n : kMelody)
-        notes.push_back(
-            {BarStart(n.bar) + n.beat, n.beats * 0.85f, synth::NoteToMidi(n.name), 1.0f});
+        notes.push_back({BarStart(n.bar) + n.beat, n.beats * 0.85f, synth::NoteToMidi(n.name), 1.0f});
     Tone voice = MakeTone(Wave::Square, 523.0f, 0.0f, 0.0f, {0.01f, 0.15f, 0.55f, 0.08f}, 1.0f);
     voice.duty = 0.25f;
     voice.vibratoHz = 5.5f;
@@ -298,14 +268,11 @@ Samples Lead() {
 
 Samples Drums() {
     Samples loop = synth::Silence(kLoopBeats * 60.0f / kBpm);
-    Samples kick =
-        synth::Render(MakeTone(Wave::Sine, 150.0f, 45.0f, 0.08f, Percussive(0.002f, 0.25f), 1.0f));
+    Samples kick = synth::Render(MakeTone(Wave::Sine, 150.0f, 45.0f, 0.08f, Percussive(0.002f, 0.25f), 1.0f));
     Samples snare = Noise(0.001f, 0.15f, 0.8f, 71);
     synth::BandPass(snare, 1900.0f, 1900.0f, 0.8f);
-    synth::MixInto(
-        snare,
-        synth::Render(MakeTone(Wave::Sine, 190.0f, 160.0f, 0.0f, Percussive(0.001f, 0.08f), 0.35f)),
-        0);
+    synth::MixInto(snare, synth::Render(MakeTone(Wave::Sine, 190.0f, 160.0f, 0.0f, Percussive(0.001f, 0.08f), 0.35f)),
+                   0);
     Samples hat = Noise(0.0005f, 0.04f, 1.0f, 73);
     synth::HighPass(hat, 7000.0f);
 

@@ -41,8 +41,7 @@ engine::AudioChannel* SoundManager::SoundSource(SoundID id) const {
 bool SoundManager::PlayMusic(MusicID id) {
     SoundManager& m = Instance();
     const int i = static_cast<int>(id);
-    if (i < 0 || i >= static_cast<int>(m.musicClips.size()) || !m.musicClips[i] || !m._musicSource)
-        return false;
+    if (i < 0 || i >= static_cast<int>(m.musicClips.size()) || !m.musicClips[i] || !m._musicSource) return false;
     m._musicSource->SetClip(m.musicClips[i]);
     m._musicSource->Play();
     // Disabled music keeps running silently, so switching it on later is heard mid-track.
@@ -66,13 +65,9 @@ bool SoundManager::PlaySound(SoundID id) {
 
 bool SoundManager::PlaySound(SoundID id, SoundType type) { return Instance().Play(id, type, 0.0f); }
 
-bool SoundManager::PlaySound(SoundID id, float delay) {
-    return Instance().Play(id, SoundType::Replace, delay);
-}
+bool SoundManager::PlaySound(SoundID id, float delay) { return Instance().Play(id, SoundType::Replace, delay); }
 
-bool SoundManager::PlaySound(SoundID id, SoundType type, float delay) {
-    return Instance().Play(id, type, delay);
-}
+bool SoundManager::PlaySound(SoundID id, SoundType type, float delay) { return Instance().Play(id, type, delay); }
 
 bool SoundManager::PlayRandomSound(const std::vector<SoundID>& ids) {
     if (ids.empty()) return false;

@@ -29,23 +29,35 @@ struct HeroRow {
 // first eight are the career ladder and the random opponents, so they stay close in strength.
 constexpr std::array<HeroRow, 18> kHeroes{{
     {"Ninja Nod", 520, 450, 1.6f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon1, UnlockByType::Free, 0, 10, 200},
-    {"Dusty Dan", 500, 300, 1.8f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon8, UnlockByType::Buy, 500, 10, 250},
+    {"Dusty Dan", 500, 300, 1.8f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon8, UnlockByType::Buy, 500, 10,
+     250},
     {"Bolt Bot", 470, 270, 2.0f, 7, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::Buy, 800, 10, 300},
-    {"Sir Clank", 450, 250, 2.0f, 7, 75, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10, 300},
-    {"Salty Sal", 500, 290, 1.8f, 6, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon4, UnlockByType::WatchVideo, 900, 10, 250},
-    {"Cosmo Kit", 560, 320, 1.6f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 1200, 10, 350},
-    {"Bjorn Bonk", 450, 240, 2.2f, 8, 80, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon6, UnlockByType::Buy, 1500, 10, 350},
-    {"Chef Whisk", 500, 300, 1.8f, 6, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon3, UnlockByType::WatchVideo, 1000, 10, 250},
+    {"Sir Clank", 450, 250, 2.0f, 7, 75, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10,
+     300},
+    {"Salty Sal", 500, 290, 1.8f, 6, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon4, UnlockByType::WatchVideo, 900,
+     10, 250},
+    {"Cosmo Kit", 560, 320, 1.6f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 1200, 10,
+     350},
+    {"Bjorn Bonk", 450, 240, 2.2f, 8, 80, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon6, UnlockByType::Buy, 1500, 10,
+     350},
+    {"Chef Whisk", 500, 300, 1.8f, 6, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon3, UnlockByType::WatchVideo, 1000,
+     10, 250},
     {"Mo Hawk", 540, 310, 1.6f, 7, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon2, UnlockByType::Buy, 1800, 10, 400},
     {"Merlo", 500, 300, 1.8f, 8, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 2000, 10, 400},
-    {"Ronin Rin", 530, 280, 1.6f, 8, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 2200, 10, 450},
-    {"Bubbles", 520, 320, 1.8f, 6, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon7, UnlockByType::WatchVideo, 2200, 10, 300},
+    {"Ronin Rin", 530, 280, 1.6f, 8, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 2200, 10,
+     450},
+    {"Bubbles", 520, 320, 1.8f, 6, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon7, UnlockByType::WatchVideo, 2200,
+     10, 300},
     {"Grumbo", 440, 230, 2.4f, 8, 90, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon9, UnlockByType::Buy, 2500, 10, 450},
-    {"Giggles", 560, 330, 1.6f, 7, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon12, UnlockByType::WatchVideo, 2600, 10, 350},
-    {"Whiskers", 580, 330, 1.4f, 7, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon3, UnlockByType::Buy, 2800, 10, 450},
+    {"Giggles", 560, 330, 1.6f, 7, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon12, UnlockByType::WatchVideo, 2600,
+     10, 350},
+    {"Whiskers", 580, 330, 1.4f, 7, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon3, UnlockByType::Buy, 2800, 10,
+     450},
     {"Bruno", 430, 220, 2.4f, 9, 95, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon13, UnlockByType::Buy, 3000, 10, 500},
-    {"Zorp", 550, 310, 1.6f, 8, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::WatchVideo, 3200, 10, 400},
-    {"King Kobi", 480, 260, 2.0f, 9, 90, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon6, UnlockByType::Buy, 3500, 10, 500},
+    {"Zorp", 550, 310, 1.6f, 8, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::WatchVideo, 3200, 10,
+     400},
+    {"King Kobi", 480, 260, 2.0f, 9, 90, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon6, UnlockByType::Buy, 3500, 10,
+     500},
 }};
 
 struct WeaponRow {
@@ -102,8 +114,7 @@ void AuthorHeroesAndWeapons(PrefabsFactory& prefabs) {
         data.Type = static_cast<EntityType>(i);
         data.Avatar = AvatarSprite(static_cast<int>(i));
         data.Config = EntityConfig{row.force, row.forceDamage, row.stunTime, row.damage, row.hp};
-        const EnemyConfig enemy{row.idleTime, row.distanceJump, row.distanceAttack, row.delayAttack,
-                                row.amountBullet};
+        const EnemyConfig enemy{row.idleTime, row.distanceJump, row.distanceAttack, row.delayAttack, row.amountBullet};
         data.Player = PlayerTemplate(data.Type, data.Config, WeaponID::Weapon1);
         data.Enemy = EnemyTemplate(data.Type, ComputerBody(data.Config), enemy, row.signature);
         data.UnlockType = row.unlock;

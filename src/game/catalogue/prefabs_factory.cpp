@@ -34,8 +34,7 @@ const WeaponData* PrefabsFactory::GetWeaponData(WeaponID id) const {
 const EntityData& PrefabsFactory::SpawnableData(EntityType type) const {
     if (const EntityData* data = GetData(type)) return *data;
     // A damaged save can name a hero we do not have; a missing hero must not crash the match.
-    engine::log::Error("catalogue has no hero " + ToString(type) + "; spawning " +
-                       Entities.front().Name + " instead");
+    engine::log::Error("catalogue has no hero " + ToString(type) + "; spawning " + Entities.front().Name + " instead");
     return Entities.front();
 }
 
@@ -44,8 +43,8 @@ EntityType PrefabsFactory::RandomHero() {
     return static_cast<EntityType>(Rng().Range(1, Configs::MaxCarrerId));
 }
 
-engine::GameObject& PrefabsFactory::Spawn(const EntityData& data, bool asPlayer,
-                                          engine::Vec3 position, bool avatarIsP1) const {
+engine::GameObject& PrefabsFactory::Spawn(const EntityData& data, bool asPlayer, engine::Vec3 position,
+                                          bool avatarIsP1) const {
     engine::Engine& e = *engine::Engine::Current();
     engine::GameObject& fighter = e.Instantiate(asPlayer ? data.Player : data.Enemy, position);
     fighter.transform().SetPosition(position);
@@ -94,9 +93,8 @@ engine::Template PrefabsFactory::GetRandomEmotion(EmotionType type) const {
     return *pool.front();
 }
 
-engine::GameObject* PrefabsFactory::CreateProjectile(Entity& owner, engine::Vec3 position,
-                                                   engine::Vec3 direction, Entity* other,
-                                                   bool thrown) const {
+engine::GameObject* PrefabsFactory::CreateProjectile(Entity& owner, engine::Vec3 position, engine::Vec3 direction,
+                                                     Entity* other, bool thrown) const {
     const Hands* hand = owner.Hand();
     const Weapon* weapon = hand ? hand->Weapon() : nullptr;
     if (!weapon || !weapon->Bullet()) return nullptr;
@@ -110,13 +108,11 @@ engine::GameObject* PrefabsFactory::CreateProjectile(Entity& owner, engine::Vec3
     return &shot;
 }
 
-engine::GameObject* PrefabsFactory::GetBullet(Entity& owner, engine::Vec3 position,
-                                              engine::Vec3 direction) const {
+engine::GameObject* PrefabsFactory::GetBullet(Entity& owner, engine::Vec3 position, engine::Vec3 direction) const {
     return CreateProjectile(owner, position, direction, nullptr, false);
 }
 
-engine::GameObject* PrefabsFactory::GetLasetBullet(Entity& owner, engine::Vec3 position,
-                                                   engine::Vec3 direction) const {
+engine::GameObject* PrefabsFactory::GetLasetBullet(Entity& owner, engine::Vec3 position, engine::Vec3 direction) const {
     return CreateProjectile(owner, position, direction, nullptr, false);
 }
 
@@ -125,8 +121,8 @@ engine::GameObject* PrefabsFactory::GetBulletCannon(Entity& owner, engine::Vec3 
     return CreateProjectile(owner, position, direction, nullptr, false);
 }
 
-engine::GameObject* PrefabsFactory::GetBulletParaball(Entity& owner, engine::Vec3 position,
-                                                      engine::Vec3 direction, Entity* other) const {
+engine::GameObject* PrefabsFactory::GetBulletParaball(Entity& owner, engine::Vec3 position, engine::Vec3 direction,
+                                                      Entity* other) const {
     return CreateProjectile(owner, position, direction, other, true);
 }
 

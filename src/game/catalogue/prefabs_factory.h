@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
-#include "game/fighters/entity_config.h"
 #include "game/core/enums.h"
 #include "game/core/singleton.h"
+#include "game/fighters/entity_config.h"
 
 namespace game {
 
@@ -103,12 +103,11 @@ public:
                                           Entity* other) const;
 
 private:
-    engine::GameObject& Spawn(const EntityData& data, bool asPlayer, engine::Vec3 position,
-                              bool avatarIsP1) const;
+    engine::GameObject& Spawn(const EntityData& data, bool asPlayer, engine::Vec3 position, bool avatarIsP1) const;
     const EntityData& SpawnableData(EntityType type) const;
     static EntityType RandomHero();
-    engine::GameObject* CreateProjectile(Entity& owner, engine::Vec3 position, engine::Vec3 direction,
-                                         Entity* other, bool thrown) const;
+    engine::GameObject* CreateProjectile(Entity& owner, engine::Vec3 position, engine::Vec3 direction, Entity* other,
+                                         bool thrown) const;
 };
 
 }  // namespace game

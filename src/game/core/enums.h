@@ -30,15 +30,24 @@ constexpr bool IsPlayer2(PlayerType p) { return p == PlayerType::Player2; }
 // ---- content identifiers (stored as integers) ----
 
 // The eighteen heroes: Pn = n - 1.
-enum class EntityType : int {
-    P1 = 0, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18
-};
+enum class EntityType : int { P1 = 0, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18 };
 inline constexpr int kEntityTypeCount = 18;
 
 enum class WeaponID : int {
     Default = 0,
-    Weapon1, Weapon2, Weapon3, Weapon4, Weapon5, Weapon6, Weapon7,
-    Weapon8, Weapon9, Weapon10, Weapon11, Weapon12, Weapon13,
+    Weapon1,
+    Weapon2,
+    Weapon3,
+    Weapon4,
+    Weapon5,
+    Weapon6,
+    Weapon7,
+    Weapon8,
+    Weapon9,
+    Weapon10,
+    Weapon11,
+    Weapon12,
+    Weapon13,
     Count = 14
 };
 

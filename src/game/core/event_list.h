@@ -65,9 +65,8 @@ private:
     struct Probe {
         void Method();
     };
-    static constexpr std::size_t kFnSize = sizeof(void (Probe::*)()) > sizeof(FreeFunction)
-                                               ? sizeof(void (Probe::*)())
-                                               : sizeof(FreeFunction);
+    static constexpr std::size_t kFnSize = sizeof(void(Probe::*)()) > sizeof(FreeFunction) ? sizeof(void (Probe::*)())
+                                                                                           : sizeof(FreeFunction);
 
     struct Listener;
     // One table per listener kind (per class T, or free functions): equal tables mean the stored

@@ -17,8 +17,8 @@ namespace detail {
 template <class T>
 std::string ShortTypeName() {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> raw(
-        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> raw(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                               std::free);
     std::string name = status == 0 && raw ? raw.get() : typeid(T).name();
     auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);

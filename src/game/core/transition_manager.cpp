@@ -84,8 +84,7 @@ void TransitionManager::Awake() {
     if (!_camera || !_meshRenderer) return;  // an on-demand instance has no overlay to draw
     BuildQuad();
     engine::Image clear{1, 1, {0, 0, 0, 0}};
-    const engine::Sprite& pixel =
-        engine().GetSubsystem<engine::SpriteLibrary>().Add("transition/clear", clear);
+    const engine::Sprite& pixel = engine().GetSubsystem<engine::SpriteLibrary>().Add("transition/clear", clear);
     _material = &_meshRenderer->GetMaterial();
     _material->SetMainTexture(pixel.texture);
     _material->SetColor(engine::Color::Black());

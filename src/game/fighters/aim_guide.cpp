@@ -17,10 +17,10 @@ namespace game {
 
 namespace {
 
-constexpr float kAxeDotSeconds = 0.065f;  // flight time between two dots of the arc
-constexpr float kLineDotSpacing = 0.42f;  // world units between two dots of a straight shot
+constexpr float kAxeDotSeconds = 0.065f;                   // flight time between two dots of the arc
+constexpr float kLineDotSpacing = 0.42f;                   // world units between two dots of a straight shot
 constexpr float kDotScale = 0.6f, kCannonDotScale = 0.9f;  // of a 0.32-unit dot
-constexpr float kLowestY = -1.5f;  // below the roof nothing more is worth showing
+constexpr float kLowestY = -1.5f;                          // below the roof nothing more is worth showing
 constexpr engine::Color kBlueDot{0.55f, 0.78f, 1.0f, 1.0f};
 constexpr engine::Color kRedDot{1.0f, 0.62f, 0.5f, 1.0f};
 

@@ -11,8 +11,6 @@ int DamageCmp::Damage() const {
     return engine::Engine::Current()->services().random->Range(_damageMin, _damageMax);
 }
 
-std::string DamageCmp::ToString() const {
-    return std::to_string(_damageMin) + " _ " + std::to_string(_damageMax);
-}
+std::string DamageCmp::ToString() const { return std::to_string(_damageMin) + " _ " + std::to_string(_damageMax); }
 
 }  // namespace game

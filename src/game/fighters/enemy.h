@@ -68,7 +68,7 @@ private:
     float _accTimeJump = 0;
     float _accTimeJumpAttack = 0;
     float _undecidedTime = 0;  // idle with the timer spent and no rule that applies
-    int _delayTarget = 0;  // identity of this fighter's delayed actions in the tween manager
+    int _delayTarget = 0;      // identity of this fighter's delayed actions in the tween manager
 };
 
 }  // namespace game

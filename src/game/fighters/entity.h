@@ -9,9 +9,9 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
-#include "game/fighters/entity_config.h"
 #include "game/core/enums.h"
 #include "game/fighters/damage_cmp.h"
+#include "game/fighters/entity_config.h"
 #include "game/fighters/hp_component.h"
 
 namespace game {

@@ -47,9 +47,8 @@ constexpr float kHingeLimit = 25.0f;
 constexpr float kBodyFriction = 0.5f;
 constexpr float kLegFriction = 0.8f;
 
-
-void BuildFighter(engine::GameObject& root, EntityType type, const EntityConfig& config,
-                  const EnemyConfig* enemyConfig, WeaponID weapon) {
+void BuildFighter(engine::GameObject& root, EntityType type, const EntityConfig& config, const EnemyConfig* enemyConfig,
+                  WeaponID weapon) {
     engine::Engine& e = root.engine();
     const bool human = enemyConfig == nullptr;
     root.SetTag(human ? "Player" : "Enemy");
@@ -137,13 +136,12 @@ std::string HeroBodySprite(EntityType type) {
 }
 
 engine::Template PlayerTemplate(EntityType type, const EntityConfig& config, WeaponID weapon) {
-    return {"Player " + ToString(type), [type, config, weapon](engine::GameObject& root) {
-                BuildFighter(root, type, config, nullptr, weapon);
-            }};
+    return {"Player " + ToString(type),
+            [type, config, weapon](engine::GameObject& root) { BuildFighter(root, type, config, nullptr, weapon); }};
 }
 
-engine::Template EnemyTemplate(EntityType type, const EntityConfig& config,
-                               const EnemyConfig& enemyConfig, WeaponID weapon) {
+engine::Template EnemyTemplate(EntityType type, const EntityConfig& config, const EnemyConfig& enemyConfig,
+                               WeaponID weapon) {
     return {"Enemy " + ToString(type), [type, config, enemyConfig, weapon](engine::GameObject& root) {
                 BuildFighter(root, type, config, &enemyConfig, weapon);
                 // The computer always fights from the right: its template faces left, the way

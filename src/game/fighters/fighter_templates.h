@@ -14,9 +14,9 @@
 #include <string>
 
 #include "engine/scene/engine.h"
-#include "game/fighters/entity_config.h"
 #include "game/core/enums.h"
 #include "game/fighters/enemy_config.h"
+#include "game/fighters/entity_config.h"
 
 namespace game {
 
@@ -24,8 +24,8 @@ namespace game {
 std::string HeroBodySprite(EntityType type);
 
 engine::Template PlayerTemplate(EntityType type, const EntityConfig& config, WeaponID weapon);
-engine::Template EnemyTemplate(EntityType type, const EntityConfig& config,
-                               const EnemyConfig& enemyConfig, WeaponID weapon);
+engine::Template EnemyTemplate(EntityType type, const EntityConfig& config, const EnemyConfig& enemyConfig,
+                               WeaponID weapon);
 
 // Draw order of a fighter's pieces, back to front.
 namespace fighter_order {

@@ -23,8 +23,6 @@ void HpComponent::Construct(int total) {
     if (_changedCallback) _changedCallback(*this);
 }
 
-std::string HpComponent::ToString() const {
-    return std::to_string(Count()) + "/" + std::to_string(Total());
-}
+std::string HpComponent::ToString() const { return std::to_string(Count()) + "/" + std::to_string(Total()); }
 
 }  // namespace game

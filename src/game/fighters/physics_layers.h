@@ -6,13 +6,13 @@
 
 namespace game::layers {
 
-inline constexpr uint16_t kDefault = 0x0001;     // arena: ground, walls, street, elevator door
+inline constexpr uint16_t kDefault = 0x0001;  // arena: ground, walls, street, elevator door
 inline constexpr uint16_t kFighterBody = 0x0002;
 inline constexpr uint16_t kFighterLeg = 0x0004;
 inline constexpr uint16_t kHandSensor = 0x0008;
 inline constexpr uint16_t kProjectile = 0x0010;
-inline constexpr uint16_t kEffect = 0x0020;      // loose debris of effects
-inline constexpr uint16_t kBall = 0x0040;        // the ball obstacle, which shots push and fly through
+inline constexpr uint16_t kEffect = 0x0020;  // loose debris of effects
+inline constexpr uint16_t kBall = 0x0040;    // the ball obstacle, which shots push and fly through
 
 inline constexpr uint16_t kAll = 0xFFFF;
 inline constexpr uint16_t kHandSensorMask = kFighterBody;

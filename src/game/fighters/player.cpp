@@ -43,7 +43,8 @@ void Player::OnDestroy() {
 int Player::Damage() const {
     int damage = GetDamageCmp().DamageMax();
     if (IsP2(Manager::Instance().GameMode())) return damage;
-    if (const auto& weapon = UserDataHelper::UserData().WeaponCurrent()) damage = SaturatingAdd(damage, weapon->DamageExtra());
+    if (const auto& weapon = UserDataHelper::UserData().WeaponCurrent())
+        damage = SaturatingAdd(damage, weapon->DamageExtra());
     return damage;
 }
 

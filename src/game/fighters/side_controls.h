@@ -26,10 +26,10 @@ struct SideControls {
     EventList<>* onReady;           // raised by the side's first jump press
     EventList<ActionType>* onJump;  // raised by the side's jump button, heard by its fighter
     EventList<ActionType>* onAttack;
-    engine::Ref<Player>* player;    // GameManager::MainPlayer or MainPlayer2
+    engine::Ref<Player>* player;  // GameManager::MainPlayer or MainPlayer2
     SideBinding binding;
-    int pad;                        // the game pad slot the side plays with
-    bool logsReady;                 // the first press writes the flag's new value to the debug log
+    int pad;         // the game pad slot the side plays with
+    bool logsReady;  // the first press writes the flag's new value to the debug log
 
     // This frame's edges of the side's jump and attack, from its key or its pad.
     bool JumpPressed(const engine::Input& input) const;

@@ -80,8 +80,7 @@ engine::Template WeaponTemplate(WeaponID id) {
     return {"Weapon " + ToString(id), [a, id, bullet, sprite](engine::GameObject& root) {
                 auto& renderer = root.AddComponent<engine::SpriteRenderer>(GameSprite(sprite));
                 renderer.SetSortingOrder(fighter_order::kWeapon);
-                engine::GameObject& point =
-                    root.engine().CreateObject("PointShot", &root.transform());
+                engine::GameObject& point = root.engine().CreateObject("PointShot", &root.transform());
                 point.transform().SetLocalPosition(engine::Vec3(a.muzzle, 0));
                 WeaponSetup setup;
                 setup.defaultPos = kGrip;

@@ -8,13 +8,13 @@ namespace game::arena {
 
 inline constexpr engine::Vec3 kGroundPos{0, -1, 0};  // roof centre; the art is 12 × 2
 inline constexpr float kRoofHalfWidth = 6.0f;
-inline constexpr float kElevatorTop = 2.6f;          // the door's height above the roof centre when up
+inline constexpr float kElevatorTop = 2.6f;  // the door's height above the roof centre when up
 inline constexpr engine::Vec3 kCameraPos{0, 1.6f, -10};
 // The starting view is as wide on every screen (the size follows the aspect), so the whole
 // arena shows at first and the camera's zoom-in target is the same everywhere.
 inline constexpr float kCameraHalfWidth = 8.6f;  // its margins (2 inside) lie within the arena
-inline constexpr float kWallX = 10.5f;               // side walls, beyond the arena bounds (±7)
-inline constexpr float kStreetTop = -14.0f;          // top of the restart floor
+inline constexpr float kWallX = 10.5f;           // side walls, beyond the arena bounds (±7)
+inline constexpr float kStreetTop = -14.0f;      // top of the restart floor
 inline constexpr engine::Vec3 kBackdropPos{0, 2.4f, 0};
 inline constexpr float kBackdropScale = 1.7f;
 

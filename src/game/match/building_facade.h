@@ -11,7 +11,7 @@ namespace game {
 class BuildingFacade : public engine::Renderer {
 public:
     struct Look {
-        engine::Vec2 size;           // of the wall, centred on the object
+        engine::Vec2 size;  // of the wall, centred on the object
         engine::Color wall;
         engine::Color window;
         engine::Vec2 windowSize{0.7f, 0.95f};

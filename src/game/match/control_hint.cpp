@@ -29,7 +29,8 @@ ControlHint::Device UsedThisFrame(const engine::Input& input) {
 
 std::string ControlHint::KeyLabel(engine::Key key) {
     const int k = static_cast<int>(key);
-    if (key >= engine::Key::A && key <= engine::Key::Z) return std::string(1, static_cast<char>('A' + k - static_cast<int>(engine::Key::A)));
+    if (key >= engine::Key::A && key <= engine::Key::Z)
+        return std::string(1, static_cast<char>('A' + k - static_cast<int>(engine::Key::A)));
     if (key >= engine::Key::Num0 && key <= engine::Key::Num9)
         return std::string(1, static_cast<char>('0' + k - static_cast<int>(engine::Key::Num0)));
     if (key == engine::Key::Space) return "SPACE";
@@ -74,11 +75,11 @@ void ControlHint::Show(Device device) {
     const SideControls& controls = ControlsOf(_side);
     if (_parts.keyCap) _parts.keyCap->SetActive(device == Device::Keyboard);
     if (_parts.padGlyph) _parts.padGlyph->SetActive(device == Device::Pad);
-    if (_parts.keyLabel) _parts.keyLabel->SetText(KeyLabel(_jump ? controls.binding.jumpKey : controls.binding.attackKey));
+    if (_parts.keyLabel)
+        _parts.keyLabel->SetText(KeyLabel(_jump ? controls.binding.jumpKey : controls.binding.attackKey));
     const engine::PadButton lit = _jump ? controls.binding.padJump : controls.binding.padAttack;
     for (size_t i = 0; i < _parts.padDots.size(); ++i)
-        if (engine::UiImage* dot = _parts.padDots[i])
-            dot->SetAlpha(static_cast<size_t>(lit) == i ? 1.0f : kDim);
+        if (engine::UiImage* dot = _parts.padDots[i]) dot->SetAlpha(static_cast<size_t>(lit) == i ? 1.0f : kDim);
 }
 
 }  // namespace game

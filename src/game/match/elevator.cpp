@@ -22,8 +22,7 @@ void Elevator::Start() {
     engine::BoxCollider2D* box = _door.Get();
     if (!box) return;
     if (Background* ground = GameManager::GroundMain.Get())
-        if (engine::BoxCollider2D* groundBox = ground->Collider())
-            engine().physics().IgnoreCollision(*box, *groundBox);
+        if (engine::BoxCollider2D* groundBox = ground->Collider()) engine().physics().IgnoreCollision(*box, *groundBox);
     const float from = box->transform().LocalPosition().y;
     // Linked to the elevator: destroying it ends the loop.
     engine()

@@ -37,19 +37,18 @@ void EntityHpUI::OnHpChanged(Entity* entity) {
     bool blueBar;
     if (const Player* player = entity->gameObject().GetComponent<Player>())
         blueBar = player->Playertypes() == PlayerType::Player1;
-    else if (entity->gameObject().GetComponent<Enemy>())
-        blueBar = false;
-    else
-        return;
+    else if (entity->gameObject().GetComponent<Enemy>()) blueBar = false;
+    else return;
     if (blueBar != _isPlayerOrPlayer1) return;
     // A newer change takes over from a glide still running.
     engine::TweenManager& tweens = engine().tweens();
     tweens.KillByTarget(this);
-    tweens.Float(_amount, entity->HpCmp().NormalizedCount(), kFillSeconds,
-                 [this](float v) {
-                     _amount = v;
-                     UpdataFill();
-                 })
+    tweens
+        .Float(_amount, entity->HpCmp().NormalizedCount(), kFillSeconds,
+               [this](float v) {
+                   _amount = v;
+                   UpdataFill();
+               })
         .SetEase(engine::Ease::Linear)
         .SetTarget(this)
         .SetLink(Handle());

@@ -43,10 +43,12 @@ void MakeHpBar(engine::Transform& canvas, bool blue) {
     engine::GameObject& bar = ui::MakeRect(canvas, blue ? "HpBlue" : "HpRed", {corner, {600, 150}, {side * 330, -90}});
     auto& hp = bar.AddComponent<EntityHpUI>();
 
-    auto& badge = ui::MakeImage(bar.transform(), "Badge", "ui/portrait_ring", {{0.5f, 0.5f}, {150, 150}, {-side * 225, 0}});
+    auto& badge =
+        ui::MakeImage(bar.transform(), "Badge", "ui/portrait_ring", {{0.5f, 0.5f}, {150, 150}, {-side * 225, 0}});
     badge.SetRaycastTarget(false);
     badge.SetColor(blue ? ui::kBlue : ui::kRed);
-    auto& avatar = ui::MakeImage(badge.transform(), "Avatar", "", {{0.5f, 0.52f}, {112, 112}, {}}, engine::Color::Clear());
+    auto& avatar =
+        ui::MakeImage(badge.transform(), "Avatar", "", {{0.5f, 0.52f}, {112, 112}, {}}, engine::Color::Clear());
     avatar.SetPreserveAspect(true);
     avatar.SetRaycastTarget(false);
 
@@ -83,10 +85,12 @@ template <class T>
 engine::GameObject& MakeZone(engine::Transform& parent, const std::string& name, const std::string& icon,
                              const std::string& label, engine::Vec2 corner, engine::Vec2 offset, float size,
                              engine::Color tint, PlayerType side) {
-    auto& zone = ui::MakeImage(parent, name, "ui/touch_zone", {corner, {size, size}, offset}, tint.WithAlpha(kZoneAlpha));
+    auto& zone =
+        ui::MakeImage(parent, name, "ui/touch_zone", {corner, {size, size}, offset}, tint.WithAlpha(kZoneAlpha));
     auto& glyph = ui::MakeImage(zone.transform(), "Icon", icon, {{0.5f, 0.56f}, {size * 0.42f, size * 0.42f}, {}});
     glyph.SetRaycastTarget(false);
-    auto& text = ui::MakeText(zone.transform(), "Label", label, {{0.5f, 0.24f}, {size, size * 0.16f}, {}}, size * 0.11f);
+    auto& text =
+        ui::MakeText(zone.transform(), "Label", label, {{0.5f, 0.24f}, {size, size * 0.16f}, {}}, size * 0.11f);
     text.SetRaycastTarget(false);
     zone.gameObject().AddComponent<T>();
     ControlHint::Build(zone.transform(), size, side, std::is_same_v<T, ButtonJump> || std::is_same_v<T, ButtonJump2>);
@@ -96,24 +100,24 @@ engine::GameObject& MakeZone(engine::Transform& parent, const std::string& name,
 engine::GameObject& MakeControlsP1(engine::Transform& canvas) {
     using namespace controls;
     engine::GameObject& set = ui::MakeStretched(canvas, "ActionP1");
-    MakeZone<ButtonJump>(set.transform(), "Jump", kJumpIcon, "JUMP", {0, 0}, {kInsetP1, kInsetP1}, kZoneP1,
-                         ui::kBlue, PlayerType::Player1);
-    MakeZone<ButtonAttack>(set.transform(), "Attack", kAttackIcon, "ATTACK", {1, 0}, {-kInsetP1, kInsetP1},
-                           kZoneP1, ui::kBlue, PlayerType::Player1);
+    MakeZone<ButtonJump>(set.transform(), "Jump", kJumpIcon, "JUMP", {0, 0}, {kInsetP1, kInsetP1}, kZoneP1, ui::kBlue,
+                         PlayerType::Player1);
+    MakeZone<ButtonAttack>(set.transform(), "Attack", kAttackIcon, "ATTACK", {1, 0}, {-kInsetP1, kInsetP1}, kZoneP1,
+                           ui::kBlue, PlayerType::Player1);
     return set;
 }
 
 engine::GameObject& MakeControlsP2(engine::Transform& canvas) {
     using namespace controls;
     engine::GameObject& set = ui::MakeStretched(canvas, "ActionP2");
-    MakeZone<ButtonJump>(set.transform(), "Jump", kJumpIcon, "JUMP", {0, 0}, {kInsetP2, kInsetP2}, kZoneP2,
-                         ui::kBlue, PlayerType::Player1);
-    MakeZone<ButtonAttack>(set.transform(), "Attack", kAttackIcon, "ATTACK", {0, 0},
-                           {kInsetP2 + kGapP2, kInsetP2}, kZoneP2, ui::kBlue, PlayerType::Player1);
-    MakeZone<ButtonJump2>(set.transform(), "Jump2", kJumpIcon, "JUMP", {1, 0}, {-kInsetP2, kInsetP2}, kZoneP2,
-                          ui::kRed, PlayerType::Player2);
-    MakeZone<ButtonAttack2>(set.transform(), "Attack2", kAttackIcon, "ATTACK", {1, 0},
-                            {-kInsetP2 - kGapP2, kInsetP2}, kZoneP2, ui::kRed, PlayerType::Player2);
+    MakeZone<ButtonJump>(set.transform(), "Jump", kJumpIcon, "JUMP", {0, 0}, {kInsetP2, kInsetP2}, kZoneP2, ui::kBlue,
+                         PlayerType::Player1);
+    MakeZone<ButtonAttack>(set.transform(), "Attack", kAttackIcon, "ATTACK", {0, 0}, {kInsetP2 + kGapP2, kInsetP2},
+                           kZoneP2, ui::kBlue, PlayerType::Player1);
+    MakeZone<ButtonJump2>(set.transform(), "Jump2", kJumpIcon, "JUMP", {1, 0}, {-kInsetP2, kInsetP2}, kZoneP2, ui::kRed,
+                          PlayerType::Player2);
+    MakeZone<ButtonAttack2>(set.transform(), "Attack2", kAttackIcon, "ATTACK", {1, 0}, {-kInsetP2 - kGapP2, kInsetP2},
+                            kZoneP2, ui::kRed, PlayerType::Player2);
     return set;
 }
 
@@ -160,11 +164,13 @@ engine::GameObject& BuildMatchInterface(engine::Engine& engine) {
     engine::GameObject& p1 = MakeControlsP1(c);
     engine::GameObject& p2 = MakeControlsP2(c);
     MakeTapToStart(c);
-    engine::UiButton& pause = ui::MakeButton(c, "Pause", "ui/button_round", "", {{0, 1}, {120, 120}, {95, -235}},
-                                             [ui = &root] { ui->PauseGame(); }, "ui/icon_pause");
+    engine::UiButton& pause = ui::MakeButton(
+        c, "Pause", "ui/button_round", "", {{0, 1}, {120, 120}, {95, -235}}, [ui = &root] { ui->PauseGame(); },
+        "ui/icon_pause");
     (void)pause;
-    engine::UiButton& more = ui::MakeButton(c, "MoreGame", "ui/button_round", "", {{1, 1}, {120, 120}, {-95, -235}},
-                                            [ui = &root] { ui->MoreGame(); }, "ui/icon_star");
+    engine::UiButton& more = ui::MakeButton(
+        c, "MoreGame", "ui/button_round", "", {{1, 1}, {120, 120}, {-95, -235}}, [ui = &root] { ui->MoreGame(); },
+        "ui/icon_star");
     more.gameObject().AddComponent<ButtonAudio>();
     root.Wire(&p1, &p2);
     return canvas;

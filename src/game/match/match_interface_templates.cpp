@@ -6,8 +6,8 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/audio/button_audio.h"
-#include "game/catalogue/sprite_lookup.h"
 #include "game/catalogue/game_content.h"
+#include "game/catalogue/sprite_lookup.h"
 #include "game/match/fighting_ui.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/pause_popup.h"
@@ -58,9 +58,10 @@ void BuildGameOverPopup(engine::GameObject& root) {
 
     // Coins earned, below the score.
     engine::GameObject& coins = ui::MakeRect(p, "Coins", {{0.5f, 0.5f}, {400, 90}, {0, -105}});
-    ui::MakeImage(coins.transform(), "Icon", "ui/icon_coin", {{0.5f, 0.5f}, {84, 84}, {-110, 0}}).SetRaycastTarget(false);
-    engine::UiText& reward = ui::MakeInkText(coins.transform(), "CoinReward", "+0", {{0.5f, 0.5f}, {260, 84}, {50, 0}}, 66,
-                                             engine::TextAlign::MiddleLeft);
+    ui::MakeImage(coins.transform(), "Icon", "ui/icon_coin", {{0.5f, 0.5f}, {84, 84}, {-110, 0}})
+        .SetRaycastTarget(false);
+    engine::UiText& reward = ui::MakeInkText(coins.transform(), "CoinReward", "+0", {{0.5f, 0.5f}, {260, 84}, {50, 0}},
+                                             66, engine::TextAlign::MiddleLeft);
 
     engine::UiButton& next = PopupButton(p, "NextCarrer", "ui/button_green", "ui/icon_arrow_right", "NEXT",
                                          {{0.5f, 0.5f}, {320, 115}, {0, -265}}, [s = &popup] { s->OnNextCarrer(); });

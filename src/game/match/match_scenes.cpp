@@ -60,8 +60,8 @@ engine::SpriteRenderer& MakeSprite(engine::Engine& engine, const std::string& na
     return renderer;
 }
 
-engine::GameObject& MakeBlock(engine::Engine& engine, const std::string& name, engine::Vec2 centre,
-                              engine::Vec2 size, engine::Color color, int order) {
+engine::GameObject& MakeBlock(engine::Engine& engine, const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                              engine::Color color, int order) {
     engine::GameObject& o = engine.CreateObject(name);
     o.transform().SetPosition({centre, 0});
     o.AddComponent<SolidBlock>(size, color).SetSortingOrder(order);
@@ -124,18 +124,20 @@ void BuildGround(engine::Engine& engine) {
     ground.transform().SetPosition(arena::kGroundPos);
     ground.AddComponent<engine::SpriteRenderer>(GameSprite("arena/roof")).SetSortingOrder(arena::order::kRoof);
     ground.AddComponent<Background>("arena/roof");
-    MakeSprite(engine, "EdgeLeft", "arena/roof_edge_left", arena::kGroundPos + engine::Vec3{-arena::kRoofHalfWidth, 0, 0},
-               arena::order::kRoof + 1, &ground.transform());
-    MakeSprite(engine, "EdgeRight", "arena/roof_edge_right", arena::kGroundPos + engine::Vec3{arena::kRoofHalfWidth, 0, 0},
-               arena::order::kRoof + 1, &ground.transform());
+    MakeSprite(engine, "EdgeLeft", "arena/roof_edge_left",
+               arena::kGroundPos + engine::Vec3{-arena::kRoofHalfWidth, 0, 0}, arena::order::kRoof + 1,
+               &ground.transform());
+    MakeSprite(engine, "EdgeRight", "arena/roof_edge_right",
+               arena::kGroundPos + engine::Vec3{arena::kRoofHalfWidth, 0, 0}, arena::order::kRoof + 1,
+               &ground.transform());
 }
 
 void BuildWalls(engine::Engine& engine) {
     constexpr float kHeight = 36;
     for (float side : {-1.0f, 1.0f}) {
-        engine::SpriteRenderer& wall = MakeSprite(engine, side < 0 ? "LeftWall" : "RightWall", "arena/wall",
-                                                  {side * arena::kWallX, arena::kStreetTop + kHeight / 2, 0},
-                                                  arena::order::kWall);
+        engine::SpriteRenderer& wall =
+            MakeSprite(engine, side < 0 ? "LeftWall" : "RightWall", "arena/wall",
+                       {side * arena::kWallX, arena::kStreetTop + kHeight / 2, 0}, arena::order::kWall);
         wall.transform().SetLocalScale({1, kHeight / 12, 1});
         wall.gameObject().SetTag("Wall");
         wall.gameObject().AddComponent<engine::BoxCollider2D>(engine::Vec2{0.6f, 12});

@@ -11,8 +11,6 @@ game::ObstacleType ObstacleManager::FromRoll(int q) {
     return ObstacleType::Elevator;
 }
 
-void ObstacleManager::Random() {
-    _type = FromRoll(engine::Engine::Current()->services().random->Range(0, 11));
-}
+void ObstacleManager::Random() { _type = FromRoll(engine::Engine::Current()->services().random->Range(0, 11)); }
 
 }  // namespace game

@@ -19,7 +19,8 @@ void ReadyButton::Show() {
         const engine::Vec3 p = t.Position();
         // Moved in its parent's space, so the bob stays put if the parent follows the view.
         engine::Vec3 local{p.x, low, 0};
-        if (const engine::Transform* parent = t.Parent()) local = engine::Vec3(parent->InverseTransformPoint({p.x, low}));
+        if (const engine::Transform* parent = t.Parent())
+            local = engine::Vec3(parent->InverseTransformPoint({p.x, low}));
         local.z = t.LocalPosition().z;
         engine::TweenLocalMove(engine().tweens(), t, local, kBobSeconds).SetLoops(-1, engine::LoopType::Yoyo);
     }

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/prefs/preferences_store.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
-#include "engine/prefs/preferences_store.h"
 #include "game/persistence/game_prefs.h"
 #include "game/persistence/keys.h"
 #include "game/persistence/user_data_json.h"
@@ -53,7 +53,8 @@ bool UserDataHelper::TryLoad() {
         // Read the backup before keeping the bad copy: that save rotates the backup away.
         std::unique_ptr<game::UserData> backup = ReadBackupRecord();
         const std::string what = isText ? "it is not a JSON object" : "it is not text";
-        KeepUnreadableText(what + (backup ? "; restored the progress of the backup" : "; starting from a fresh record"));
+        KeepUnreadableText(what +
+                           (backup ? "; restored the progress of the backup" : "; starting from a fresh record"));
         if (!backup) return false;
         Adopt(std::move(backup));
         return true;
@@ -77,10 +78,8 @@ std::unique_ptr<game::UserData> UserDataHelper::ReadBackupRecord() {
 void UserDataHelper::LoadDataDefault() { Adopt(std::make_unique<game::UserData>()); }
 
 void UserDataHelper::Adopt(std::unique_ptr<game::UserData> record) {
-    if (_userData)
-        *_userData = std::move(*record);
-    else
-        _userData = std::move(record);
+    if (_userData) *_userData = std::move(*record);
+    else _userData = std::move(record);
 }
 
 UserDataHelper::SaveBatch::~SaveBatch() {

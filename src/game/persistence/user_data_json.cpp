@@ -39,7 +39,8 @@ public:
         if (!v) return fresh;
         if (v->is_number_unsigned()) {
             const auto u = v->get<uint64_t>();
-            if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return AtLeast(key, static_cast<int>(u), lo);
+            if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+                return AtLeast(key, static_cast<int>(u), lo);
         } else if (v->is_number_integer()) {
             const auto i = v->get<int64_t>();
             if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
@@ -140,7 +141,8 @@ std::string UserDataToJson(const UserData& data) {
     const HeroDataSave* hero = data.HeroCurrent().get();
     root["_heroCurrnet"] = hero ? HeroJson(hero->Type(), hero->HpExtra()) : HeroJson(EntityType::P1, 0);
     const WeaponDataSave* weapon = data.WeaponCurrent().get();
-    root["_weaponCurrent"] = weapon ? WeaponJson(weapon->Id(), weapon->DamageExtra()) : WeaponJson(WeaponID::Default, 0);
+    root["_weaponCurrent"] =
+        weapon ? WeaponJson(weapon->Id(), weapon->DamageExtra()) : WeaponJson(WeaponID::Default, 0);
 
     Ordered stage = Ordered::object();
     stage["_id"] = data.StageData().ID();

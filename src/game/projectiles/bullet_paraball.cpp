@@ -29,7 +29,8 @@ void BulletParaball::Construct(Entity* owner, engine::Vec2 direction, engine::Ve
     _isTarget = false;
     SetReady(true);
     if (engine::Rigidbody2D* rb = _rid.Get()) rb->AddForce(direction * Force, engine::ForceMode::Force);
-    engine().tweens()
+    engine()
+        .tweens()
         .DelayedCall(kFadeAfterSeconds,
                      [this] {
                          auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>();

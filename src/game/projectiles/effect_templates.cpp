@@ -25,8 +25,8 @@ constexpr int kEffectOrder = 30;
 engine::Color Side(bool blue) { return blue ? kBlue : kRed; }
 
 // A sprite on its own child, so the animation scales the picture and not the particles.
-engine::GameObject& AddPicture(engine::GameObject& root, const std::string& sprite,
-                               const EffectAnimationSettings& anim, engine::Vec3 at = {}, int order = kEffectOrder) {
+engine::GameObject& AddPicture(engine::GameObject& root, const std::string& sprite, const EffectAnimationSettings& anim,
+                               engine::Vec3 at = {}, int order = kEffectOrder) {
     engine::GameObject& picture = root.engine().CreateObject("Picture", &root.transform());
     picture.transform().SetLocalPosition(at);
     picture.AddComponent<engine::SpriteRenderer>(GameSprite(sprite)).SetSortingOrder(order);

@@ -7,19 +7,19 @@
 namespace game::effects {
 
 // Projectile effects of one side.
-engine::Template ShotAppear(bool blue);   // small flash at the muzzle
-engine::Template ShotTrail(bool blue);    // particles trailing a shot
-engine::Template ShotImpact(bool blue);   // spark where a shot hits
-engine::Template CannonImpact(bool blue); // bigger burst of a cannon ball
+engine::Template ShotAppear(bool blue);    // small flash at the muzzle
+engine::Template ShotTrail(bool blue);     // particles trailing a shot
+engine::Template ShotImpact(bool blue);    // spark where a shot hits
+engine::Template CannonImpact(bool blue);  // bigger burst of a cannon ball
 
 // Catalogue effects.
-engine::Template Spawn();          // ring around a fighter entering the arena
-engine::Template MuzzleFlash();    // flash at the muzzle when a weapon fires
-engine::Template Stun();           // stars circling a dazed head
-engine::Template HitGroundDie();   // dust where something strikes a side wall
-engine::Template UpgradeItem();    // sparkles on an unlock or upgrade
-engine::Template Rewared();        // rays behind a reward popup
-engine::Template Point(bool blue); // marker of a scored point
+engine::Template Spawn();           // ring around a fighter entering the arena
+engine::Template MuzzleFlash();     // flash at the muzzle when a weapon fires
+engine::Template Stun();            // stars circling a dazed head
+engine::Template HitGroundDie();    // dust where something strikes a side wall
+engine::Template UpgradeItem();     // sparkles on an unlock or upgrade
+engine::Template Rewared();         // rays behind a reward popup
+engine::Template Point(bool blue);  // marker of a scored point
 engine::Template LineYellow();
 engine::Template Hit();
 engine::Template HitCannon();

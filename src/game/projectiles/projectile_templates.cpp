@@ -34,9 +34,7 @@ void AsProjectile(engine::Collider2D& collider, bool trigger) {
     collider.SetMaskBits(layers::kProjectileMask);
 }
 
-void Guard(engine::GameObject& root) {
-    root.AddComponent<DontGoThroughThings2D>().layerMask = layers::kShotGuardMask;
-}
+void Guard(engine::GameObject& root) { root.AddComponent<DontGoThroughThings2D>().layerMask = layers::kShotGuardMask; }
 
 BulletEffects MakeShotEffects(bool cannon) {
     BulletEffects fx;

@@ -9,8 +9,8 @@
 namespace game {
 
 struct DailyConfig {
-    std::string _day;     // the label shown on the tile
-    int _dayValue = 1;    // compared with DailyRewardData::Day
+    std::string _day;   // the label shown on the tile
+    int _dayValue = 1;  // compared with DailyRewardData::Day
     RewardData _rewardData;
 
     const std::string& Day() const { return _day; }

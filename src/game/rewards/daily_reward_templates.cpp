@@ -31,7 +31,8 @@ std::string AmountLabel(const RewardData& reward) {
 
 DailyUI& MakeTile(engine::Transform& panel, DailyRewardPopup& popup, const DailyConfig& config, engine::Vec2 at) {
     const bool surprise = IsRandomCoin(config.GetRewardData().Type());
-    auto& card = ui::MakeImage(panel, "Day" + std::to_string(config.DayValue()), DailyUI::kCard, {{0.5f, 0.5f}, kTile, at});
+    auto& card =
+        ui::MakeImage(panel, "Day" + std::to_string(config.DayValue()), DailyUI::kCard, {{0.5f, 0.5f}, kTile, at});
     card.SetRaycastTarget(false);
     engine::Transform& c = card.transform();
     auto& day = ui::MakeText(c, "Day", config.Day(), {{0.5f, 1.0f}, {170, 50}, {0, -40}}, 38);
@@ -45,14 +46,15 @@ DailyUI& MakeTile(engine::Transform& panel, DailyRewardPopup& popup, const Daily
     auto& lock = ui::MakeImage(c, "Lock", "ui/icon_lock", {{1.0f, 1.0f}, {56, 56}, {-16, -84}});
     lock.SetRaycastTarget(false);
     // The collected mark dims the tile and stamps a tick on it.
-    auto& collected = ui::MakeImage(c, "Collected", "ui/bg_lock", {{0.5f, 0.5f}, kTile, {}},
-                                    engine::Color(1, 1, 1, 0.82f));
+    auto& collected =
+        ui::MakeImage(c, "Collected", "ui/bg_lock", {{0.5f, 0.5f}, kTile, {}}, engine::Color(1, 1, 1, 0.82f));
     collected.SetRaycastTarget(false);
     ui::MakeImage(collected.transform(), "Tick", "ui/icon_check", {{0.5f, 0.5f}, {120, 120}, {0, 6}})
         .SetRaycastTarget(false);
     collected.gameObject().SetActive(false);
     return card.gameObject().AddComponent<DailyUI>(
-        config, DailyUI::Wiring{&popup, &card, &gift.gameObject(), &collected.gameObject(), &lock.gameObject(), &amount, &day});
+        config,
+        DailyUI::Wiring{&popup, &card, &gift.gameObject(), &collected.gameObject(), &lock.gameObject(), &amount, &day});
 }
 
 void BuildDailyRewardPopup(engine::GameObject& root) {
@@ -71,8 +73,9 @@ void BuildDailyRewardPopup(engine::GameObject& root) {
         dailyUIs.push_back(&tile);
         effects.push_back(&PopIn(tile.gameObject()));
     }
-    engine::UiButton& collect = ui::MakeZoomButton(p, "Collect", "ui/button_green", "COLLECT",
-                                                   {{0.5f, 0.0f}, {360, 120}, {0, 100}}, [d = &popup] { d->OnCollect(); });
+    engine::UiButton& collect =
+        ui::MakeZoomButton(p, "Collect", "ui/button_green", "COLLECT", {{0.5f, 0.0f}, {360, 120}, {0, 100}},
+                           [d = &popup] { d->OnCollect(); });
     collect.gameObject().AddComponent<ButtonAudio>();
     ui::MakeCloseButton(p, [d = &popup] { d->OnClose(); }).gameObject().AddComponent<ButtonAudio>();
     popup.Wire(std::move(effects), std::move(dailyUIs), &PopIn(collect.gameObject()));

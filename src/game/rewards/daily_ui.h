@@ -23,7 +23,7 @@ public:
 
     struct Wiring {
         DailyRewardPopup* popup = nullptr;  // the popup the tile lies on
-        engine::UiImage* card = nullptr;       // the tile's face, lit up while it may be collected
+        engine::UiImage* card = nullptr;    // the tile's face, lit up while it may be collected
         engine::GameObject* iconGift = nullptr;
         engine::GameObject* iconCollected = nullptr;
         engine::GameObject* iconLock = nullptr;  // hidden on the tile that may be collected

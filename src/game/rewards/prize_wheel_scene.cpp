@@ -114,7 +114,8 @@ engine::UiToggle& MakeClockwiseToggle(engine::Transform& canvas) {
     auto& tick = ui::MakeImage(box.transform(), "Tick", "ui/icon_check", {{0.5f, 0.5f}, {70, 70}, {}});
     tick.SetRaycastTarget(false);
     toggle.SetCheckGraphic(&tick);
-    ui::MakeText(plate.transform(), "Label", "CLOCKWISE", {{0.5f, 0.56f}, {320, 70}, {44, 0}}, 44).SetRaycastTarget(false);
+    ui::MakeText(plate.transform(), "Label", "CLOCKWISE", {{0.5f, 0.56f}, {320, 70}, {44, 0}}, 44)
+        .SetRaycastTarget(false);
     return toggle;
 }
 
@@ -141,7 +142,8 @@ void BuildPrizeWheelScene(engine::Engine& engine) {
     engine::Transform& c = canvas.transform();
     auto& banner = ui::MakeImage(c, "TitleBanner", "ui/button_orange", {{0.5f, 1.0f}, {600, 130}, {0, -84}});
     banner.SetRaycastTarget(false);
-    ui::MakeText(banner.transform(), "Title", "PRIZE WHEEL", {{0.5f, 0.55f}, {540, 90}, {}}, 60).SetRaycastTarget(false);
+    ui::MakeText(banner.transform(), "Title", "PRIZE WHEEL", {{0.5f, 0.55f}, {540, 90}, {}}, 60)
+        .SetRaycastTarget(false);
     auto& prizePlate = ui::MakeImage(c, "PrizePlate", "ui/button_grey", {{0.0f, 0.0f}, {470, 120}, {280, 110}});
     prizePlate.SetRaycastTarget(false);
     ui::MakeText(prizePlate.transform(), "Caption", "YOUR PRIZE", {{0.5f, 1.0f}, {420, 50}, {0, 26}}, 34)
@@ -150,8 +152,9 @@ void BuildPrizeWheelScene(engine::Engine& engine) {
                                engine::TextAlign::MiddleCenter, ui::kGold);
     prize.SetRaycastTarget(false);
     engine::UiToggle& toggle = MakeClockwiseToggle(c);
-    ui::MakeZoomButton(c, "Home", "ui/button_round", "", {{0.0f, 1.0f}, {124, 124}, {92, -84}},
-                       [] { TransitionManager::LoadMainMenuSnece(); }, "ui/icon_home");
+    ui::MakeZoomButton(
+        c, "Home", "ui/button_round", "", {{0.0f, 1.0f}, {124, 124}, {92, -84}},
+        [] { TransitionManager::LoadMainMenuSnece(); }, "ui/icon_home");
 
     canvas.AddComponent<WheelRotation>(WheelRotation::Settings{.transWheel = &wheel.transform(),
                                                                .wheelBody = &wheel,

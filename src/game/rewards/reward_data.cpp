@@ -14,9 +14,7 @@ int32_t RewardData::Value() const {
     return engine->services().random->Range(_valueMin, _valueMax);
 }
 
-int32_t RewardData::LowestValue() const {
-    return IsCoin(_type) ? _valueMax : _valueMin;
-}
+int32_t RewardData::LowestValue() const { return IsCoin(_type) ? _valueMax : _valueMin; }
 
 int32_t RewardData::HighestValue() const {
     if (IsCoin(_type) || _valueMax <= _valueMin) return LowestValue();

@@ -23,7 +23,7 @@ void CreditDirectly(const RewardData& data, const char* why) {
     game::UserData& user = UserDataHelper::UserData();
     user.SetCoin(user.Coin() + amount);
     engine::log::Warning(std::string("Reward popup unavailable (") + why + "): credited " + std::to_string(amount) +
-                      " coins directly");
+                         " coins directly");
 }
 
 }  // namespace

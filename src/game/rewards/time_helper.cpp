@@ -104,8 +104,12 @@ std::optional<int> TimeHelper::MidnightsBetween(engine::TimePoint from, engine::
 
 engine::TimePoint TimeHelper::StartOfDayAfter(engine::TimePoint time, int days) {
     const year_month_day date{LocalDate(time) + std::chrono::days{days}};
-    const engine::LocalDateTime midnight{static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                                         static_cast<int>(static_cast<unsigned>(date.day())), 0, 0, 0};
+    const engine::LocalDateTime midnight{static_cast<int>(date.year()),
+                                         static_cast<int>(static_cast<unsigned>(date.month())),
+                                         static_cast<int>(static_cast<unsigned>(date.day())),
+                                         0,
+                                         0,
+                                         0};
     const engine::Clock* clock = CurrentClock();
     return clock ? clock->InstantOf(midnight) : engine::FromLocalDateTime(midnight, 0);
 }

@@ -62,7 +62,8 @@ void WheelRotation::Spin() {
     if (_s.txtSelectedPrize)
         _s.txtSelectedPrize->SetText(ToString(_s.wheelSectorSettings->GetWheelPrize(rndIndexSection, SpinDirection())));
     const float offset = random.Range(anglePerItem * 0.125f, anglePerItem / 1.2f);
-    const float angle = anglePerItem * static_cast<float>(rndIndexSection) + static_cast<float>(rotationQTY) * 360 + offset;
+    const float angle =
+        anglePerItem * static_cast<float>(rndIndexSection) + static_cast<float>(rotationQTY) * 360 + offset;
     engine().routines().Start(gameObject().Handle(), Turn(_s.timeCoeff * static_cast<float>(rotationQTY), angle));
 }
 

@@ -24,8 +24,22 @@ WheelPrizes WheelSectorSettings::GetWheelPrize(int idSector, SpinDirections spin
 const WheelSectorSettings& AuthoredWheelSectors() {
     using P = WheelPrizes;
     static const WheelSectorSettings settings = {
-        {{P::Prize100}, {P::Prize1000}, {P::Prize100}, {P::Prize2000}, {P::Prize100}, {P::Prize5000}, {P::Prize1000}, {P::PrizeX}},
-        {{P::PrizeX}, {P::Prize1000}, {P::Prize5000}, {P::Prize100}, {P::Prize2000}, {P::Prize100}, {P::Prize1000}, {P::Prize100}},
+        {{P::Prize100},
+         {P::Prize1000},
+         {P::Prize100},
+         {P::Prize2000},
+         {P::Prize100},
+         {P::Prize5000},
+         {P::Prize1000},
+         {P::PrizeX}},
+        {{P::PrizeX},
+         {P::Prize1000},
+         {P::Prize5000},
+         {P::Prize100},
+         {P::Prize2000},
+         {P::Prize100},
+         {P::Prize1000},
+         {P::Prize100}},
     };
     return settings;
 }

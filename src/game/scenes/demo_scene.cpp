@@ -28,8 +28,7 @@ void BuildDemoScene(Engine& engine) {
     SpriteLibrary& art = engine.GetSubsystem<SpriteLibrary>();
     // Rasterised side by side on worker threads; each Get below then only uploads.
     art.Prefetch({"arena/map_day", "arena/cloud_1", "arena/cloud_2", "arena/roof", "arena/roof_edge_left",
-                  "arena/roof_edge_right", "heroes/p01_body", "heroes/p05_body", "heroes/p09_body",
-                  "heroes/p13_body"});
+                  "arena/roof_edge_right", "heroes/p01_body", "heroes/p05_body", "heroes/p09_body", "heroes/p13_body"});
 
     GameObject& cameraObject = engine.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");

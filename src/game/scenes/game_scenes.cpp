@@ -27,7 +27,11 @@ void RegisterGameScenes(engine::Engine& engine) {
         {Configs::GamePlayScene, [](engine::Engine& e) { BuildGamePlayScene(e, 1); }},
         {Configs::GamePlay2Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 2); }},
         {Configs::GamePlay3Scene, [](engine::Engine& e) { BuildGamePlayScene(e, 3); }},
-        {"Demo", [](engine::Engine& e) { BuildDemoScene(e); BuildDemoInterface(e); }},
+        {"Demo",
+         [](engine::Engine& e) {
+             BuildDemoScene(e);
+             BuildDemoInterface(e);
+         }},
     };
     for (const auto& scene : scenes) engine.RegisterScene(scene.name, scene.build);
 }

@@ -25,7 +25,7 @@ void BuildSoundManager(engine::GameObject& root) {
     const SoundClips& clips = GameSoundClips();
     auto& sound = root.AddComponent<SoundManager>();
     sound.musicClips = {clips.bgm};
-    sound.soundClips = {clips.button, clips.jump, clips.shot,   clips.hit,
+    sound.soundClips = {clips.button, clips.jump,  clips.shot,   clips.hit,
                         clips.point,  clips.ready, clips.cannon, clips.poleax};
     sound.musicVolume = 0.7f;
     sound.soundVolume = 1.0f;

@@ -6,9 +6,9 @@ namespace game {
 
 const CompetitorConfig& AuthoredCompetitorConfig() {
     static const CompetitorConfig config = {
-        {EntityType::P2, {100, 150, 100}},  {EntityType::P3, {120, 180, 110}}, {EntityType::P4, {140, 210, 120}},
-        {EntityType::P5, {160, 240, 130}},  {EntityType::P6, {180, 270, 140}}, {EntityType::P7, {200, 300, 150}},
-        {EntityType::P8, {230, 340, 165}},  {EntityType::P18, {300, 450, 180}},
+        {EntityType::P2, {100, 150, 100}}, {EntityType::P3, {120, 180, 110}},  {EntityType::P4, {140, 210, 120}},
+        {EntityType::P5, {160, 240, 130}}, {EntityType::P6, {180, 270, 140}},  {EntityType::P7, {200, 300, 150}},
+        {EntityType::P8, {230, 340, 165}}, {EntityType::P18, {300, 450, 180}},
     };
     return config;
 }

@@ -1,9 +1,9 @@
 #include "game/shop/competitor_info_ui.h"
 
-#include "game/catalogue/sprite_lookup.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/catalogue/prefabs_factory.h"
+#include "game/catalogue/sprite_lookup.h"
 
 namespace game {
 

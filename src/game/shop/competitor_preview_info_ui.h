@@ -2,8 +2,8 @@
 // fighter. Previewing a rung also makes its hero the competitor of record (EnemyCarrerData).
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/core/handle.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 class UiText;

@@ -22,7 +22,9 @@ public:
     void OnOpenChess();
 
 protected:
-    std::function<void()> SavedUnlock() const override { return [] {}; }
+    std::function<void()> SavedUnlock() const override {
+        return [] {};
+    }
 
 private:
     RewardData _reward;

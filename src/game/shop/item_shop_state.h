@@ -10,8 +10,6 @@ constexpr bool IsUnlock(ItemShopState s) { return s == ItemShopState::Unlock; }
 constexpr bool IsUsing(ItemShopState s) { return s == ItemShopState::Using; }
 
 // "Lock", "Unlock" or "Using", for log lines.
-constexpr const char* ToString(ItemShopState s) {
-    return IsLock(s) ? "Lock" : IsUnlock(s) ? "Unlock" : "Using";
-}
+constexpr const char* ToString(ItemShopState s) { return IsLock(s) ? "Lock" : IsUnlock(s) ? "Unlock" : "Using"; }
 
 }  // namespace game

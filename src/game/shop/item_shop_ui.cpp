@@ -13,7 +13,8 @@ void ItemShopUI::ApplyLook(ItemShopState state) {
     _state = state;
     if (_w.lockIcon) _w.lockIcon->SetActive(IsLock(state));
     const SpritesFactory* sprites = SpritesFactory::Instance();
-    if (_w.background && sprites) _w.background->SetSprite(GameSprite(IsUsing(state) ? sprites->BgUsing() : sprites->BgLock()));
+    if (_w.background && sprites)
+        _w.background->SetSprite(GameSprite(IsUsing(state) ? sprites->BgUsing() : sprites->BgLock()));
 }
 
 void ItemShopUI::OnLock() { ApplyLook(ItemShopState::Lock); }

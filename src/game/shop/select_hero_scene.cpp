@@ -42,13 +42,14 @@ struct Card {
 
 Card MakeCard(engine::Transform& canvas, const std::string& name, const std::string& caption, float side,
               engine::Color band) {
-    auto& panel = ui::MakeImage(canvas, name, "ui/panel_dark", {{side, 0.5f}, kCard, {(side > 0.5f ? -1 : 1) * kCardInset, -30}});
+    auto& panel =
+        ui::MakeImage(canvas, name, "ui/panel_dark", {{side, 0.5f}, kCard, {(side > 0.5f ? -1 : 1) * kCardInset, -30}});
     panel.SetSliced({40, 40, 40, 40}, 1.0f);
     panel.SetRaycastTarget(false);
     engine::Transform& p = panel.transform();
     ui::MakeImage(p, "Band", "", {{0.5f, 1.0f}, {kCard.x - 40, 12}, {0, -104}}, band).SetRaycastTarget(false);
-    ui::MakeText(p, "Caption", caption, {{0.5f, 1.0f}, {kCard.x - 60, 44}, {0, -40}}, 36, engine::TextAlign::MiddleCenter,
-                 ui::kGold);
+    ui::MakeText(p, "Caption", caption, {{0.5f, 1.0f}, {kCard.x - 60, 44}, {0, -40}}, 36,
+                 engine::TextAlign::MiddleCenter, ui::kGold);
     auto& title = ui::MakeText(p, "Name", "", {{0.5f, 1.0f}, {kCard.x - 60, 60}, {0, -80}}, 50);
     title.SetBestFit(true, 24);
     engine::GameObject& view = ui::MakeRect(p, "Fighter", {{0.5f, 0.0f}, {kCard.x - 40, kCard.y - 150}, {0, 260}});
@@ -80,8 +81,9 @@ CompetitorContentUI& MakeLadder(engine::Transform& canvas) {
     // overlap them.
     constexpr float kFoot = 20;
     constexpr float kWindowHeight = kFoot + 4 * kRungDistance + kRung.y + 10;  // five whole rungs
-    engine::GameObject& window = ui::MakeRect(
-        canvas, "LadderWindow", {{0.5f, 0.0f}, {kRung.x + 40, kWindowHeight}, {0, kFightTop + 16 + kWindowHeight * 0.5f}});
+    engine::GameObject& window =
+        ui::MakeRect(canvas, "LadderWindow",
+                     {{0.5f, 0.0f}, {kRung.x + 40, kWindowHeight}, {0, kFightTop + 16 + kWindowHeight * 0.5f}});
     window.GetComponent<engine::UiRect>()->SetClipsChildren(true);
     engine::GameObject& ladder =
         ui::MakeRect(window.transform(), "Ladder", {{0.5f, 0.0f}, {kRung.x, 10}, {0, kFoot + kRungDistance}});
@@ -125,12 +127,14 @@ void BuildSelectHeroScene(engine::Engine& engine) {
     auto& fight = ui::MakeIconLabelButton(c, "Fight", "ui/button_green", "ui/icon_play", "FIGHT",
                                           {{0.5f, 0.0f}, kFight, {0, kFightY}}, [s] { s->OnGamePlay(); });
     (void)fight;
-    ui::MakeZoomButton(c, "Home", "ui/button_round", "", {{0.0f, 1.0f}, {124, 124}, {92, -84}}, [s] { s->OnMainMenu(); },
-                       "ui/icon_home");
-    ui::MakeZoomButton(c, "Shop", "ui/button_round", "", {{0.0f, 1.0f}, {124, 124}, {236, -84}}, [s] { s->OnShop(); },
-                       "ui/icon_shop");
-    ui::MakeZoomButton(c, "Settings", "ui/button_round", "", {{1.0f, 1.0f}, {124, 124}, {-92, -84}},
-                       [s] { s->OnSettingPopup(); }, "ui/icon_settings");
+    ui::MakeZoomButton(
+        c, "Home", "ui/button_round", "", {{0.0f, 1.0f}, {124, 124}, {92, -84}}, [s] { s->OnMainMenu(); },
+        "ui/icon_home");
+    ui::MakeZoomButton(
+        c, "Shop", "ui/button_round", "", {{0.0f, 1.0f}, {124, 124}, {236, -84}}, [s] { s->OnShop(); }, "ui/icon_shop");
+    ui::MakeZoomButton(
+        c, "Settings", "ui/button_round", "", {{1.0f, 1.0f}, {124, 124}, {-92, -84}}, [s] { s->OnSettingPopup(); },
+        "ui/icon_settings");
 }
 
 }  // namespace game

@@ -16,7 +16,9 @@ void ShopContentManager::Awake() {
 // Shown once every component has woken, so the preview panel hears the first selection.
 void ShopContentManager::Start() { SetContent(_w.heroPage); }
 
-void ShopContentManager::OnDestroy() { EventHandler::onClickButton.Unsubscribe(this, &ShopContentManager::OnSwichPage); }
+void ShopContentManager::OnDestroy() {
+    EventHandler::onClickButton.Unsubscribe(this, &ShopContentManager::OnSwichPage);
+}
 
 void ShopContentManager::OnSwichPage(ButtonType type) {
     switch (type) {

@@ -84,16 +84,18 @@ engine::UiImage& Picture(engine::Transform& parent, const std::string& name, con
 engine::UiText& CoinAmount(engine::Transform& parent, const Place& place, float size) {
     engine::GameObject& row = ui::MakeRect(parent, "Price", place);
     Picture(row.transform(), "Coin", "ui/icon_coin", {{0.0f, 0.5f}, {size * 1.3f, size * 1.3f}, {size * 0.65f, 0}});
-    return Label(row.transform(), "Amount", "0", {{0.0f, 0.5f}, {place.size.x - size * 1.4f, size * 1.2f},
-                                                  {size * 1.4f + (place.size.x - size * 1.4f) * 0.5f, 0}},
+    return Label(row.transform(), "Amount", "0",
+                 {{0.0f, 0.5f},
+                  {place.size.x - size * 1.4f, size * 1.2f},
+                  {size * 1.4f + (place.size.x - size * 1.4f) * 0.5f, 0}},
                  size, ui::kGold, engine::TextAlign::MiddleLeft);
 }
 
 // A control that plays a rewarded video: greyed while none is ready.
 engine::UiButton& VideoButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
                               const std::string& label, const Place& place, std::function<void()> onClick) {
-    engine::UiButton& button = ui::MakeIconLabelButton(parent, name, sprite, "ui/icon_video", label, place,
-                                                       std::move(onClick));
+    engine::UiButton& button =
+        ui::MakeIconLabelButton(parent, name, sprite, "ui/icon_video", label, place, std::move(onClick));
     button.gameObject().AddComponent<ButtonAudio>();
     button.gameObject().AddComponent<VideoButtonLook>(&button);
     return button;
@@ -104,8 +106,8 @@ engine::UiButton& VideoButton(engine::Transform& parent, const std::string& name
 void MakeTopBar(engine::Transform& c, ShopPopup& popup) {
     ShopPopup* p = &popup;  // the controls are children of the screen: they never outlive it
     // OnMainMenu plays the button sound itself.
-    ui::MakeZoomButton(c, "Menu", "ui/button_round", "", {{0, 1}, {116, 116}, {86, -78}}, [p] { p->OnMainMenu(); },
-                       "ui/icon_home");
+    ui::MakeZoomButton(
+        c, "Menu", "ui/button_round", "", {{0, 1}, {116, 116}, {86, -78}}, [p] { p->OnMainMenu(); }, "ui/icon_home");
     Label(c, "Title", "SHOP", {{0.5f, 1}, {400, 110}, {0, -76}}, 84, ui::kGold);
 
     auto& pill = Picture(c, "Coins", "ui/button_grey", {{0, 1}, {330, 100}, {345, -78}});
@@ -121,7 +123,8 @@ void MakeTopBar(engine::Transform& c, ShopPopup& popup) {
 
 void MakeTab(engine::Transform& tabs, const char* name, const char* caption, const char* icon, ButtonType type,
              float x) {
-    engine::UiButton& tab = ui::MakeIconLabelButton(tabs, name, "ui/tab", icon, caption, {{0.5f, 0.5f}, {286, 104}, {x, 0}});
+    engine::UiButton& tab =
+        ui::MakeIconLabelButton(tabs, name, "ui/tab", icon, caption, {{0.5f, 0.5f}, {286, 104}, {x, 0}});
     tab.gameObject().AddComponent<ButtonClick>(type, &tab);
     tab.gameObject().AddComponent<ButtonAudio>();
     tab.gameObject().AddComponent<ShopButtonSelect>(ShopButtonSelect::Settings{.type = type});
@@ -152,12 +155,16 @@ Item& MakeCard(engine::Transform& page, const std::string& name, Vec2 size, bool
     if (nameText) nameText->SetOutline(engine::Color::Clear(), 0);
     engine::GameObject& lock = ui::MakeRect(t, "Lock", {{0.5f, 0.5f}, size, {}});
     Picture(lock.transform(), "Padlock", "ui/icon_lock", {{1, 1}, {70, 70}, {-30, -32}});
-    auto& tag = Picture(lock.transform(), "Tag", "ui/price_tag", {{0.5f, 0.5f}, {150, 52}, {0, named ? -48.0f : -66.0f}});
+    auto& tag =
+        Picture(lock.transform(), "Tag", "ui/price_tag", {{0.5f, 0.5f}, {150, 52}, {0, named ? -48.0f : -66.0f}});
     tag.SetSliced({28, 28, 28, 28});
     CoinAmount(tag.transform(), {{0.5f, 0.5f}, {128, 44}, {}}, 28);
 
     auto& item = card.gameObject().AddComponent<Item>();
-    item.Wire({.txtName = nameText, .icon = &icon, .lockIcon = &lock, .background = card.gameObject().template GetComponent<engine::UiImage>()});
+    item.Wire({.txtName = nameText,
+               .icon = &icon,
+               .lockIcon = &lock,
+               .background = card.gameObject().template GetComponent<engine::UiImage>()});
     card.OnClick().Add([it = &item, onTap] { onTap(*it); });
     return item;
 }
@@ -172,8 +179,7 @@ void AuthorLockedLook(Item& item) {
     engine::Transform* price = tag ? tag->Find("Price") : nullptr;
     engine::Transform* amount = price ? price->Find("Amount") : nullptr;
     if (amount) amount->gameObject().template GetComponent<engine::UiText>()->SetText(std::to_string(data->CoinUnlock));
-    if (IsWatchVideo(data->UnlockType))
-        Picture(*lock, "Video", "ui/icon_video", {{0, 1}, {64, 64}, {34, -34}});
+    if (IsWatchVideo(data->UnlockType)) Picture(*lock, "Video", "ui/icon_video", {{0, 1}, {64, 64}, {34, -34}});
 }
 
 HeroPageContent& MakeHeroPage(engine::Transform& viewport) {
@@ -193,8 +199,8 @@ WeaponContent& MakeWeaponPage(engine::Transform& viewport) {
     const PrefabsFactory* factory = PrefabsFactory::Instance();
     const size_t count = factory ? factory->Weapons.size() : 0;
     for (size_t i = 0; i < count; ++i)
-        page.AddItem(&MakeCard<ItemWeaponShopUI>(page.transform(), "Weapon" + std::to_string(i + 1), kWeaponCard,
-                                                 false, [](ItemWeaponShopUI& item) { item.OnSelect(); }));
+        page.AddItem(&MakeCard<ItemWeaponShopUI>(page.transform(), "Weapon" + std::to_string(i + 1), kWeaponCard, false,
+                                                 [](ItemWeaponShopUI& item) { item.OnSelect(); }));
     if (factory) page.Bind(factory->Weapons);
     for (ItemWeaponShopUI* item : page.Items()) AuthorLockedLook(*item);
     return page;
@@ -332,8 +338,7 @@ void BuildShopScene(engine::Engine& engine) {
     ui::MakeFill(c, "Shade", engine::Color(0.06f, 0.05f, 0.12f, 0.45f)).SetRaycastTarget(false);
 
     // Pages: the tabs, then the scrolling viewport below them.
-    engine::GameObject& area =
-        ui::MakeStretched(c, "Pages", {kMargin, kMargin}, {kPanelWidth + 2 * kMargin, kTopBar});
+    engine::GameObject& area = ui::MakeStretched(c, "Pages", {kMargin, kMargin}, {kPanelWidth + 2 * kMargin, kTopBar});
     engine::GameObject& tabs = ui::MakeRect(area.transform(), "Tabs", {{0.5f, 1}, {900, kTabs}, {0, -kTabs * 0.5f}});
     MakeTab(tabs.transform(), "TabHero", "HEROES", "ui/icon_career", ButtonType::PageHero, -300);
     MakeTab(tabs.transform(), "TabWeapon", "WEAPONS", "ui/icon_attack", ButtonType::PageWeapon, 0);

@@ -26,9 +26,13 @@ void ShopShine::Play() {
     auto* tab = gameObject().GetComponent<engine::UiRect>();
     const float width = tab ? tab->Size().x : 300.0f;
     _sweep = engine().tweens().Sequence().SetLink(Handle()).SetUnscaled().SetLoops(-1);
-    _sweep.Append(engine().tweens().Float(-kBandWidth, width + kBandWidth, kSweepSeconds, [band](float x) {
-                      band->SetAnchoredPosition({x, 0});
-                  }).SetEase(engine::Ease::InOutSine));
+    _sweep.Append(engine()
+                      .tweens()
+                      .Float(-kBandWidth, width + kBandWidth, kSweepSeconds,
+                             [band](float x) {
+                                 band->SetAnchoredPosition({x, 0});
+                             })
+                      .SetEase(engine::Ease::InOutSine));
     _sweep.AppendInterval(kPauseSeconds);
 }
 

@@ -9,7 +9,8 @@ namespace game {
 void AlphaUI::Start() {
     auto* graphic = gameObject().GetComponent<engine::UiGraphic>();
     if (!graphic) return;
-    engine().tweens()
+    engine()
+        .tweens()
         .To<float>([graphic] { return graphic->Alpha(); }, [graphic](float a) { graphic->SetAlpha(a); }, _alpha,
                    _duration)
         .SetLoops(-1, engine::LoopType::Yoyo)

@@ -1,7 +1,7 @@
 #include "game/ui/main_menu_daily_button.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/scene/engine.h"

@@ -41,8 +41,7 @@ void MakeBackdrop(engine::Transform& canvas) {
 engine::UiButton& MakeRoundButton(engine::Transform& canvas, const std::string& name, const std::string& icon,
                                   const std::string& caption, const Place& place, std::function<void()> onClick,
                                   engine::UiText** captionOut = nullptr) {
-    engine::UiButton& button =
-        ui::MakeZoomButton(canvas, name, "ui/button_round", "", place, std::move(onClick), icon);
+    engine::UiButton& button = ui::MakeZoomButton(canvas, name, "ui/button_round", "", place, std::move(onClick), icon);
     if (!caption.empty()) {
         auto& text = ui::MakeText(button.transform(), "Caption", caption, {{0.5f, 0.0f}, {184, 40}, {0, -14}}, 30);
         text.SetRaycastTarget(false);
@@ -121,9 +120,9 @@ void BuildMenuScene(engine::Engine& engine) {
     // The calendar's check runs when the menu starts; its popups open under the canvas.
     auto& checker = canvas.AddComponent<DailyRewardChecker>(DailyRewardChecker::Settings{.tileDays = DailyTileDays()});
     engine::UiText* dailyCaption = nullptr;
-    engine::UiButton& daily = MakeRoundButton(c, "DailyReward", "ui/icon_gift", MainMenuDailyButton::kWaitingCaption,
-                                              {{0.0f, 1.0f}, {kRound, kRound}, {100, -232}},
-                                              [m] { m->OnDailyReward(); }, &dailyCaption);
+    engine::UiButton& daily = MakeRoundButton(
+        c, "DailyReward", "ui/icon_gift", MainMenuDailyButton::kWaitingCaption,
+        {{0.0f, 1.0f}, {kRound, kRound}, {100, -232}}, [m] { m->OnDailyReward(); }, &dailyCaption);
     auto& shake = daily.gameObject().AddComponent<ShakeButtonAnimation>();
     daily.gameObject().AddComponent<MainMenuDailyButton>(&checker, &shake, dailyCaption);
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/services/services.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/configs.h"
@@ -91,8 +91,6 @@ void MainMenuUI::BtnTwitter() {
     OpenLink(Configs::TWITTER_LINK);
 }
 
-void MainMenuUI::BtnMoreGame() {
-    OpenLink(std::string(kMoreGamesPrefix) + Configs::ANDROID_DEVELOPER);
-}
+void MainMenuUI::BtnMoreGame() { OpenLink(std::string(kMoreGamesPrefix) + Configs::ANDROID_DEVELOPER); }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui_image.h"
 #include "game/ui/popup_transition.h"
 
@@ -14,7 +14,8 @@ void Popup::InitPopup() {
         engine::log::Warning("TODO: Popup:" + gameObject().Name() + " need a root object as child");
         return;
     }
-    _transitionSequence = engine().tweens()
+    _transitionSequence = engine()
+                              .tweens()
                               .Sequence()
                               .SetUnscaled()
                               .SetAutoKill(IsAutoKill())
@@ -64,8 +65,9 @@ void Popup::PlayClosePopup2() {
         tweens.DelayedCall(kCloseDuration, [this] { OnPopupClosed(); }).SetUnscaled().SetLink(Handle());
         return;
     }
-    tweens.To<float>([image] { return image->Alpha(); }, [image](float a) { image->SetAlpha(a); },
-                     kCloseFadeAlpha, kCloseDuration)
+    tweens
+        .To<float>([image] { return image->Alpha(); }, [image](float a) { image->SetAlpha(a); }, kCloseFadeAlpha,
+                   kCloseDuration)
         .SetUnscaled()
         .SetLink(Handle())
         .OnComplete([this] { OnPopupClosed(); });

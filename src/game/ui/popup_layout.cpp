@@ -55,8 +55,7 @@ engine::UiButton& MakeIconLabelButton(engine::Transform& parent, const std::stri
     engine::UiButton& button = MakeZoomButton(parent, name, sprite, label, place, std::move(onClick));
     const float side = place.size.y * 0.66f;
     const float pad = place.size.y * 0.18f;
-    auto& image = MakeImage(button.transform(), "Icon", icon,
-                            {{0.0f, 0.55f}, {side, side}, {pad + side * 0.5f, 0}});
+    auto& image = MakeImage(button.transform(), "Icon", icon, {{0.0f, 0.55f}, {side, side}, {pad + side * 0.5f, 0}});
     image.SetRaycastTarget(false);
     if (engine::UiText* text = ButtonLabel(button)) {
         // The label takes the room right of the icon.

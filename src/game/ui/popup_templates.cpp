@@ -95,8 +95,8 @@ void BuildSettingPopup(engine::GameObject& root) {
 
     // Vibration: the icon on the control flips.
     engine::Transform& vibration = MakeRow(p, "Vibration", "VIBRATION", "ui/icon_vibration", {kLeft, kLow});
-    engine::UiButton& vibrationButton = ui::MakeZoomButton(vibration, "Switch", "ui/button_grey", "", kControl,
-                                                           {}, "ui/icon_close");
+    engine::UiButton& vibrationButton =
+        ui::MakeZoomButton(vibration, "Switch", "ui/button_grey", "", kControl, {}, "ui/icon_close");
     engine::Transform* vibrationIcon = vibrationButton.transform().Find("Icon");
     auto& vibrationSwitch = vibrationButton.gameObject().AddComponent<VibrationUI>(
         vibrationIcon ? vibrationIcon->gameObject().GetComponent<engine::UiImage>() : nullptr, "ui/icon_vibration",
@@ -170,16 +170,15 @@ void BuildRatePopup(engine::GameObject& root) {
                                               {{0.5f, 0.5f}, {800, 130}, {0, 10}}, 42);
     message.SetBestFit(true, 24);
 
-    engine::UiButton& yes = ui::MakeIconLabelButton(p, "Yes", "ui/button_green", "ui/icon_star", "RATE NOW",
-                                                    {{0.5f, 0.5f}, {360, 116}, {-195, -135}},
-                                                    [s = &popup] { s->OnYes(); });
+    engine::UiButton& yes =
+        ui::MakeIconLabelButton(p, "Yes", "ui/button_green", "ui/icon_star", "RATE NOW",
+                                {{0.5f, 0.5f}, {360, 116}, {-195, -135}}, [s = &popup] { s->OnYes(); });
     engine::UiButton& no = ui::MakeZoomButton(p, "No", "ui/button_red", "NO, THANKS",
                                               {{0.5f, 0.5f}, {360, 116}, {195, -135}}, [s = &popup] { s->OnNo(); });
     // Same type size as the icon button beside it.
     ui::ButtonLabel(no)->SetFontSize(36);
     engine::UiButton& later = ui::MakeZoomButton(p, "Later", "ui/button_grey", "LATER",
-                                                 {{0.5f, 0.5f}, {260, 90}, {0, -262}},
-                                                 [s = &popup] { s->OnLate(); });
+                                                 {{0.5f, 0.5f}, {260, 90}, {0, -262}}, [s = &popup] { s->OnLate(); });
     ui::MakeCloseButton(p, [s = &popup] { s->OnExit(); });
     for (engine::UiButton* b : {&yes, &no, &later}) b->gameObject().AddComponent<ButtonAudio>();
 

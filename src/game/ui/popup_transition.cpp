@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"

@@ -13,15 +13,14 @@ void PressZoom::Awake() {
     // Explicit ends rather than "from the current scale": a press that lands while another
     // animation is still moving the element must not shift its resting size. Kept and paused,
     // so a press plays it forwards and a release backwards from wherever it stands.
-    _scaleTween = engine()
-                      .tweens()
-                      .Float(0, 1, _duration,
-                             [t, originalSize, maxSize](float k) {
-                                 t->SetLocalScale(engine::Lerp(originalSize, maxSize, k));
-                             })
-                      .SetUnscaled()
-                      .SetAutoKill(false)
-                      .SetLink(target.gameObject().Handle());
+    _scaleTween =
+        engine()
+            .tweens()
+            .Float(0, 1, _duration,
+                   [t, originalSize, maxSize](float k) { t->SetLocalScale(engine::Lerp(originalSize, maxSize, k)); })
+            .SetUnscaled()
+            .SetAutoKill(false)
+            .SetLink(target.gameObject().Handle());
     _scaleTween.Pause();
 }
 

@@ -1,8 +1,8 @@
 #include "game/ui/rate_popup.h"
 
 #include "engine/scene/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/services/services.h"
+#include "engine/tween/tween.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/game_prefs.h"

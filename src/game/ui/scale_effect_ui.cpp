@@ -1,8 +1,8 @@
 #include "game/ui/scale_effect_ui.h"
 
 #include "engine/scene/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 
 namespace game {
 

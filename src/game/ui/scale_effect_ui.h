@@ -23,7 +23,10 @@ public:
     };
     ScaleEffectUI() = default;
     explicit ScaleEffectUI(const Settings& s)
-        : _tranform(s.tranform), _scale(s.scale), _duration(s.duration), _ease(s.ease),
+        : _tranform(s.tranform),
+          _scale(s.scale),
+          _duration(s.duration),
+          _ease(s.ease),
           _isPlayOnAwake(s.isPlayOnAwake) {}
 
     // The growth tween; callers append it to their own sequence (which picks the time base).

@@ -12,7 +12,7 @@
 namespace engine {
 class UiImage;
 class UiText;
-}
+}  // namespace engine
 
 namespace game {
 

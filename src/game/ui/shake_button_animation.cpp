@@ -1,8 +1,8 @@
 #include "game/ui/shake_button_animation.h"
 
 #include "engine/scene/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 
@@ -28,8 +28,8 @@ void ShakeButtonAnimation::Start() {
                                          t->SetLocalEulerAngles(engine::Lerp(_minRotate, _maxRotate, p));
                                      })
                               .SetLoops(5, engine::LoopType::Yoyo));
-    _shakeSequence.Join(engine::TweenScale(tweens, target, _originalScale * scaleFactor, 0.25f)
-                            .SetLoops(2, engine::LoopType::Yoyo));
+    _shakeSequence.Join(
+        engine::TweenScale(tweens, target, _originalScale * scaleFactor, 0.25f).SetLoops(2, engine::LoopType::Yoyo));
     _shakeSequence.Append(engine::TweenLocalRotate(tweens, target, {0, 0, 0}, duration));
     _shakeSequence.Pause();
     target.SetLocalEulerAngles({0, 0, 0});
@@ -57,8 +57,7 @@ void ShakeButtonAnimation::Update() {
 void ShakeButtonAnimation::Shake() {
     SetOwnAlpha(1);
     RestartShake();
-    for (float after : {1.0f, 2.0f})
-        engine().tweens().DelayedCall(after, [this] { RestartShake(); }).SetLink(Handle());
+    for (float after : {1.0f, 2.0f}) engine().tweens().DelayedCall(after, [this] { RestartShake(); }).SetLink(Handle());
 }
 
 void ShakeButtonAnimation::RestartShake() { _shakeSequence.Restart(); }

@@ -60,8 +60,7 @@ engine::UiButton& MakeButton(engine::Transform& parent, const std::string& name,
     auto& button = o.AddComponent<engine::UiButton>();
     button.SetTargetGraphic(&background);
     if (!label.empty()) {
-        auto& text = MakeText(o.transform(), "Label", label, {{0.5f, 0.55f}, place.size, {}},
-                              place.size.y * 0.42f);
+        auto& text = MakeText(o.transform(), "Label", label, {{0.5f, 0.55f}, place.size, {}}, place.size.y * 0.42f);
         text.SetBestFit(true, 16);
     }
     if (!icon.empty()) {

@@ -37,20 +37,19 @@ engine::GameObject& MakeCanvas(engine::Engine& engine, const std::string& name, 
 // An empty rectangle, for grouping.
 engine::GameObject& MakeRect(engine::Transform& parent, const std::string& name, const Place& place);
 // A rectangle that fills its parent, with margins.
-engine::GameObject& MakeStretched(engine::Transform& parent, const std::string& name,
-                                  engine::Vec2 insetMin = {}, engine::Vec2 insetMax = {});
+engine::GameObject& MakeStretched(engine::Transform& parent, const std::string& name, engine::Vec2 insetMin = {},
+                                  engine::Vec2 insetMax = {});
 engine::UiImage& MakeImage(engine::Transform& parent, const std::string& name, const std::string& sprite,
                            const Place& place, engine::Color color = engine::Color::White());
 // A full-size tinted layer (popup dimmers, backgrounds); blocks touches below it.
 engine::UiImage& MakeFill(engine::Transform& parent, const std::string& name, engine::Color color);
 engine::UiText& MakeText(engine::Transform& parent, const std::string& name, const std::string& text,
-                         const Place& place, float fontSize,
-                         engine::TextAlign align = engine::TextAlign::MiddleCenter,
+                         const Place& place, float fontSize, engine::TextAlign align = engine::TextAlign::MiddleCenter,
                          engine::Color color = engine::Color::White());
 // A pill button with a label (sprite e.g. "ui/button_green"), or an icon button when
 // `label` is empty and `icon` names a sprite.
 engine::UiButton& MakeButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
-                             const std::string& label, const Place& place,
-                             std::function<void()> onClick = {}, const std::string& icon = {});
+                             const std::string& label, const Place& place, std::function<void()> onClick = {},
+                             const std::string& icon = {});
 
 }  // namespace game::ui

@@ -20,7 +20,8 @@ void UIEffect::OnShow() { FadeTo(1); }
 void UIEffect::FadeTo(float alpha) {
     engine::Ref<engine::UiImage> ref = _owner;
     if (!ref) return;
-    engine().tweens()
+    engine()
+        .tweens()
         .To<float>([ref] { return ref ? ref->Alpha() : 0.0f; },
                    [ref](float a) {
                        if (ref) ref->SetAlpha(a);

@@ -17,19 +17,17 @@ namespace engine {
 namespace {
 
 class ScopedAudioDriver {
-  public:
+public:
     explicit ScopedAudioDriver(const char* driver) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous_ = old;
         setenv("SDL_AUDIODRIVER", driver, 1);
     }
     ~ScopedAudioDriver() {
-        if (previous_)
-            setenv("SDL_AUDIODRIVER", previous_->c_str(), 1);
-        else
-            unsetenv("SDL_AUDIODRIVER");
+        if (previous_) setenv("SDL_AUDIODRIVER", previous_->c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
     }
 
-  private:
+private:
     std::optional<std::string> previous_;
 };
 
@@ -38,8 +36,7 @@ AudioClipPtr Beep(float seconds) {
     clip->name = "beep";
     clip->sampleRate = 22050;  // not the output rate: loading must convert it
     const auto n = static_cast<std::size_t>(seconds * 22050.0f);
-    for (std::size_t i = 0; i < n; ++i)
-        clip->samples.push_back(static_cast<int16_t>(8000.0 * std::sin(i * 0.1)));
+    for (std::size_t i = 0; i < n; ++i) clip->samples.push_back(static_cast<int16_t>(8000.0 * std::sin(i * 0.1)));
     return clip;
 }
 

@@ -48,9 +48,7 @@ struct ChannelCase {
 };
 
 // Names the case in test output instead of dumping its bytes.
-void PrintTo(const ChannelCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ChannelCase& c, std::ostream* os) { *os << c.name; }
 
 class SilentChannelRules : public testing::TestWithParam<ChannelCase> {};
 
@@ -60,45 +58,19 @@ TEST_P(SilentChannelRules, FollowTheChannelContract) {
     channel->SetClip(MakeClip(0.5f));
     for (const Step& s : GetParam().steps) {
         switch (s.op) {
-            case Op::Play:
-                channel->Play();
-                break;
-            case Op::PlayDelayed:
-                channel->PlayDelayed(s.seconds);
-                break;
-            case Op::OneShot:
-                channel->PlayOneShot();
-                break;
-            case Op::Stop:
-                channel->Stop();
-                break;
-            case Op::Disable:
-                channel->SetEnabled(false);
-                break;
-            case Op::Enable:
-                channel->SetEnabled(true);
-                break;
-            case Op::LoopOn:
-                channel->SetLoop(true);
-                break;
-            case Op::LoopOff:
-                channel->SetLoop(false);
-                break;
-            case Op::Advance:
-                device.Update(s.seconds);
-                break;
-            case Op::Pause:
-                device.SetPaused(true);
-                break;
-            case Op::Resume:
-                device.SetPaused(false);
-                break;
-            case Op::OtherClip:
-                channel->SetClip(MakeClip(0.5f, "other"));
-                break;
-            case Op::NoClip:
-                channel->SetClip(nullptr);
-                break;
+            case Op::Play: channel->Play(); break;
+            case Op::PlayDelayed: channel->PlayDelayed(s.seconds); break;
+            case Op::OneShot: channel->PlayOneShot(); break;
+            case Op::Stop: channel->Stop(); break;
+            case Op::Disable: channel->SetEnabled(false); break;
+            case Op::Enable: channel->SetEnabled(true); break;
+            case Op::LoopOn: channel->SetLoop(true); break;
+            case Op::LoopOff: channel->SetLoop(false); break;
+            case Op::Advance: device.Update(s.seconds); break;
+            case Op::Pause: device.SetPaused(true); break;
+            case Op::Resume: device.SetPaused(false); break;
+            case Op::OtherClip: channel->SetClip(MakeClip(0.5f, "other")); break;
+            case Op::NoClip: channel->SetClip(nullptr); break;
         }
     }
     EXPECT_EQ(channel->IsPlaying(), GetParam().playing);
@@ -112,25 +84,79 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SilentChannelRules,
     testing::Values(
         ChannelCase{"PlayEndsAfterTheClip", {{Op::Play}, {Op::Advance, 0.49f}, {Op::Advance, 0.02f}}, false, 1, 0},
-        ChannelCase{"PlayRestartsFromTheBeginning", {{Op::Play}, {Op::Advance, 0.4f}, {Op::Play}, {Op::Advance, 0.4f}}, true, 2, 0},
-        ChannelCase{"TwoQuickOneShotsOverlap", {{Op::OneShot}, {Op::Advance, 0.1f}, {Op::OneShot}, {Op::Advance, 0.45f}}, true, 0, 2},
-        ChannelCase{"OneShotsEndOnTheirOwn", {{Op::OneShot}, {Op::Advance, 0.1f}, {Op::OneShot}, {Op::Advance, 0.51f}}, false, 0, 2},
-        ChannelCase{"DisablingSilencesAndEnablingDoesNotResume", {{Op::Play}, {Op::OneShot}, {Op::Disable}, {Op::Enable}, {Op::Advance, 0.1f}}, false, 1, 1},
-        ChannelCase{"DisabledChannelIgnoresEveryPlay", {{Op::Disable}, {Op::Play}, {Op::OneShot}, {Op::PlayDelayed, 0.1f}}, false, 0, 0},
-        ChannelCase{"DisablingCancelsADelayedStart", {{Op::PlayDelayed, 0.2f}, {Op::Disable}, {Op::Enable}, {Op::Advance, 0.3f}}, false, 0, 0},
+        ChannelCase{"PlayRestartsFromTheBeginning",
+                    {{Op::Play}, {Op::Advance, 0.4f}, {Op::Play}, {Op::Advance, 0.4f}},
+                    true,
+                    2,
+                    0},
+        ChannelCase{"TwoQuickOneShotsOverlap",
+                    {{Op::OneShot}, {Op::Advance, 0.1f}, {Op::OneShot}, {Op::Advance, 0.45f}},
+                    true,
+                    0,
+                    2},
+        ChannelCase{"OneShotsEndOnTheirOwn",
+                    {{Op::OneShot}, {Op::Advance, 0.1f}, {Op::OneShot}, {Op::Advance, 0.51f}},
+                    false,
+                    0,
+                    2},
+        ChannelCase{"DisablingSilencesAndEnablingDoesNotResume",
+                    {{Op::Play}, {Op::OneShot}, {Op::Disable}, {Op::Enable}, {Op::Advance, 0.1f}},
+                    false,
+                    1,
+                    1},
+        ChannelCase{"DisabledChannelIgnoresEveryPlay",
+                    {{Op::Disable}, {Op::Play}, {Op::OneShot}, {Op::PlayDelayed, 0.1f}},
+                    false,
+                    0,
+                    0},
+        ChannelCase{"DisablingCancelsADelayedStart",
+                    {{Op::PlayDelayed, 0.2f}, {Op::Disable}, {Op::Enable}, {Op::Advance, 0.3f}},
+                    false,
+                    0,
+                    0},
         ChannelCase{"LoopKeepsPlayingPastTheClip", {{Op::LoopOn}, {Op::Play}, {Op::Advance, 1.7f}}, true, 1, 0},
-        ChannelCase{"LoopSwitchedOnMidPlayKeepsItGoing", {{Op::Play}, {Op::Advance, 0.4f}, {Op::LoopOn}, {Op::Advance, 0.4f}}, true, 1, 0},
-        ChannelCase{"LoopSwitchedOffFinishesThePass", {{Op::LoopOn}, {Op::Play}, {Op::Advance, 0.7f}, {Op::LoopOff}, {Op::Advance, 0.25f}}, true, 1, 0},
-        ChannelCase{"LoopSwitchedOffThenEnds", {{Op::LoopOn}, {Op::Play}, {Op::Advance, 0.7f}, {Op::LoopOff}, {Op::Advance, 0.35f}}, false, 1, 0},
+        ChannelCase{"LoopSwitchedOnMidPlayKeepsItGoing",
+                    {{Op::Play}, {Op::Advance, 0.4f}, {Op::LoopOn}, {Op::Advance, 0.4f}},
+                    true,
+                    1,
+                    0},
+        ChannelCase{"LoopSwitchedOffFinishesThePass",
+                    {{Op::LoopOn}, {Op::Play}, {Op::Advance, 0.7f}, {Op::LoopOff}, {Op::Advance, 0.25f}},
+                    true,
+                    1,
+                    0},
+        ChannelCase{"LoopSwitchedOffThenEnds",
+                    {{Op::LoopOn}, {Op::Play}, {Op::Advance, 0.7f}, {Op::LoopOff}, {Op::Advance, 0.35f}},
+                    false,
+                    1,
+                    0},
         ChannelCase{"DelayedStartIsPendingNotStarted", {{Op::PlayDelayed, 0.3f}, {Op::Advance, 0.2f}}, true, 0, 0},
-        ChannelCase{"DelayedStartStartsAfterTheDelay", {{Op::PlayDelayed, 0.3f}, {Op::Advance, 0.2f}, {Op::Advance, 0.2f}}, true, 1, 0},
+        ChannelCase{"DelayedStartStartsAfterTheDelay",
+                    {{Op::PlayDelayed, 0.3f}, {Op::Advance, 0.2f}, {Op::Advance, 0.2f}},
+                    true,
+                    1,
+                    0},
         ChannelCase{"DelayedStartCountsTimePastTheDelay", {{Op::PlayDelayed, 0.3f}, {Op::Advance, 0.81f}}, false, 1, 0},
         ChannelCase{"ZeroDelayPlaysAtOnce", {{Op::PlayDelayed, 0.0f}}, true, 1, 0},
-        ChannelCase{"PlayCancelsAPendingStart", {{Op::PlayDelayed, 0.3f}, {Op::Play}, {Op::Advance, 0.51f}}, false, 1, 0},
-        ChannelCase{"StopStopsOneShotsAndPendingStarts", {{Op::Play}, {Op::OneShot}, {Op::OneShot}, {Op::PlayDelayed, 0.2f}, {Op::Stop}, {Op::Advance, 0.3f}}, false, 1, 2},
-        ChannelCase{"PausedDeviceHoldsTime", {{Op::Play}, {Op::Pause}, {Op::Advance, 2.0f}, {Op::Resume}, {Op::Advance, 0.4f}}, true, 1, 0},
+        ChannelCase{
+            "PlayCancelsAPendingStart", {{Op::PlayDelayed, 0.3f}, {Op::Play}, {Op::Advance, 0.51f}}, false, 1, 0},
+        ChannelCase{
+            "StopStopsOneShotsAndPendingStarts",
+            {{Op::Play}, {Op::OneShot}, {Op::OneShot}, {Op::PlayDelayed, 0.2f}, {Op::Stop}, {Op::Advance, 0.3f}},
+            false,
+            1,
+            2},
+        ChannelCase{"PausedDeviceHoldsTime",
+                    {{Op::Play}, {Op::Pause}, {Op::Advance, 2.0f}, {Op::Resume}, {Op::Advance, 0.4f}},
+                    true,
+                    1,
+                    0},
         ChannelCase{"NoClipPlaysNothing", {{Op::NoClip}, {Op::Play}, {Op::OneShot}}, false, 0, 0},
-        ChannelCase{"NewClipLetsOneShotsFinish", {{Op::Play}, {Op::OneShot}, {Op::OtherClip}, {Op::Advance, 0.49f}}, true, 1, 1},
+        ChannelCase{"NewClipLetsOneShotsFinish",
+                    {{Op::Play}, {Op::OneShot}, {Op::OtherClip}, {Op::Advance, 0.49f}},
+                    true,
+                    1,
+                    1},
         ChannelCase{"NewClipStopsTheMainPlay", {{Op::Play}, {Op::OtherClip}}, false, 1, 0}),
     [](const testing::TestParamInfo<ChannelCase>& info) { return info.param.name; });
 // clang-format on

@@ -27,9 +27,8 @@ struct NoteCase {
 };
 
 TEST(Synth, NoteNamesMapToMidi) {
-    const NoteCase cases[] = {{"C4", 60}, {"A4", 69},  {"F#3", 54}, {"Bb2", 46}, {"Cb4", 59},
-                              {"C-1", 0}, {"G9", 127}, {"G#9", -1}, {"H4", -1},  {"c4", -1},
-                              {"C", -1},  {"C#", -1},  {"C44", -1}, {"", -1}};
+    const NoteCase cases[] = {{"C4", 60},  {"A4", 69}, {"F#3", 54}, {"Bb2", 46}, {"Cb4", 59}, {"C-1", 0},  {"G9", 127},
+                              {"G#9", -1}, {"H4", -1}, {"c4", -1},  {"C", -1},   {"C#", -1},  {"C44", -1}, {"", -1}};
     for (const NoteCase& c : cases) EXPECT_EQ(NoteToMidi(c.name), c.midi) << c.name;
     EXPECT_FLOAT_EQ(MidiToFrequency(69), 440.0f);
     EXPECT_NEAR(MidiToFrequency(60), 261.626f, 0.01f);
@@ -91,20 +90,16 @@ TEST(Synth, FiltersPassTheirBandAndCutTheRest) {
         {"low-pass cuts highs", [](Samples& s) { LowPass(s, 1000.0f); }, 8000.0f, 0.0f, 0.2f},
         {"high-pass cuts lows", [](Samples& s) { HighPass(s, 1000.0f); }, 100.0f, 0.0f, 0.15f},
         {"high-pass keeps highs", [](Samples& s) { HighPass(s, 1000.0f); }, 8000.0f, 0.9f, 1.05f},
-        {"band-pass keeps its centre", [](Samples& s) { BandPass(s, 1000.0f, 1000.0f, 4.0f); },
-         1000.0f, 0.8f, 1.05f},
-        {"band-pass cuts far away", [](Samples& s) { BandPass(s, 1000.0f, 1000.0f, 4.0f); },
-         6000.0f, 0.0f, 0.1f},
-        {"swept low-pass follows the sweep", [](Samples& s) { LowPass(s, 20000.0f, 200.0f); },
-         4000.0f, 0.3f, 0.8f},
+        {"band-pass keeps its centre", [](Samples& s) { BandPass(s, 1000.0f, 1000.0f, 4.0f); }, 1000.0f, 0.8f, 1.05f},
+        {"band-pass cuts far away", [](Samples& s) { BandPass(s, 1000.0f, 1000.0f, 4.0f); }, 6000.0f, 0.0f, 0.1f},
+        {"swept low-pass follows the sweep", [](Samples& s) { LowPass(s, 20000.0f, 200.0f); }, 4000.0f, 0.3f, 0.8f},
     };
     for (const FilterCase& c : cases) {
         const Samples dry = SineSeconds(c.hz, 0.5f);
         Samples wet = dry;
         c.filter(wet);
         // Skip the first 50 ms where the filter settles.
-        const Samples settledDry(dry.begin() + 2205, dry.end()),
-            settledWet(wet.begin() + 2205, wet.end());
+        const Samples settledDry(dry.begin() + 2205, dry.end()), settledWet(wet.begin() + 2205, wet.end());
         const float gain = Rms(settledWet) / Rms(settledDry);
         EXPECT_GE(gain, c.minGain) << c.name;
         EXPECT_LE(gain, c.maxGain) << c.name;

@@ -88,15 +88,14 @@ TEST_P(ProjectileTest, CodeMovedBodyNoticesStaticTarget) {
     EXPECT_LE(overlapSteps, 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flights, ProjectileTest,
-    ::testing::Values(FlightCase{"VelocityThroughGroundTrigger", Mover::SetVelocity, true},
-                      FlightCase{"VelocityThroughWall", Mover::SetVelocity, false},
-                      FlightCase{"MovePositionThroughGroundTrigger", Mover::MovePosition, true},
-                      FlightCase{"MovePositionThroughWall", Mover::MovePosition, false},
-                      FlightCase{"TransformThroughGroundTrigger", Mover::TransformInUpdate, true},
-                      FlightCase{"TransformThroughWall", Mover::TransformInUpdate, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flights, ProjectileTest,
+                         ::testing::Values(FlightCase{"VelocityThroughGroundTrigger", Mover::SetVelocity, true},
+                                           FlightCase{"VelocityThroughWall", Mover::SetVelocity, false},
+                                           FlightCase{"MovePositionThroughGroundTrigger", Mover::MovePosition, true},
+                                           FlightCase{"MovePositionThroughWall", Mover::MovePosition, false},
+                                           FlightCase{"TransformThroughGroundTrigger", Mover::TransformInUpdate, true},
+                                           FlightCase{"TransformThroughWall", Mover::TransformInUpdate, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, MovePositionLandsOnTheTargetAndRestoresTheVelocity) {
     Physics().SetGravity({0, 0});

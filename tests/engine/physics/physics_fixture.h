@@ -35,26 +35,15 @@ protected:
         Write("CollisionEnter", c.gameObject->Name());
         if (onCollisionEnter) onCollisionEnter(c);
     }
-    void OnCollisionStay2D(const engine::Collision2D& c) override {
-        Write("CollisionStay", c.gameObject->Name());
-    }
-    void OnCollisionExit2D(const engine::Collision2D& c) override {
-        Write("CollisionExit", c.gameObject->Name());
-    }
-    void OnTriggerEnter2D(engine::Collider2D& other) override {
-        Write("TriggerEnter", other.gameObject().Name());
-    }
-    void OnTriggerStay2D(engine::Collider2D& other) override {
-        Write("TriggerStay", other.gameObject().Name());
-    }
-    void OnTriggerExit2D(engine::Collider2D& other) override {
-        Write("TriggerExit", other.gameObject().Name());
-    }
+    void OnCollisionStay2D(const engine::Collision2D& c) override { Write("CollisionStay", c.gameObject->Name()); }
+    void OnCollisionExit2D(const engine::Collision2D& c) override { Write("CollisionExit", c.gameObject->Name()); }
+    void OnTriggerEnter2D(engine::Collider2D& other) override { Write("TriggerEnter", other.gameObject().Name()); }
+    void OnTriggerStay2D(engine::Collider2D& other) override { Write("TriggerStay", other.gameObject().Name()); }
+    void OnTriggerExit2D(engine::Collider2D& other) override { Write("TriggerExit", other.gameObject().Name()); }
 
 private:
     void Write(const char* kind, const std::string& other) {
-        notes_.push_back({gameObject().Name() + " " + kind + " " + other,
-                          engine().physics().StepCount()});
+        notes_.push_back({gameObject().Name() + " " + kind + " " + other, engine().physics().StepCount()});
     }
     std::vector<Note>& notes_;
 };

@@ -41,8 +41,7 @@ class RaycastTest : public QueryTest, public ::testing::WithParamInterface<RayCa
 
 TEST_P(RaycastTest, ReportsTheNearestAcceptedHit) {
     const RayCase c = GetParam();
-    std::optional<RaycastHit2D> hit =
-        Physics().Raycast(c.origin, c.direction, c.distance, c.mask, c.triggers);
+    std::optional<RaycastHit2D> hit = Physics().Raycast(c.origin, c.direction, c.distance, c.mask, c.triggers);
     if (!c.hit) {
         EXPECT_FALSE(hit.has_value());
         return;
@@ -59,14 +58,13 @@ TEST_P(RaycastTest, ReportsTheNearestAcceptedHit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rays, RaycastTest,
-    ::testing::Values(
-        RayCase{"DownSkipsTheTrigger", {1, 5}, {0, -1}, 10, 0xFFFF, false, "floor", {1, 0.5f}, {0, 1}},
-        RayCase{"DownWithTriggers", {1, 5}, {0, -2}, 10, 0xFFFF, true, "zone", {1, 2.5f}, {0, 1}},
-        RayCase{"SidewaysIntoTheCrate", {0, 3}, {1, 0}, 10, 0xFFFF, false, "crate", {4.5f, 3}, {-1, 0}},
-        RayCase{"MaskLeavesTheCrateOut", {0, 3}, {1, 0}, 10, 0x0001, false, nullptr, {}, {}},
-        RayCase{"TooShort", {1, 5}, {0, -1}, 4, 0xFFFF, false, nullptr, {}, {}},
-        RayCase{"PointingAway", {1, 5}, {0, 1}, 10, 0xFFFF, true, nullptr, {}, {}},
-        RayCase{"NoDirection", {1, 5}, {0, 0}, 10, 0xFFFF, true, nullptr, {}, {}}),
+    ::testing::Values(RayCase{"DownSkipsTheTrigger", {1, 5}, {0, -1}, 10, 0xFFFF, false, "floor", {1, 0.5f}, {0, 1}},
+                      RayCase{"DownWithTriggers", {1, 5}, {0, -2}, 10, 0xFFFF, true, "zone", {1, 2.5f}, {0, 1}},
+                      RayCase{"SidewaysIntoTheCrate", {0, 3}, {1, 0}, 10, 0xFFFF, false, "crate", {4.5f, 3}, {-1, 0}},
+                      RayCase{"MaskLeavesTheCrateOut", {0, 3}, {1, 0}, 10, 0x0001, false, nullptr, {}, {}},
+                      RayCase{"TooShort", {1, 5}, {0, -1}, 4, 0xFFFF, false, nullptr, {}, {}},
+                      RayCase{"PointingAway", {1, 5}, {0, 1}, 10, 0xFFFF, true, nullptr, {}, {}},
+                      RayCase{"NoDirection", {1, 5}, {0, 0}, 10, 0xFFFF, true, nullptr, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {

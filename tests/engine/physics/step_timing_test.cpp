@@ -9,9 +9,7 @@ struct ClockCase {
     float timeScale;
     float fixedStep;
 };
-void PrintTo(const ClockCase& c, std::ostream* os) {
-    *os << "time scale " << c.timeScale << ", step " << c.fixedStep;
-}
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << "time scale " << c.timeScale << ", step " << c.fixedStep; }
 
 class StepTimingTest : public PhysicsTest, public ::testing::WithParamInterface<ClockCase> {};
 

@@ -111,13 +111,12 @@ TEST_P(CompoundBodyTest, ColliderJoinsItsRigidbodyWhateverTheOrder) {
     EXPECT_NEAR(rb.Mass(), 1, 1e-5f);  // 1 × 1 at density 1
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, CompoundBodyTest,
-    ::testing::Values(BuildOrder{"RigidbodyFirst", false, false},
-                      BuildOrder{"ColliderFirst", true, false},
-                      BuildOrder{"ChildColliderFirst", true, true},
-                      BuildOrder{"ChildColliderAfter", false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, CompoundBodyTest,
+                         ::testing::Values(BuildOrder{"RigidbodyFirst", false, false},
+                                           BuildOrder{"ColliderFirst", true, false},
+                                           BuildOrder{"ChildColliderFirst", true, true},
+                                           BuildOrder{"ChildColliderAfter", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace physics_test

@@ -116,7 +116,7 @@ TEST_F(GameLoopTest, CamerasFollowAResizeAtOnceAndArtOnceItSettles) {
     EXPECT_EQ(seen.sizes[3], Vec2(1280, 720));
     EXPECT_EQ(seen.sizes[4], Vec2(1920, 1080));  // the frame of the fifth pump
     EXPECT_FLOAT_EQ(seen.scales[4], 0.75f);
-    EXPECT_FLOAT_EQ(seen.scales[15], 0.75f);     // still settling
+    EXPECT_FLOAT_EQ(seen.scales[15], 0.75f);  // still settling
     EXPECT_FLOAT_EQ(seen.scales[29], 1.0f);
 }
 

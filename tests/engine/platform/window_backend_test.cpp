@@ -155,8 +155,8 @@ TEST_F(WindowBackendTest, ControllersKeepTheirPadIndexUntilRemoved) {
     input.BeginFrame();
     EXPECT_FALSE(input.PadConnected(0));
     EXPECT_TRUE(input.PadConnected(1));
-    const SDL_JoystickID thirdId = SDL_JoystickGetDeviceInstanceID(
-        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0));
+    const SDL_JoystickID thirdId =
+        SDL_JoystickGetDeviceInstanceID(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0));
     backend->PumpEvents(input);
     EXPECT_EQ(backend->PadIndexOf(thirdId), 0) << "the free index is reused";
 

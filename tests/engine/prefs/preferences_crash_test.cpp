@@ -90,8 +90,8 @@ TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
         PreferencesStore store(dir.Str());
         const int n = store.GetInt("n", -1);
         // The first save of this round was confirmed, and the state must be whole.
-        const bool lost = n < last + 1 || store.GetString("s") != StateText(n) ||
-                          store.GetFloat("f") != static_cast<float>(n) * 0.5f;
+        const bool lost =
+            n < last + 1 || store.GetString("s") != StateText(n) || store.GetFloat("f") != static_cast<float>(n) * 0.5f;
         losses += lost;
         fromBackup += store.HasUnsavedChanges();
         EXPECT_FALSE(lost) << "round " << round << ": n " << n << " after a confirmed " << last + 1;

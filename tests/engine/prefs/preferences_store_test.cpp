@@ -218,16 +218,16 @@ TEST_P(DamagedStoreTest, StartsFromTheBackupOrDefaultsAndKeepsTheBadFile) {
     EXPECT_EQ(reloaded.GetInt("m"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedStoreTest,
-    ::testing::Values(DamageCase{"GarbageNoBackup", "{\"n\": 3,", std::nullopt, -1, true},
-                      DamageCase{"ArrayWithGoodBackup", "[1, 2]", "{\"n\": 7}", 7, true},
-                      DamageCase{"EmptyFileWithGoodBackup", "", "{\"n\": 7}", 7, true},
-                      DamageCase{"BadUtf8WithGoodBackup", "{\"n\": \"\xff\"}", "{\"n\": 7}", 7, true},
-                      DamageCase{"BothBad", "nope", "also nope", -1, true},
-                      DamageCase{"MissingMainGoodBackup", std::nullopt, "{\"n\": 7}", 7, false},
-                      DamageCase{"MissingMainBadBackup", std::nullopt, "{", -1, false}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest,
+                         ::testing::Values(DamageCase{"GarbageNoBackup", "{\"n\": 3,", std::nullopt, -1, true},
+                                           DamageCase{"ArrayWithGoodBackup", "[1, 2]", "{\"n\": 7}", 7, true},
+                                           DamageCase{"EmptyFileWithGoodBackup", "", "{\"n\": 7}", 7, true},
+                                           DamageCase{"BadUtf8WithGoodBackup", "{\"n\": \"\xff\"}", "{\"n\": 7}", 7,
+                                                      true},
+                                           DamageCase{"BothBad", "nope", "also nope", -1, true},
+                                           DamageCase{"MissingMainGoodBackup", std::nullopt, "{\"n\": 7}", 7, false},
+                                           DamageCase{"MissingMainBadBackup", std::nullopt, "{", -1, false}),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesStoreTest, AnEarlierCorruptCopyIsNeverOverwritten) {
     WriteText(MainFile(), "first bad");

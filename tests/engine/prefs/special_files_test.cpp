@@ -153,11 +153,16 @@ TEST(FileRead, OnlyRegularFilesWithinTheCapAreRead) {
         bool followLinks;
         FileReadStatus expected;
     } cases[] = {
-        {"small", false, FileReadStatus::Ok},           {"absent", false, FileReadStatus::Missing},
-        {"small/below", false, FileReadStatus::Missing}, {"big", false, FileReadStatus::TooBig},
-        {"link-to-small", false, FileReadStatus::NotRegular}, {"link-to-small", true, FileReadStatus::Ok},
-        {"fifo", true, FileReadStatus::NotRegular},     {"zero", true, FileReadStatus::NotRegular},
-        {"zero", false, FileReadStatus::NotRegular},    {"folder", true, FileReadStatus::NotRegular},
+        {"small", false, FileReadStatus::Ok},
+        {"absent", false, FileReadStatus::Missing},
+        {"small/below", false, FileReadStatus::Missing},
+        {"big", false, FileReadStatus::TooBig},
+        {"link-to-small", false, FileReadStatus::NotRegular},
+        {"link-to-small", true, FileReadStatus::Ok},
+        {"fifo", true, FileReadStatus::NotRegular},
+        {"zero", true, FileReadStatus::NotRegular},
+        {"zero", false, FileReadStatus::NotRegular},
+        {"folder", true, FileReadStatus::NotRegular},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.followLinks ? " following links" : ""));

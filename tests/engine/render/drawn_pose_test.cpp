@@ -202,8 +202,8 @@ TEST(DrawnPose, APoseSetByCodeIsDrawnThereWithoutSmearingAcrossTheJump) {
                                     std::fabs(ShortestTurn(before.rotation, drawn.rotation)) <= kSpin * kFrame * 5;
             const bool nearTarget = Distance(drawn.position, target.position) <= travel &&
                                     std::fabs(ShortestTurn(target.rotation, drawn.rotation)) <= kSpin * kFrame * 5;
-            EXPECT_TRUE(nearBefore || nearTarget) << "drawn at (" << drawn.position.x << ", " << drawn.position.y
-                                                  << ") turned " << drawn.rotation;
+            EXPECT_TRUE(nearBefore || nearTarget)
+                << "drawn at (" << drawn.position.x << ", " << drawn.position.y << ") turned " << drawn.rotation;
             if (frame >= 2 || jump.immediate) {
                 EXPECT_TRUE(nearTarget);
             }

@@ -23,7 +23,7 @@ TEST_F(SceneRendererTest, SpriteCoversItsWorldRectangleAndNothingElse) {
     Place(Solid("red", kRed), {0, 0});
     const Image frame = Draw();
     EXPECT_TRUE(ColorNear(frame.At(100, 50), kRed));
-    EXPECT_TRUE(ColorNear(frame.At(96, 46), kRed));   // just inside the 1-unit square
+    EXPECT_TRUE(ColorNear(frame.At(96, 46), kRed));         // just inside the 1-unit square
     EXPECT_TRUE(ColorNear(frame.At(93, 50), kBackground));  // just outside it
     EXPECT_TRUE(ColorNear(frame.At(10, 10), kBackground));
 }
@@ -31,7 +31,7 @@ TEST_F(SceneRendererTest, SpriteCoversItsWorldRectangleAndNothingElse) {
 TEST_F(SceneRendererTest, CameraPositionAndSizeMoveTheView) {
     Camera& camera = MakeCamera(2.5f);  // 20 px per unit
     camera.transform().SetPosition({1, 1, -10});
-    Place(Solid("red", kRed), {1, 1});   // at the view centre
+    Place(Solid("red", kRed), {1, 1});     // at the view centre
     Place(Solid("blue", kBlue), {-2, 1});  // 3 units left of it: 60 px
     const Image frame = Draw();
     EXPECT_TRUE(ColorNear(frame.At(100, 50), kRed));
@@ -128,8 +128,8 @@ TEST_P(SpriteSorting, HigherLayerThenHigherOrderThenLaterCreationIsOnTop) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteSorting,
                          testing::Values(SortCase{0, 1, 0, 0, kRed}, SortCase{0, 0, 0, 1, kGreen},
-                                         SortCase{0, 0, 0, 0, kGreen},   // tie: creation order
-                                         SortCase{1, -5, 0, 9, kRed},    // layer beats order
+                                         SortCase{0, 0, 0, 0, kGreen},  // tie: creation order
+                                         SortCase{1, -5, 0, 9, kRed},   // layer beats order
                                          SortCase{0, 0, -1, 3, kRed}));
 
 // Destroying renderers reorders the scene renderer's list; drawing must still follow creation.
@@ -166,7 +166,8 @@ TEST_F(SceneRendererTest, InactiveDisabledAndDestroyedRenderersAreNotDrawn) {
 struct GreenBand : OverlayPass {
     int OverlayOrder() const override { return 0; }
     void DrawOverlay(RenderDevice& device) override {
-        const Vertex v[4] = {{{0, 30}, kGreen, {}}, {{200, 30}, kGreen, {}}, {{200, 70}, kGreen, {}}, {{0, 70}, kGreen, {}}};
+        const Vertex v[4] = {
+            {{0, 30}, kGreen, {}}, {{200, 30}, kGreen, {}}, {{200, 70}, kGreen, {}}, {{0, 70}, kGreen, {}}};
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         device.DrawTriangles({}, v, 4, idx, 6);
         ++draws;
@@ -204,8 +205,8 @@ TEST_F(SceneRendererTest, OverlayCameraMeshDrawsOverWorldAndInterface) {
     MakeCover(engine, 0.5f);
     const Image frame = Draw();
     EXPECT_TRUE(ColorNear(frame.At(50, 50), Color::Black()));  // covered half, over the band
-    EXPECT_TRUE(ColorNear(frame.At(150, 50), kGreen));          // uncovered: the interface
-    EXPECT_TRUE(ColorNear(frame.At(150, 10), kRed));            // uncovered: the world
+    EXPECT_TRUE(ColorNear(frame.At(150, 50), kGreen));         // uncovered: the interface
+    EXPECT_TRUE(ColorNear(frame.At(150, 10), kRed));           // uncovered: the world
     EXPECT_EQ(band.draws, 1);
     scene.RemoveOverlay(band);
 }

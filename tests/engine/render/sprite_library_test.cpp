@@ -114,7 +114,7 @@ TEST_P(SpriteLibraryBadArt, GivesAPlaceholderAndLogsOneLineNamingIt) {
     switch (bad.kind) {
         case BadArt::File: std::ofstream(path) << bad.contents; break;
         case BadArt::None: break;
-        case BadArt::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;  // would block a plain open
+        case BadArt::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;                  // would block a plain open
         case BadArt::LinkToZero: std::filesystem::create_symlink("/dev/zero", path); break;  // endless
         case BadArt::Folder: std::filesystem::create_directory(path); break;
     }
@@ -136,16 +136,15 @@ TEST_P(SpriteLibraryBadArt, GivesAPlaceholderAndLogsOneLineNamingIt) {
     EXPECT_EQ(library.Get("also_missing").texture, first.texture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteLibraryBadArt,
-                         ::testing::Values(BadArt{"missing", nullptr, BadArt::None},
-                                         BadArt{"garbage", "not a drawing <<"},
-                                         BadArt{"sizeless", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"},
-                                         BadArt{"huge", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4000 4000'/>"},
-                                         BadArt{"enormous", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1e9 1e9'/>"},
-                                         BadArt{"fifo", nullptr, BadArt::Fifo},
-                                         BadArt{"zero", nullptr, BadArt::LinkToZero},
-                                         BadArt{"folder", nullptr, BadArt::Folder}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteLibraryBadArt,
+    ::testing::Values(BadArt{"missing", nullptr, BadArt::None}, BadArt{"garbage", "not a drawing <<"},
+                      BadArt{"sizeless", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"},
+                      BadArt{"huge", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4000 4000'/>"},
+                      BadArt{"enormous", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1e9 1e9'/>"},
+                      BadArt{"fifo", nullptr, BadArt::Fifo}, BadArt{"zero", nullptr, BadArt::LinkToZero},
+                      BadArt{"folder", nullptr, BadArt::Folder}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpriteLibrary, PlaceholderIsAMagentaAndBlackChecker) {
     const Image checker = PlaceholderImage();

@@ -56,11 +56,20 @@ void PlayScript(Input& in, int frame) {
     switch (frame) {
         case 20: in.QueueKey(Key::Space, true); break;
         case 24: in.QueueKey(Key::Space, false); break;
-        case 60: in.QueueKey(Key::D, true); in.QueuePad(0, PadButton::South, true); break;
-        case 90: in.QueueKey(Key::D, false); in.QueuePad(0, PadButton::South, false); break;
+        case 60:
+            in.QueueKey(Key::D, true);
+            in.QueuePad(0, PadButton::South, true);
+            break;
+        case 90:
+            in.QueueKey(Key::D, false);
+            in.QueuePad(0, PadButton::South, false);
+            break;
         case 130: in.QueuePointer(engine::kMousePointer, {900, 300}, true); break;
         case 133: in.QueuePointer(engine::kMousePointer, {900, 300}, false); break;
-        case 170: in.QueuePointer(3, {100, 500}, true); in.QueuePointer(3, {100, 500}, false); break;
+        case 170:
+            in.QueuePointer(3, {100, 500}, true);
+            in.QueuePointer(3, {100, 500}, false);
+            break;
         default: break;
     }
 }
@@ -90,8 +99,7 @@ ReplayRecording RecordStretch() {
 std::unique_ptr<engine::ReplayRunner> RunAgain(testing_support::EngineFixture& f, const ReplayRecording& recording) {
     BuildYard(f.engine);
     auto runner = std::make_unique<engine::ReplayRunner>(f.engine, recording);
-    while (runner->Step()) {
-    }
+    while (runner->Step()) {}
     return runner;
 }
 
@@ -121,8 +129,7 @@ TEST(ReplayRunner, ATamperedRecordingIsCaughtNoEarlierThanTheTamperedFrame) {
     };
     const Case cases[] = {
         {"jump key dropped", 20, [](ReplayRecording& r) { r.frames[20].events.clear(); }},
-        {"pointer moved to the other half", 130,
-         [](ReplayRecording& r) { r.frames[130].events[0].position.x = 100; }},
+        {"pointer moved to the other half", 130, [](ReplayRecording& r) { r.frames[130].events[0].position.x = 100; }},
         {"random stream one draw ahead", 0, [](ReplayRecording& r) { r.randomAtStart.Value(); }},
         {"one frame longer", 100, [](ReplayRecording& r) { r.frames[100].unscaledDelta = 1.0f / 30.0f; }},
         {"time scale of the start lost", 0, [](ReplayRecording& r) { r.timeScaleAtStart = 1; }},
@@ -147,8 +154,7 @@ TEST(ReplayRunner, GivesTheEngineBackItsRandomStreamAndTimeSettings) {
     engine::Random expected = *f.services.random;
     {
         engine::ReplayRunner runner(f.engine, recording);
-        while (runner.Step()) {
-        }
+        while (runner.Step()) {}
     }
     EXPECT_EQ(f.services.random->Value(), expected.Value()) << "the stream goes on where it was";
     EXPECT_EQ(f.engine.time().TimeScale(), 0.3f);

@@ -38,16 +38,66 @@ TEST_F(RoutineFixture, WaitsEndOnTheRightResume) {
         int resumes;  // Resume calls until the code after the wait ran; -1: still waiting after 100
     };
     const Case cases[] = {
-        {"next frame", [](bool& d) -> Routine { co_await NextFrame{}; d = true; }, 0.016f, 0.016f, 1},
-        {"half a second at 60 fps", [](bool& d) -> Routine { co_await WaitSeconds{0.5f}; d = true; }, 1 / 60.0f, 1 / 60.0f, 30},
-        {"0.3 s in 0.1 s frames", [](bool& d) -> Routine { co_await WaitSeconds{0.3f}; d = true; }, 0.1f, 0.1f, 3},
-        {"a long frame overshoots", [](bool& d) -> Routine { co_await WaitSeconds{0.5f}; d = true; }, 0.3f, 0.3f, 2},
-        {"zero seconds is one frame", [](bool& d) -> Routine { co_await WaitSeconds{0}; d = true; }, 0.1f, 0.1f, 1},
-        {"scaled wait at time scale 0", [](bool& d) -> Routine { co_await WaitSeconds{0.5f}; d = true; }, 0, 0.1f, -1},
-        {"unscaled wait at time scale 0", [](bool& d) -> Routine { co_await WaitSecondsUnscaled{0.5f}; d = true; }, 0, 0.1f, 5},
-        {"until a condition", [&](bool& d) -> Routine { co_await WaitUntil{[&] { return counter >= 3; }}; d = true; }, 0.1f, 0.1f, 3},
-        {"while a condition", [&](bool& d) -> Routine { co_await WaitWhile{[&] { return counter < 2; }}; d = true; }, 0.1f, 0.1f, 2},
-        {"until something already true", [](bool& d) -> Routine { co_await WaitUntil{[] { return true; }}; d = true; }, 0.1f, 0.1f, 0},
+        {"next frame",
+         [](bool& d) -> Routine {
+             co_await NextFrame{};
+             d = true;
+         },
+         0.016f, 0.016f, 1},
+        {"half a second at 60 fps",
+         [](bool& d) -> Routine {
+             co_await WaitSeconds{0.5f};
+             d = true;
+         },
+         1 / 60.0f, 1 / 60.0f, 30},
+        {"0.3 s in 0.1 s frames",
+         [](bool& d) -> Routine {
+             co_await WaitSeconds{0.3f};
+             d = true;
+         },
+         0.1f, 0.1f, 3},
+        {"a long frame overshoots",
+         [](bool& d) -> Routine {
+             co_await WaitSeconds{0.5f};
+             d = true;
+         },
+         0.3f, 0.3f, 2},
+        {"zero seconds is one frame",
+         [](bool& d) -> Routine {
+             co_await WaitSeconds{0};
+             d = true;
+         },
+         0.1f, 0.1f, 1},
+        {"scaled wait at time scale 0",
+         [](bool& d) -> Routine {
+             co_await WaitSeconds{0.5f};
+             d = true;
+         },
+         0, 0.1f, -1},
+        {"unscaled wait at time scale 0",
+         [](bool& d) -> Routine {
+             co_await WaitSecondsUnscaled{0.5f};
+             d = true;
+         },
+         0, 0.1f, 5},
+        {"until a condition",
+         [&](bool& d) -> Routine {
+             co_await WaitUntil{[&] { return counter >= 3; }};
+             d = true;
+         },
+         0.1f, 0.1f, 3},
+        {"while a condition",
+         [&](bool& d) -> Routine {
+             co_await WaitWhile{[&] { return counter < 2; }};
+             d = true;
+         },
+         0.1f, 0.1f, 2},
+        {"until something already true",
+         [](bool& d) -> Routine {
+             co_await WaitUntil{[] { return true; }};
+             d = true;
+         },
+         0.1f, 0.1f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

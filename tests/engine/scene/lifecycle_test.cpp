@@ -18,8 +18,7 @@ namespace {
 // Writes every hook it receives into a shared journal, prefixed with its label.
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label)
-        : journal_(journal), label_(std::move(label)) {}
+    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
 protected:
     void Awake() override { Log("Awake"); }
@@ -76,9 +75,8 @@ TEST(Lifecycle, OneFrameRunsHooksInTheDocumentedOrder) {
 
     // Creation wakes at once; the frame then runs Start, physics, Update, tweens, routines, LateUpdate.
     f.engine.Frame(0.02f);
-    const std::vector<std::string> expected = {"A.Awake",       "A.OnEnable", "A.Start",
-                                               "A.FixedUpdate", "A.Update",   "tween",
-                                               "routine",       "A.LateUpdate"};
+    const std::vector<std::string> expected = {"A.Awake",  "A.OnEnable", "A.Start", "A.FixedUpdate",
+                                               "A.Update", "tween",      "routine", "A.LateUpdate"};
     EXPECT_EQ(journal, expected);
 
     journal.clear();
@@ -141,8 +139,7 @@ TEST(Lifecycle, DestroyedObjectHandlesAndRefsTurnNull) {
     GameObject& fresh = f.engine.CreateObject("fresh");
     EXPECT_EQ(f.engine.Resolve(childHandle), nullptr);
     EXPECT_EQ(f.engine.Resolve(fresh.Handle()), &fresh);
-    EXPECT_EQ(Without(journal, "C.Awake"),
-              (std::vector<std::string>{"C.OnEnable", "C.OnDisable", "C.OnDestroy"}));
+    EXPECT_EQ(Without(journal, "C.Awake"), (std::vector<std::string>{"C.OnEnable", "C.OnDisable", "C.OnDestroy"}));
 }
 
 // The match keeps static references to its fighters: one made in a finished run must not
@@ -194,8 +191,7 @@ TEST(Lifecycle, InactiveObjectsSleepAndWakeOnActivation) {
 
     root.SetActive(true);
     f.engine.Frame(0.0f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"K.Awake", "K.OnEnable", "K.Start", "K.Update",
-                                                 "K.LateUpdate"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"K.Awake", "K.OnEnable", "K.Start", "K.Update", "K.LateUpdate"}));
     journal.clear();
     root.SetActive(false);
     f.engine.Frame(0.0f);

@@ -40,12 +40,9 @@ struct IntRangeCase {
 
 TEST(RandomTest, IntRangeExcludesTheTopAndHandlesEmptyRanges) {
     const IntRangeCase cases[] = {
-        {0, 1, 0, 0},
-        {5, 5, 5, 5},        // empty: min
-        {7, 3, 7, 7},        // reversed: min
-        {-3, 3, -3, 2},
-        {0, 2, 0, 1},
-        {INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
+        {0, 1, 0, 0},   {5, 5, 5, 5},  // empty: min
+        {7, 3, 7, 7},                  // reversed: min
+        {-3, 3, -3, 2}, {0, 2, 0, 1}, {INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
     };
     for (const IntRangeCase& c : cases) {
         Random random(7);
@@ -95,11 +92,9 @@ struct FloatRangeCase {
 
 TEST(RandomTest, FloatRangeStaysWithinBothEnds) {
     const FloatRangeCase cases[] = {
-        {1.0f, 1.0f, 1.0f, 1.0f},
-        {0.0f, 1.0f, 0.0f, 1.0f},
+        {1.0f, 1.0f, 1.0f, 1.0f},   {0.0f, 1.0f, 0.0f, 1.0f},
         {0.1f, 0.3f, 0.1f, 0.3f},  // ends that are not exact in binary
-        {2.0f, -2.0f, -2.0f, 2.0f},
-        {-1e30f, 1e30f, -1e30f, 1e30f},
+        {2.0f, -2.0f, -2.0f, 2.0f}, {-1e30f, 1e30f, -1e30f, 1e30f},
     };
     for (const FloatRangeCase& c : cases) {
         Random random(5);

@@ -30,7 +30,9 @@ struct Recorder {
         l.onFailedToLoad = [this](std::string message) { Add("failed:" + message); };
         l.onOpening = [this] { Add("opening"); };
         l.onStarted = [this] { Add("started"); };
-        l.onRewarded = [this](std::string type, double amount) { Add("rewarded:" + type + ":" + std::to_string(int(amount))); };
+        l.onRewarded = [this](std::string type, double amount) {
+            Add("rewarded:" + type + ":" + std::to_string(int(amount)));
+        };
         l.onClosed = [this] { Add("closed"); };
         return l;
     }

@@ -36,7 +36,8 @@ TEST(ServicesTest, TestServicesAreFixedAndRecording) {
 
     // The rewarded video has no delay and asks the (fixed) network whether it is online.
     int loaded = 0, failed = 0;
-    services.rewardedVideo->SetListener({.onLoaded = [&] { ++loaded; }, .onFailedToLoad = [&](std::string) { ++failed; }});
+    services.rewardedVideo->SetListener(
+        {.onLoaded = [&] { ++loaded; }, .onFailedToLoad = [&](std::string) { ++failed; }});
     auto loadOnce = [&] {
         services.rewardedVideo->Load("unit");
         for (int i = 0; i < 5000 && loaded + failed == 0; ++i) {

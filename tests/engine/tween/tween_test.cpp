@@ -51,24 +51,68 @@ TEST_F(TweenFixture, FloatTweensFollowTheTimingRules) {
         bool completed;
     };
     const Case cases[] = {
-        {"linear quarters", 1, 1, LoopType::Restart, 0, Ease::Linear, {0.25f, 0.25f, 0.25f, 0.25f}, {2.5f, 5, 7.5f, 10}, 1, true},
+        {"linear quarters",
+         1,
+         1,
+         LoopType::Restart,
+         0,
+         Ease::Linear,
+         {0.25f, 0.25f, 0.25f, 0.25f},
+         {2.5f, 5, 7.5f, 10},
+         1,
+         true},
         {"default ease is quadratic ease-out", 1, 1, LoopType::Restart, 0, std::nullopt, {0.5f}, {7.5f}, 0, false},
         {"a big step lands exactly on the end", 1, 1, LoopType::Restart, 0, Ease::OutBack, {5}, {10}, 1, true},
-        {"float frame times still finish on time", 0.3f, 1, LoopType::Restart, 0, Ease::Linear, {0.1f, 0.1f, 0.1f}, {10 / 3.0f, 20 / 3.0f, 10}, 1, true},
-        {"restart loops use up the surplus", 1, 3, LoopType::Restart, 0, Ease::Linear, {1.25f, 1.5f, 1}, {2.5f, 7.5f, 10}, 3, true},
+        {"float frame times still finish on time",
+         0.3f,
+         1,
+         LoopType::Restart,
+         0,
+         Ease::Linear,
+         {0.1f, 0.1f, 0.1f},
+         {10 / 3.0f, 20 / 3.0f, 10},
+         1,
+         true},
+        {"restart loops use up the surplus",
+         1,
+         3,
+         LoopType::Restart,
+         0,
+         Ease::Linear,
+         {1.25f, 1.5f, 1},
+         {2.5f, 7.5f, 10},
+         3,
+         true},
         {"a restart boundary shows the start", 1, 2, LoopType::Restart, 0, Ease::Linear, {1}, {0}, 1, false},
         {"yoyo runs back to the start", 1, 2, LoopType::Yoyo, 0, Ease::Linear, {0.25f, 1, 5}, {2.5f, 7.5f, 0}, 2, true},
         {"incremental loops continue", 1, 3, LoopType::Incremental, 0, Ease::Linear, {1.5f, 5}, {15, 30}, 3, true},
-        {"endless loops never complete", 1, -1, LoopType::Restart, 0, Ease::Linear, {10.25f, 100}, {2.5f, 2.5f}, 110, false},
-        {"the delay's surplus is played", 1, 1, LoopType::Restart, 0.5f, Ease::Linear, {0.25f, 0.5f}, {-1, 2.5f}, 0, false},
+        {"endless loops never complete",
+         1,
+         -1,
+         LoopType::Restart,
+         0,
+         Ease::Linear,
+         {10.25f, 100},
+         {2.5f, 2.5f},
+         110,
+         false},
+        {"the delay's surplus is played",
+         1,
+         1,
+         LoopType::Restart,
+         0.5f,
+         Ease::Linear,
+         {0.25f, 0.5f},
+         {-1, 2.5f},
+         0,
+         false},
         {"zero duration completes at once", 0, 5, LoopType::Restart, 0, Ease::Linear, {0}, {10}, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Probe p;
-        TweenRef t = p.Attach(tweens.Float(0, 10, c.duration, p.Setter()))
-                         .SetLoops(c.loops, c.loopType)
-                         .SetDelay(c.delay);
+        TweenRef t =
+            p.Attach(tweens.Float(0, 10, c.duration, p.Setter())).SetLoops(c.loops, c.loopType).SetDelay(c.delay);
         if (c.ease) t.SetEase(*c.ease);
         for (size_t i = 0; i < c.steps.size(); ++i) {
             tweens.Update(c.steps[i], c.steps[i]);
@@ -97,7 +141,7 @@ TEST_F(TweenFixture, GenericTweenReadsItsStartAfterTheDelay) {
         .SetDelay(1)
         .SetEase(Ease::Linear);
     tweens.Update(0.5f, 0.5f);
-    position = {2, 2};  // moved by someone else while the tween waits
+    position = {2, 2};    // moved by someone else while the tween waits
     tweens.Update(1, 1);  // 0.5 left of the delay, then half the tween
     EXPECT_NEAR(position.x, 2.5f, 1e-5f);
     EXPECT_NEAR(position.y, 3.5f, 1e-5f);

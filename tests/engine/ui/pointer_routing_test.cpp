@@ -72,22 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
                     {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}},
-        RoutingCase{"SwallowLayerBlocksWhatLiesUnder",
-                    [](UiFixture& ui) {
-                        ui.Recorded("Behind", {}, {300, 300});
-                        engine::GameObject& popup = ui.engine.CreateObject("Popup", &ui.canvas->transform());
-                        popup.AddComponent<engine::UiRect>().Stretch();
-                        engine::GameObject& bg = ui.engine.CreateObject("BG", &popup.transform());
-                        bg.AddComponent<engine::UiRect>().Stretch();
-                        bg.AddComponent<engine::UiImage>(engine::Color::Clear());  // invisible yet blocking
-                        ui.Recorded("PopupButton", {0, 300}, {200, 100}, &popup);
-                    },
-                    [](UiFixture& ui) {
-                        ui.Tap(kFinger, kCentre);
-                        ui.Tap(kFinger, kCentre - Vec2{0, 300});
-                    },
-                    {"PopupButton:enter", "PopupButton:down", "PopupButton:up", "PopupButton:click",
-                     "PopupButton:exit"}},
+        RoutingCase{
+            "SwallowLayerBlocksWhatLiesUnder",
+            [](UiFixture& ui) {
+                ui.Recorded("Behind", {}, {300, 300});
+                engine::GameObject& popup = ui.engine.CreateObject("Popup", &ui.canvas->transform());
+                popup.AddComponent<engine::UiRect>().Stretch();
+                engine::GameObject& bg = ui.engine.CreateObject("BG", &popup.transform());
+                bg.AddComponent<engine::UiRect>().Stretch();
+                bg.AddComponent<engine::UiImage>(engine::Color::Clear());  // invisible yet blocking
+                ui.Recorded("PopupButton", {0, 300}, {200, 100}, &popup);
+            },
+            [](UiFixture& ui) {
+                ui.Tap(kFinger, kCentre);
+                ui.Tap(kFinger, kCentre - Vec2{0, 300});
+            },
+            {"PopupButton:enter", "PopupButton:down", "PopupButton:up", "PopupButton:click", "PopupButton:exit"}},
         RoutingCase{"NonTargetGraphicLetsThePointerThrough",
                     [](UiFixture& ui) {
                         ui.Recorded("Behind", {}, {300, 300});
@@ -103,23 +103,27 @@ INSTANTIATE_TEST_SUITE_P(
                     [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
                     {}},
         RoutingCase{"PressSlideOffReleaseExitsWithoutClick",
-                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Recorded("Button", {}, {200, 100});
+                    },
                     [](UiFixture& ui) {
                         ui.Down(kFinger, kCentre);
                         ui.Move(kFinger, kCentre + Vec2{300, 0});
                         ui.Up(kFinger, kCentre + Vec2{300, 0});
                     },
                     {"Button:enter", "Button:down", "Button:exit", "Button:up"}},
-        RoutingCase{"SlideOffAndBackOnStillClicks",
-                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
-                    [](UiFixture& ui) {
-                        ui.Down(kFinger, kCentre);
-                        ui.Move(kFinger, kCentre + Vec2{300, 0});
-                        ui.Move(kFinger, kCentre);
-                        ui.Up(kFinger, kCentre);
-                    },
-                    {"Button:enter", "Button:down", "Button:exit", "Button:enter", "Button:up", "Button:click",
-                     "Button:exit"}},
+        RoutingCase{
+            "SlideOffAndBackOnStillClicks",
+            [](UiFixture& ui) {
+                ui.Recorded("Button", {}, {200, 100});
+            },
+            [](UiFixture& ui) {
+                ui.Down(kFinger, kCentre);
+                ui.Move(kFinger, kCentre + Vec2{300, 0});
+                ui.Move(kFinger, kCentre);
+                ui.Up(kFinger, kCentre);
+            },
+            {"Button:enter", "Button:down", "Button:exit", "Button:enter", "Button:up", "Button:click", "Button:exit"}},
         RoutingCase{"ReleaseOverAnotherButtonClicksNeither",
                     [](UiFixture& ui) {
                         ui.Recorded("A", {-200, 0}, {200, 100});
@@ -144,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                         ui.Up(kFinger2, kCentre + Vec2{400, 0});
                         ui.Up(kFinger, kCentre - Vec2{400, 0});
                     },
-                    {"Left:enter", "Left:down", "Right:enter", "Right:down", "Right:up", "Right:click",
-                     "Right:exit", "Left:up", "Left:click", "Left:exit"}},
+                    {"Left:enter", "Left:down", "Right:enter", "Right:down", "Right:up", "Right:click", "Right:exit",
+                     "Left:up", "Left:click", "Left:exit"}},
         RoutingCase{"ScaledUpButtonHitAreaGrowsWithItsScale",
                     [](UiFixture& ui) {
                         ui.Recorded("Button", {}, {200, 100}).transform().SetLocalScale({1.5f, 1.5f, 1});
@@ -163,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
                     {"Behind:enter", "Behind:down", "Behind:up", "Behind:click", "Behind:exit"}},
         RoutingCase{"ReceiverDestroyedBeforeReleaseGetsNothingMore",
-                    [](UiFixture& ui) { ui.Recorded("Doomed", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Recorded("Doomed", {}, {200, 100});
+                    },
                     [](UiFixture& ui) {
                         ui.Down(kFinger, kCentre);
                         ui.engine.Destroy(*ui.engine.FindObject("Doomed"));
@@ -179,14 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
                     [](UiFixture& ui) { ui.Tap(kFinger, kCentre); },
                     {"Behind:enter", "Behind:down", "Behind:up", "Behind:click", "Behind:exit"}},
         RoutingCase{"CancelledPointerReleasesWithoutClick",
-                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Recorded("Button", {}, {200, 100});
+                    },
                     [](UiFixture& ui) {
                         ui.Down(kFinger, kCentre);
                         ui.Step([&] { ui.engine.input().QueueReleaseAll(); });
                     },
                     {"Button:enter", "Button:down", "Button:up", "Button:exit"}},
         RoutingCase{"MouseHoversWithoutPressing",
-                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Recorded("Button", {}, {200, 100});
+                    },
                     [](UiFixture& ui) {
                         ui.Move(engine::kMousePointer, kCentre);
                         ui.Frames(3);  // resting: the mouse stays over it
@@ -207,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Routing keeps what it found between frames: each change below comes after a routed
         // frame and must still be seen.
         RoutingCase{"ElementMovedAwayUnderAHeldFingerIsLeft",
-                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Recorded("Button", {}, {200, 100});
+                    },
                     [](UiFixture& ui) {
                         ui.Down(kFinger, kCentre);
                         ui.engine.FindObject("Button")->GetComponent<engine::UiRect>()->SetAnchoredPosition({500, 0});
@@ -216,7 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"Button:enter", "Button:down", "Button:exit", "Button:up"}},
         RoutingCase{"ElementCreatedOverAHeldFingerTakesItOver",
-                    [](UiFixture& ui) { ui.Recorded("Behind", {}, {300, 300}); },
+                    [](UiFixture& ui) {
+                        ui.Recorded("Behind", {}, {300, 300});
+                    },
                     [](UiFixture& ui) {
                         ui.Down(kFinger, kCentre);
                         ui.Recorded("Popup", {}, {100, 100});

@@ -26,8 +26,7 @@ TEST_P(RichText, ParsesIntoColouredRuns) { EXPECT_EQ(engine::ParseRichText(GetPa
 INSTANTIATE_TEST_SUITE_P(
     Table, RichText,
     testing::Values(
-        RichCase{"Empty", "", {}},
-        RichCase{"Plain", "Hello world", {{"Hello world", {}}}},
+        RichCase{"Empty", "", {}}, RichCase{"Plain", "Hello world", {{"Hello world", {}}}},
         RichCase{"OneColour", "a <color=#FF0000FF>red</color> b", {{"a ", {}}, {"red", kRed}, {" b", {}}}},
         RichCase{"SixDigitsAreOpaque", "<color=#00ff00>g</color>", {{"g", kGreen}}},
         RichCase{"AlphaFromEightDigits", "<color=#0000FF80>b</color>", {{"b", kHalfBlue}}},
@@ -41,9 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"UnknownTagIsLiteral", "<b>bold</b>", {{"<b>bold</b>", {}}}},
         RichCase{"UnclosedTagIsLiteral", "<color=#FF0000FF>open", {{"<color=#FF0000FF>open", {}}}},
         RichCase{"StrayCloseIsLiteral", "a</color>b", {{"a</color>b", {}}}},
-        RichCase{"StrayCloseAfterAPairStaysLiteral",
-                 "<color=#FF0000>a</color></color>",
-                 {{"a", kRed}, {"</color>", {}}}},
+        RichCase{
+            "StrayCloseAfterAPairStaysLiteral", "<color=#FF0000>a</color></color>", {{"a", kRed}, {"</color>", {}}}},
         RichCase{"InnerUnclosedOpenerInsideAPair",
                  "<color=#FF0000>a<color=#00FF00>b</color>",
                  {{"<color=#FF0000>a", {}}, {"b", kGreen}}},

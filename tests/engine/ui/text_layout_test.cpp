@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"NewlineBreaks", "ab\ncd", 0, {"ab", "cd"}},
                     WrapCase{"EmptyLineKept", "ab\n\ncd", 0, {"ab", "", "cd"}},
                     WrapCase{"TooLongWordBreaksBetweenCharacters", "abcdefghij", 35, {"abc", "def", "ghi", "j"}},
-                    WrapCase{"WordSplitByAColourWrapsAsOneWord",
-                             "xx <color=#FF0000>ab</color>cd", 50, {"xx", "abcd"}}),
+                    WrapCase{"WordSplitByAColourWrapsAsOneWord", "xx <color=#FF0000>ab</color>cd", 50, {"xx", "abcd"}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 TEST(TextLayout, LineWidthLeavesOutTrailingSpacesAndSegmentsKeepTheirColours) {

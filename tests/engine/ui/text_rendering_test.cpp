@@ -4,8 +4,8 @@
 #include "engine/render/null_render_device.h"
 #include "engine/render/sdl_render_device.h"
 #include "engine/ui/text_renderer.h"
-#include "engine/ui/ui_text.h"
 #include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_text.h"
 
 namespace {
 

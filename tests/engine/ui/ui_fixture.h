@@ -58,9 +58,15 @@ struct UiFixture : testing_support::EngineFixture {
     }
 
     // Pointer steps, each followed by one frame. Positions are output pixels.
-    void Down(int id, engine::Vec2 p) { Step([&] { engine.input().QueuePointer(id, p, true); }); }
-    void Move(int id, engine::Vec2 p) { Step([&] { engine.input().QueuePointerMove(id, p); }); }
-    void Up(int id, engine::Vec2 p) { Step([&] { engine.input().QueuePointer(id, p, false); }); }
+    void Down(int id, engine::Vec2 p) {
+        Step([&] { engine.input().QueuePointer(id, p, true); });
+    }
+    void Move(int id, engine::Vec2 p) {
+        Step([&] { engine.input().QueuePointerMove(id, p); });
+    }
+    void Up(int id, engine::Vec2 p) {
+        Step([&] { engine.input().QueuePointer(id, p, false); });
+    }
     void Tap(int id, engine::Vec2 p) {
         Down(id, p);
         Up(id, p);

@@ -53,8 +53,8 @@ struct WorldViewFixture : render_test::RenderFixture {
 TEST(UiWorldView, DrawsWorldObjectsAtInterfaceScaleInInterfaceOrderAndNotThroughTheCamera) {
     WorldViewFixture ui;
     const engine::Image image = ui.Draw();
-    EXPECT_TRUE(ColorNear(image.At(100, 50), kRed));   // the sprite, at the view's pivot
-    EXPECT_TRUE(ColorNear(image.At(112, 50), kRed));   // 30 pixels wide: 85..115
+    EXPECT_TRUE(ColorNear(image.At(100, 50), kRed));  // the sprite, at the view's pivot
+    EXPECT_TRUE(ColorNear(image.At(112, 50), kRed));  // 30 pixels wide: 85..115
     EXPECT_TRUE(ColorNear(image.At(118, 50), kBackground));
     EXPECT_TRUE(ColorNear(image.At(119, 32), kGreen));  // a later element lies on top
     // The world camera (10 pixels a unit at the origin) would have drawn it 300 pixels wide.

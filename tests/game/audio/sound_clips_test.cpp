@@ -21,7 +21,7 @@ float PeakDb(const engine::AudioClip& clip) {
 }
 
 class SoundClipsTest : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { clips_ = new SoundClips(MakeSoundClips()); }
     static void TearDownTestSuite() {
         delete clips_;
@@ -39,16 +39,11 @@ struct Budget {
 
 TEST_F(SoundClipsTest, EveryClipIsWithinItsLengthAndLevelBudget) {
     const Budget budgets[] = {
-        {&SoundClips::button, "button", 0.05f, 0.8f},
-        {&SoundClips::jump, "jump", 0.05f, 0.8f},
-        {&SoundClips::shot, "shot", 0.05f, 0.8f},
-        {&SoundClips::hit, "hit", 0.05f, 0.8f},
-        {&SoundClips::point, "point", 0.05f, 0.8f},
-        {&SoundClips::ready, "ready", 0.05f, 0.8f},
-        {&SoundClips::cannon, "cannon", 0.05f, 0.8f},
-        {&SoundClips::poleax, "poleax", 0.05f, 0.8f},
-        {&SoundClips::pegTick, "peg_tick", 0.05f, 0.8f},
-        {&SoundClips::bgm, "bgm", 16.0f, 32.0f},
+        {&SoundClips::button, "button", 0.05f, 0.8f},    {&SoundClips::jump, "jump", 0.05f, 0.8f},
+        {&SoundClips::shot, "shot", 0.05f, 0.8f},        {&SoundClips::hit, "hit", 0.05f, 0.8f},
+        {&SoundClips::point, "point", 0.05f, 0.8f},      {&SoundClips::ready, "ready", 0.05f, 0.8f},
+        {&SoundClips::cannon, "cannon", 0.05f, 0.8f},    {&SoundClips::poleax, "poleax", 0.05f, 0.8f},
+        {&SoundClips::pegTick, "peg_tick", 0.05f, 0.8f}, {&SoundClips::bgm, "bgm", 16.0f, 32.0f},
     };
     for (const Budget& b : budgets) {
         const engine::AudioClipPtr& clip = clips_->*b.clip;
@@ -75,8 +70,7 @@ TEST_F(SoundClipsTest, MusicSitsUnderTheEffectsAndLoopsWithoutAClick) {
     // Never silent for a whole beat anywhere in the loop.
     const std::size_t beat = 22050;
     for (std::size_t at = 0; at + beat <= bgm.samples.size(); at += beat) {
-        const auto [lo, hi] =
-            std::minmax_element(bgm.samples.begin() + at, bgm.samples.begin() + at + beat);
+        const auto [lo, hi] = std::minmax_element(bgm.samples.begin() + at, bgm.samples.begin() + at + beat);
         EXPECT_GT(*hi - *lo, 2000) << "beat starting at sample " << at;
     }
 }
@@ -85,8 +79,7 @@ TEST_F(SoundClipsTest, AreTheSameEveryRun) {
     const SoundClips again = MakeSoundClips();
     const auto a = clips_->All(), b = again.All();
     ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i)
-        EXPECT_EQ(a[i]->samples, b[i]->samples) << a[i]->name;
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]->samples, b[i]->samples) << a[i]->name;
 }
 
 TEST_F(SoundClipsTest, CanBeWrittenOutToListenTo) {

@@ -43,9 +43,8 @@ TEST(Content, RosterWeaponsAndEffectsAreComplete) {
     for (game::EmotionType t : {game::EmotionType::Fun, game::EmotionType::Sad, game::EmotionType::Angry})
         EXPECT_TRUE(p.GetRandomEmotion(t));
     for (const engine::Template* t : {&p.SpawnEffect, &p.EffectWeapon, &p.StunEffect, &p.HitGroundDieEffect,
-                                      &p.UpgradeItemFX, &p.RewaredFX, &p.PointRed, &p.PointBlue,
-                                      &p.EffectLineYellow, &p.EffectHit, &p.EffectHitCannon, &p.WinFX,
-                                      &p.Tutorial, &p.CoinUI})
+                                      &p.UpgradeItemFX, &p.RewaredFX, &p.PointRed, &p.PointBlue, &p.EffectLineYellow,
+                                      &p.EffectHit, &p.EffectHitCannon, &p.WinFX, &p.Tutorial, &p.CoinUI})
         EXPECT_TRUE(*t);
 }
 

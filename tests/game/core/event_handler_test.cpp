@@ -83,18 +83,33 @@ TEST(EventList, FollowsTheSubscribeUnsubscribeAndRaiseRules) {
         {"subscribed twice runs twice", {Sub(A1), Sub(A1), kRaise}, {}, "a1 a1 |", 3},
         {"subscribed twice, unsubscribed once, still runs once", {Sub(A1), Sub(A1), Unsub(A1), kRaise}, {}, "a1 |", 2},
         {"unsubscribe removes the last equal entry", {Sub(A1), Sub(B1), Sub(A1), Unsub(A1), kRaise}, {}, "a1 b1 |", 3},
-        {"unsubscribing one never subscribed changes nothing", {Unsub(A1), Sub(B1), Unsub(A1), Unsub(F), kRaise}, {},
-         "b1 |", 2},
+        {"unsubscribing one never subscribed changes nothing",
+         {Unsub(A1), Sub(B1), Unsub(A1), Unsub(F), kRaise},
+         {},
+         "b1 |",
+         2},
         {"same method on two objects: different listeners", {Sub(A1), Sub(A2), Unsub(A2), kRaise}, {}, "a1 |", 2},
         {"same object, two methods: different listeners", {Sub(A1), Sub(B1), Unsub(A1), kRaise}, {}, "b1 |", 2},
-        {"free function subscribe and unsubscribe", {Sub(F), Sub(F), Unsub(F), kRaise, Unsub(F), kRaise}, {},
-         "f | |", 1},
-        {"subscribed during a raise: first called at the next", {Sub(M1), kRaise, kRaise}, {Sub(A2)},
-         "m1 | m1 a2 |", 3},
-        {"unsubscribed during a raise: still called in it", {Sub(M1), Sub(A2), kRaise, kRaise}, {Unsub(A2)},
-         "m1 a2 | m1 |", 2},
-        {"a listener removing itself finishes the raise", {Sub(M1), Sub(A1), kRaise, kRaise}, {Unsub(M1)},
-         "m1 a1 | a1 |", 2},
+        {"free function subscribe and unsubscribe",
+         {Sub(F), Sub(F), Unsub(F), kRaise, Unsub(F), kRaise},
+         {},
+         "f | |",
+         1},
+        {"subscribed during a raise: first called at the next",
+         {Sub(M1), kRaise, kRaise},
+         {Sub(A2)},
+         "m1 | m1 a2 |",
+         3},
+        {"unsubscribed during a raise: still called in it",
+         {Sub(M1), Sub(A2), kRaise, kRaise},
+         {Unsub(A2)},
+         "m1 a2 | m1 |",
+         2},
+        {"a listener removing itself finishes the raise",
+         {Sub(M1), Sub(A1), kRaise, kRaise},
+         {Unsub(M1)},
+         "m1 a1 | a1 |",
+         2},
     };
 
     for (const Case& c : cases) {
@@ -122,10 +137,7 @@ std::string Describe(int v) { return std::to_string(v); }
 std::string Describe(bool v) { return v ? "true" : "false"; }
 std::string Describe(const std::string& v) { return v; }
 template <class E>
-    requires std::is_enum_v<E>
-std::string Describe(E v) {
-    return std::to_string(static_cast<int>(v));
-}
+requires std::is_enum_v<E> std::string Describe(E v) { return std::to_string(static_cast<int>(v)); }
 template <class T>
 std::string Describe(T* p) {
     return p ? "ptr" : "null";
@@ -195,14 +207,21 @@ TEST(EventHandler, EachRaiseReachesOnlyItsOwnEventWithItsPayload) {
     E::OnSelectWeaponShop(weapon);
 
     const std::vector<std::string> expected = {
-        "onButtonJump 0",      "onButtonJump2 0",
-        "onButtonAttack 1",    "onButtonAttack2 2",
-        "onStartCamera",       "onChangeScore 1 4",
-        "onGameOver",          "onReadyP1",
-        "onReadyP2",           "onStartGame",
-        "onCoinChanged 250",   "onHpEntityChanged ptr",
+        "onButtonJump 0",
+        "onButtonJump2 0",
+        "onButtonAttack 1",
+        "onButtonAttack2 2",
+        "onStartCamera",
+        "onChangeScore 1 4",
+        "onGameOver",
+        "onReadyP1",
+        "onReadyP2",
+        "onStartGame",
+        "onCoinChanged 250",
+        "onHpEntityChanged ptr",
         "onUpdateAvatarGamePlay heroes/p03_avatar false",
-        "onClickButton 2",     "onSelectHeroShop ptr",
+        "onClickButton 2",
+        "onSelectHeroShop ptr",
         "onSelectWeaponShop ptr",
     };
     EXPECT_EQ(hits, expected);

@@ -38,8 +38,10 @@ TEST(EnemyDecisions, AttacksOnlyWithinTheDifficultyScaledDistance) {
     // Attack distance 6: Eazy 2, Normal 4, Hard 6. The human stands to the enemy's right, so
     // the enemy never jumps toward it.
     const Case cases[] = {
-        {game::ComputerMode::Eazy, 3, false},   {game::ComputerMode::Normal, 3, true},
-        {game::ComputerMode::Normal, 5, false}, {game::ComputerMode::Hard, 5, true},
+        {game::ComputerMode::Eazy, 3, false},
+        {game::ComputerMode::Normal, 3, true},
+        {game::ComputerMode::Normal, 5, false},
+        {game::ComputerMode::Hard, 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.distance);
@@ -53,8 +55,7 @@ TEST(EnemyDecisions, AttacksOnlyWithinTheDifficultyScaledDistance) {
         bool attacked = false;
         for (int i = 0; i < 50 && !attacked; ++i) {
             arena.Step();
-            attacked = enemy.CurrentState() == Enemy::State::Attack ||
-                       enemy.CurrentState() == Enemy::State::JumpAttack;
+            attacked = enemy.CurrentState() == Enemy::State::Attack || enemy.CurrentState() == Enemy::State::JumpAttack;
         }
         EXPECT_EQ(attacked, c.attacks);
     }

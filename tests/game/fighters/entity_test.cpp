@@ -166,7 +166,7 @@ TEST(FighterBody, UprightCorrectionByTiltOnceTheBodyHasTouchedTheFloor) {
         float angle, spinBefore, spinAfter;
     };
     const Case cases[] = {
-        {90, 37, -200}, {10, 0, -200}, {175, 37, 37}, {172, 500, 200}, {0, 37, 37},
+        {90, 37, -200}, {10, 0, -200},   {175, 37, 37}, {172, 500, 200}, {0, 37, 37},
         {180, 37, 200}, {270, -50, 200}, {-10, 0, 200}, {355, 37, 37},
     };
     for (const Case& c : cases) {

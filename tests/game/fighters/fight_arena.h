@@ -21,8 +21,8 @@
 #include "game/core/manager.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/hands.h"
-#include "game/fighters/weapon.h"
 #include "game/fighters/player.h"
+#include "game/fighters/weapon.h"
 #include "game/persistence/game_prefs.h"
 #include "support/engine_fixture.h"
 #include "support/game_fixture.h"
@@ -53,10 +53,10 @@ struct FightArena : testing_support::EngineFixture {
         }
         game::AuthoredPrefabs().Init();
         game::AuthoredSprites().Init();
-        engine.Instantiate(engine::Template{"SoundManager", [](engine::GameObject& root) {
-                               WithClips(root.AddComponent<game::SoundManager>());
-                           }},
-                           {});
+        engine.Instantiate(
+            engine::Template{"SoundManager",
+                             [](engine::GameObject& root) { WithClips(root.AddComponent<game::SoundManager>()); }},
+            {});
         game::Manager::Instance().SetGameMode(game::GameMode::P1);
         game::Manager::Instance().SetSceneType(game::SceneType::GamePlay);
         ground = &engine.CreateObject("Ground");

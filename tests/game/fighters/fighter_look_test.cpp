@@ -32,13 +32,12 @@ struct LookArena : FightArena {
         engine.GetSubsystem<engine::SceneRenderer>().Render(*device);
         engine::Image image;
         device->ReadPixels(image);
-        if (const char* dir = std::getenv("HH_SHOT_DIR")) engine::WritePng(image, std::string(dir) + "/" + name + ".png");
+        if (const char* dir = std::getenv("HH_SHOT_DIR"))
+            engine::WritePng(image, std::string(dir) + "/" + name + ".png");
         return image;
     }
 
-    engine::Vec2 Pixel(engine::Vec2 world) const {
-        return camera->WorldToScreenMatrix({kW, kH}).Apply(world);
-    }
+    engine::Vec2 Pixel(engine::Vec2 world) const { return camera->WorldToScreenMatrix({kW, kH}).Apply(world); }
 
     // How many pixels in a small box around a world point are close to `target`.
     int CountNear(const engine::Image& image, engine::Vec2 world, engine::Color target, int radius = 6) const {
@@ -97,7 +96,7 @@ TEST(FighterLook, PlayerTwoTurnsRedWhenItsSideIsSet) {
 TEST(FighterLook, EveryWeaponKindInHandMidJumpAndFiring) {
     const game::WeaponID kinds[] = {game::WeaponID::Weapon1, game::WeaponID::Weapon2, game::WeaponID::Weapon3,
                                     game::WeaponID::Weapon4, game::WeaponID::Weapon5, game::WeaponID::Weapon13};
-    const game::EntityType heroes[] = {game::EntityType::P3, game::EntityType::P5, game::EntityType::P10,
+    const game::EntityType heroes[] = {game::EntityType::P3,  game::EntityType::P5,  game::EntityType::P10,
                                        game::EntityType::P14, game::EntityType::P17, game::EntityType::P18};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);

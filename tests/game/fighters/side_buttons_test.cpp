@@ -81,11 +81,12 @@ TEST(SideButtons, EachSideReadiesJumpsAndAttacksThroughItsOwnEventsOnly) {
         Recorder recorded;
         engine::log::Capture log;
         engine::GameObject& o = arena.engine.CreateObject("Buttons");
-        engine::PointerHandler& jump = side.player1 ? static_cast<engine::PointerHandler&>(o.AddComponent<game::ButtonJump>())
-                                                    : o.AddComponent<game::ButtonJump2>();
-        engine::PointerHandler& attack = side.player1
-                                             ? static_cast<engine::PointerHandler&>(o.AddComponent<game::ButtonAttack>())
-                                             : o.AddComponent<game::ButtonAttack2>();
+        engine::PointerHandler& jump = side.player1
+                                           ? static_cast<engine::PointerHandler&>(o.AddComponent<game::ButtonJump>())
+                                           : o.AddComponent<game::ButtonJump2>();
+        engine::PointerHandler& attack =
+            side.player1 ? static_cast<engine::PointerHandler&>(o.AddComponent<game::ButtonAttack>())
+                         : o.AddComponent<game::ButtonAttack2>();
         bool& ownReady = side.player1 ? game::GameManager::IsReadyP1 : game::GameManager::IsReadyP2;
         bool& otherReady = side.player1 ? game::GameManager::IsReadyP2 : game::GameManager::IsReadyP1;
 

@@ -19,9 +19,9 @@
 
 namespace {
 
-using match_test::MatchFixture;
 using game::GameMode;
 using game::ObstacleType;
+using match_test::MatchFixture;
 
 TEST(Arena, GroundRegistersItsBoundsAndADressedCollider) {
     MatchFixture fx;
@@ -68,7 +68,8 @@ TEST(Arena, FightersForEachMode) {
         }
         if (c.mode == GameMode::Career) {
             // The red bar shows the ladder's competitor.
-            engine::GameObject* avatar = ui_scenario::Child(fx.Named("MatchCanvas").transform(), {"HpRed", "Badge", "Avatar"});
+            engine::GameObject* avatar =
+                ui_scenario::Child(fx.Named("MatchCanvas").transform(), {"HpRed", "Badge", "Avatar"});
             ASSERT_NE(avatar, nullptr);
             const auto& sprite = avatar->GetComponent<engine::UiImage>()->GetSprite();
             ASSERT_TRUE(sprite);

@@ -9,9 +9,9 @@
 
 namespace {
 
-using match_test::MatchFixture;
 using game::CameraManager;
 using game::GameMode;
+using match_test::MatchFixture;
 
 struct CameraFixture : MatchFixture {
     explicit CameraFixture(engine::Vec2 output = {1280, 720}) : MatchFixture(output) {
@@ -43,8 +43,7 @@ TEST(MatchCamera, ZoomsInToTheSameNarrowerViewOnEveryScreenShape) {
     for (engine::Vec2 output : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}, engine::Vec2{2520, 1080}}) {
         SCOPED_TRACE(output.x);
         CameraFixture fx(output);
-        EXPECT_NEAR(fx.manager->RightDefault() - fx.manager->LeftDefault(), 2 * (start - CameraManager::OffsetX),
-                    1e-4);
+        EXPECT_NEAR(fx.manager->RightDefault() - fx.manager->LeftDefault(), 2 * (start - CameraManager::OffsetX), 1e-4);
         EXPECT_NEAR(fx.manager->OrthographicWidth() * fx.Camera().Aspect(), zoomed, 1e-3);
         MatchFixture::Place(*fx.Blue(), {-3, 1}, true);
         MatchFixture::Place(*fx.Red(), {3, 1}, true);

@@ -28,10 +28,8 @@ TEST(HitFeedback, FlashBurstAndShakeByKindAndCalmSetting) {
         bool reducedMotion;
         bool flash, burst, shake;
     } cases[] = {
-        {game::HitKind::Shot, false, true, false, false},
-        {game::HitKind::CannonBall, false, true, false, true},
-        {game::HitKind::Axe, false, true, true, true},
-        {game::HitKind::Axe, true, false, true, false},
+        {game::HitKind::Shot, false, true, false, false},       {game::HitKind::CannonBall, false, true, false, true},
+        {game::HitKind::Axe, false, true, true, true},          {game::HitKind::Axe, true, false, true, false},
         {game::HitKind::CannonBall, true, false, false, false},
     };
     for (const Case& c : cases) {

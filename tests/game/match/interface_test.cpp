@@ -21,10 +21,10 @@
 
 namespace {
 
-using match_test::MatchFixture;
 using game::GameManager;
 using game::GameMode;
 using game::ScoreHelper;
+using match_test::MatchFixture;
 
 engine::GameObject& Control(MatchFixture& fx, std::initializer_list<std::string> path) {
     engine::GameObject* o = ui_scenario::Child(fx.Named("MatchCanvas").transform(), path);

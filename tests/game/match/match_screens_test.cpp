@@ -70,7 +70,8 @@ TEST(MatchScreens, EverySkyWithEveryObstacle) {
                 } while (game::ObstacleManager::ObstacleType() != obstacle && ++tries < 300);
                 ASSERT_EQ(game::ObstacleManager::ObstacleType(), obstacle);
                 g.Seconds(3.9f);  // the elevator's door back up
-                const engine::Image shot = g.Shot("map" + std::to_string(map) + "_obstacle" + std::to_string(int(obstacle)));
+                const engine::Image shot =
+                    g.Shot("map" + std::to_string(map) + "_obstacle" + std::to_string(int(obstacle)));
                 EXPECT_GT(Colours(shot), 150u);
                 // The sky above the roof is lit in every map (even at night, by the clear colour
                 // and the backdrop), and the roof's face is there below the fighters.
@@ -107,7 +108,7 @@ TEST(MatchScreens, ReadyPauseAndGameOver) {
         g.Frames(1);
         g.Shot("pause_controller_lost");
 
-        g.engine.time().SetTimeScale(1);  // as the popup's Restart would
+        g.engine.time().SetTimeScale(1);    // as the popup's Restart would
         game::GamePrefs::SetIsRated(true);  // no rating prompt over the popup
         g.StartPlaying(game::GameMode::Career, 2);
         game::ScoreHelper::SetScorePlayer1(4);

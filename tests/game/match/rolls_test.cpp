@@ -15,13 +15,13 @@ using game::ObstacleManager;
 using game::ObstacleType;
 
 TEST(MapRoll, EachDrawGivesItsMapAndObstacle) {
-    const MapType maps[10] = {MapType::MapEazy,  MapType::MapEazy,  MapType::MapEazy, MapType::MapEazy,
-                              MapType::MapEazy,  MapType::MapEazy,  MapType::MapNomal, MapType::MapNomal,
+    const MapType maps[10] = {MapType::MapEazy,  MapType::MapEazy, MapType::MapEazy,  MapType::MapEazy,
+                              MapType::MapEazy,  MapType::MapEazy, MapType::MapNomal, MapType::MapNomal,
                               MapType::MapNomal, MapType::MapHard};
     for (int r = 0; r < 10; ++r) EXPECT_EQ(MapManager::FromRoll(r), maps[r]) << "r = " << r;
-    const ObstacleType obstacles[11] = {ObstacleType::None, ObstacleType::None,     ObstacleType::None,
-                                        ObstacleType::None, ObstacleType::None,     ObstacleType::None,
-                                        ObstacleType::Ball, ObstacleType::Ball,     ObstacleType::Ball,
+    const ObstacleType obstacles[11] = {ObstacleType::None,     ObstacleType::None,    ObstacleType::None,
+                                        ObstacleType::None,     ObstacleType::None,    ObstacleType::None,
+                                        ObstacleType::Ball,     ObstacleType::Ball,    ObstacleType::Ball,
                                         ObstacleType::Elevator, ObstacleType::Elevator};
     for (int q = 0; q < 11; ++q) EXPECT_EQ(ObstacleManager::FromRoll(q), obstacles[q]) << "q = " << q;
 }

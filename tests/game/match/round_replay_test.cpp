@@ -54,8 +54,7 @@ TEST(RoundReplay, ATwoPlayerRoundRunAgainFromItsRecordingMatchesFrameByFrame) {
         *fx.services.random = randomAtSceneLoad;
         fx.StartPlaying(game::GameMode::P2);
         engine::ReplayRunner runner(fx.engine, tape);
-        while (runner.Step()) {
-        }
+        while (runner.Step()) {}
         EXPECT_EQ(runner.FramesRun(), tape.frames.size());
         return runner.FirstMismatch();
     };

@@ -19,9 +19,9 @@
 
 namespace {
 
-using match_test::MatchFixture;
 using game::GameMode;
 using game::ScoreHelper;
+using match_test::MatchFixture;
 
 int g_scoreEvents = 0;
 void CountScore(game::PlayerType, int) { ++g_scoreEvents; }

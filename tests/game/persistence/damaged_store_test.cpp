@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,9 +21,9 @@
 #include "game/persistence/keys.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/persistence/user_data_json.h"
+#include "support/file_text.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
-#include "support/file_text.h"
 
 namespace game {
 namespace {
@@ -65,9 +65,9 @@ struct Outside {
 struct Case {
     const char* name;
     std::function<void(const fs::path& data, const Outside& outside)> plant;
-    int coins;                        // what the player has once the menu shows
-    std::vector<std::string> kept;    // file prefixes of copies kept aside, one file each
-    bool progressKeptInStore = false; // the bad progress value is kept under a key of its own
+    int coins;                         // what the player has once the menu shows
+    std::vector<std::string> kept;     // file prefixes of copies kept aside, one file each
+    bool progressKeptInStore = false;  // the bad progress value is kept under a key of its own
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -78,7 +78,9 @@ const fs::path kBackup = "preferences.json.bak";
 std::vector<Case> Cases() {
     const std::string good = StoreWith(Progress(500));
     const std::string older = StoreWith(Progress(300));
-    auto main = [](std::string text) { return [text](const fs::path& d, const Outside&) { WriteText(d / kMain, text); }; };
+    auto main = [](std::string text) {
+        return [text](const fs::path& d, const Outside&) { WriteText(d / kMain, text); };
+    };
     auto mainAndBackup = [](std::string m, std::string b) {
         return [m, b](const fs::path& d, const Outside&) {
             WriteText(d / kMain, m);
@@ -92,44 +94,66 @@ std::vector<Case> Cases() {
         {"store empty, good backup", mainAndBackup("", older), 300, mainKept},
         {"store an array, good backup", mainAndBackup("[1, 2]", older), 300, mainKept},
         {"store with bad UTF-8, good backup", mainAndBackup("{\"n\": \"\xff\"}", older), 300, mainKept},
-        {"store and backup both bad", mainAndBackup("nope", "also nope"), 0,
+        {"store and backup both bad",
+         mainAndBackup("nope", "also nope"),
+         0,
          {"preferences.json.corrupt-", "preferences.json.bak.corrupt-"}},
-        {"store missing, good backup", [older](const fs::path& d, const Outside&) { WriteText(d / kBackup, older); }, 300, {}},
+        {"store missing, good backup",
+         [older](const fs::path& d, const Outside&) { WriteText(d / kBackup, older); },
+         300,
+         {}},
         {"store larger than 16 MB", main(std::string(17u << 20, ' ') + good), 0, mainKept},
         {"store a link to a file outside",
          [](const fs::path& d, const Outside& o) { fs::create_symlink(o.file, d / kMain); }, 0, mainKept},
-        {"store a link to /dev/zero", [](const fs::path& d, const Outside&) { fs::create_symlink("/dev/zero", d / kMain); },
+        {"store a link to /dev/zero",
+         [](const fs::path& d, const Outside&) { fs::create_symlink("/dev/zero", d / kMain); }, 0, mainKept},
+        {"store a FIFO", [](const fs::path& d, const Outside&) { ASSERT_EQ(::mkfifo((d / kMain).c_str(), 0644), 0); },
          0, mainKept},
-        {"store a FIFO", [](const fs::path& d, const Outside&) { ASSERT_EQ(::mkfifo((d / kMain).c_str(), 0644), 0); }, 0,
-         mainKept},
         {"store a folder, good backup",
          [older](const fs::path& d, const Outside&) {
              fs::create_directory(d / kMain);
              WriteText(d / kBackup, older);
          },
          300, mainKept},
-        {"backup a folder", [good](const fs::path& d, const Outside&) {
+        {"backup a folder",
+         [good](const fs::path& d, const Outside&) {
              WriteText(d / kMain, good);
              fs::create_directory(d / kBackup);
-         }, 500, {"preferences.json.bak.corrupt-"}},
-        {"backup a link to a file outside", [good](const fs::path& d, const Outside& o) {
+         },
+         500,
+         {"preferences.json.bak.corrupt-"}},
+        {"backup a link to a file outside",
+         [good](const fs::path& d, const Outside& o) {
              WriteText(d / kMain, good);
              fs::create_symlink(o.file, d / kBackup);
-         }, 500, {}},
-        {"temporary file a link to a file outside", [good](const fs::path& d, const Outside& o) {
+         },
+         500,
+         {}},
+        {"temporary file a link to a file outside",
+         [good](const fs::path& d, const Outside& o) {
              WriteText(d / kMain, good);
              fs::create_symlink(o.file, d / "preferences.json.tmp");
-         }, 500, {}},
+         },
+         500,
+         {}},
         {"progress not JSON, good backup", mainAndBackup(StoreWith("{\"_coin\":9"), older), 300, {}, true},
         {"progress not JSON, backup with the same damage",
-         mainAndBackup(StoreWith("{\"_coin\":9"), StoreWith("{\"_coin\":9")), 0, {}, true},
+         mainAndBackup(StoreWith("{\"_coin\":9"), StoreWith("{\"_coin\":9")),
+         0,
+         {},
+         true},
         {"progress a number, good backup", mainAndBackup(StoreWith(12345), older), 300, {}, true},
         {"progress a number, no backup", main(StoreWith(12345)), 0, {}, true},
-        {"progress with fields of the wrong type", main(StoreWith("{\"_coin\":\"lots\",\"_stageData\":{\"_id\":3}}")), 0,
-         {}, true},
+        {"progress with fields of the wrong type",
+         main(StoreWith("{\"_coin\":\"lots\",\"_stageData\":{\"_id\":3}}")),
+         0,
+         {},
+         true},
         {"progress with negative coins", main(StoreWith("{\"_coin\":-50}")), 0, {}, true},
         {"progress with coins beyond 32 bits", main(StoreWith("{\"_coin\":4294967296}")), 0, {}, true},
-        {"progress an object, not text", main(StoreWith(nlohmann::json::parse("{\"_coin\":40}"))), 0,
+        {"progress an object, not text",
+         main(StoreWith(nlohmann::json::parse("{\"_coin\":40}"))),
+         0,
          {"preferences.json.partial-"}},
     };
 }

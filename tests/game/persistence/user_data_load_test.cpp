@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "game/persistence/game_prefs.h"
 #include "game/persistence/keys.h"
-#include "game/persistence/user_data_helper.h"
 #include "game/persistence/persistence_fixture.h"
+#include "game/persistence/user_data_helper.h"
 #include "support/engine_fixture.h"
 
 namespace game {
@@ -70,9 +70,8 @@ TEST(UserDataUnreadable, UnreadableTextIsKeptAsideWithoutReplacingOlderCopiesAnd
         UserDataHelper::ResetForTests();
         GamePrefs::Reset();
         const auto now = fx.services.clock->Now().time_since_epoch();
-        const std::string key =
-            UserDataHelper::kUnreadablePrefix +
-            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+        const std::string key = UserDataHelper::kUnreadablePrefix +
+                                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
         GamePrefs::SetString(key, "an older damaged save");
         GamePrefs::SetUserData(c.stored);
 

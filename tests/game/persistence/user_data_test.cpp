@@ -10,8 +10,8 @@
 #include "game/core/event_handler.h"
 #include "game/persistence/game_prefs.h"
 #include "game/persistence/keys.h"
-#include "game/persistence/user_data_helper.h"
 #include "game/persistence/persistence_fixture.h"
+#include "game/persistence/user_data_helper.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "game/fighters/fight_arena.h"
 #include "game/catalogue/prefabs_factory.h"
+#include "game/fighters/fight_arena.h"
 #include "game/projectiles/ball_obsracle.h"
 #include "game/projectiles/bullet.h"
 #include "game/projectiles/bullet_paraball.h"
@@ -277,8 +277,8 @@ TEST(ThrownAxe, DamagesOneFighterOnceAndTheGroundOnlyStopsTheSpin) {
     game::Player& thrower = arena.SpawnPlayer(game::EntityType::P1, {-4, 1, 0});
     game::Enemy& victim = arena.SpawnEnemy(game::EntityType::P2, {3, 1, 0});
     arena.Settle();
-    engine::GameObject* axeObject = game::PrefabsFactory::Instance()->GetBulletParaball(
-        thrower, {0, 6, 0}, {1, 0, 0}, &victim);
+    engine::GameObject* axeObject =
+        game::PrefabsFactory::Instance()->GetBulletParaball(thrower, {0, 6, 0}, {1, 0, 0}, &victim);
     ASSERT_NE(axeObject, nullptr);
     auto* axe = axeObject->GetComponent<game::BulletParaball>();
     const engine::ObjectHandle handle = axeObject->Handle();

@@ -30,7 +30,8 @@ Flight FlyAtThinWall(bool guarded, bool flown) {
     wall.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.1f, 4});
     auto& touches = wall.AddComponent<Touches>();
     engine::GameObject& box = fx.engine.Instantiate(
-        engine::Template{"Fast", [guarded, flown](engine::GameObject& root) {
+        engine::Template{"Fast",
+                         [guarded, flown](engine::GameObject& root) {
                              auto& rb = root.AddComponent<engine::Rigidbody2D>();
                              rb.SetGravityScale(0);
                              root.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.3f, 0.3f}).SetTrigger(flown);

@@ -44,7 +44,8 @@ struct FlightRange {
 
     // One frame, then where the shot's sprite was drawn (in pixels), if it was.
     std::optional<engine::Vec2> Frame(const game::Bullet& shot) {
-        const engine::TextureHandle texture = shot.gameObject().GetComponent<engine::SpriteRenderer>()->GetSprite().texture;
+        const engine::TextureHandle texture =
+            shot.gameObject().GetComponent<engine::SpriteRenderer>()->GetSprite().texture;
         arena.Frames(1, kFrame);
         arena.engine.GetSubsystem<engine::SceneRenderer>().Render(device);
         return device.Centre(texture);

@@ -3,9 +3,9 @@
 
 #include <functional>
 
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
-#include "engine/core/log.h"
 #include "game/core/manager.h"
 #include "game/persistence/game_prefs.h"
 #include "game/persistence/user_data_helper.h"
@@ -16,10 +16,10 @@
 #include "game/rewards/reward_popup.h"
 #include "game/rewards/time_helper.h"
 #include "game/ui/main_menu_daily_button.h"
+#include "game/ui/menu_fixture.h"
 #include "game/ui/popup_helper.h"
 #include "game/ui/shake_button_animation.h"
 #include "game/ui/ui_builder.h"
-#include "game/ui/menu_fixture.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ struct DailyMenu : ui_scenario::MenuFixture {
             if (tile->IsCanCollect()) ++count, day = tile->Config().DayValue();
         return count == 1 ? day : -count;
     }
-    std::string DailyCaption() {
-        return engine.FindObjectOfType<game::MainMenuDailyButton>()->Caption();
+    std::string DailyCaption() { return engine.FindObjectOfType<game::MainMenuDailyButton>()->Caption(); }
+    bool DailyShakes() {
+        return engine.FindObject("DailyReward")->GetComponent<game::ShakeButtonAnimation>()->IsPlaying();
     }
-    bool DailyShakes() { return engine.FindObject("DailyReward")->GetComponent<game::ShakeButtonAnimation>()->IsPlaying(); }
 };
 
 TEST(DailyReward, ANewPlayerCollectsTileOneAtOnceAndTheNextAfterMidnight) {
@@ -124,9 +124,9 @@ TEST(DailyReward, AClockSetBackOrADamagedStoredTimeOpensNothingThisVisit) {
         const char* logged;
     };
     const std::vector<Case> cases = {
-        {"clock set back", [](DailyMenu& m) {
-             game::TimeHelper::SetOldDaily(m.Clock().Now() + std::chrono::hours(30));
-         }, game::TimeHelper::kFromAfterTo},
+        {"clock set back",
+         [](DailyMenu& m) { game::TimeHelper::SetOldDaily(m.Clock().Now() + std::chrono::hours(30)); },
+         game::TimeHelper::kFromAfterTo},
         {"not a number", [](DailyMenu&) { game::GamePrefs::SetString("GiftDaily", "yesterday"); }, "GiftDaily"},
     };
     for (const Case& c : cases) {
@@ -195,8 +195,8 @@ TEST(DailyReward, ARandomTilePaysWhatItShowsWithinItsRange) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         DailyMenu m(seed);
         engine::Transform& canvas = m.Canvas();
-        game::RewardPopup* popup = game::RewardPopup::Open(canvas, game::RewardData(game::RewardType::RandomCoin, 100, 200),
-                                                           game::RewardPopup::kTitleYouGot);
+        game::RewardPopup* popup = game::RewardPopup::Open(
+            canvas, game::RewardData(game::RewardType::RandomCoin, 100, 200), game::RewardPopup::kTitleYouGot);
         ASSERT_NE(popup, nullptr);
         const int amount = popup->Amount();
         EXPECT_GE(amount, 100);

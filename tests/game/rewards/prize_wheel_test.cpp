@@ -113,11 +113,11 @@ TEST(PrizeWheel, StopsInsideTheDrawnSectorForCountsThatDoNotDivide360) {
         engine::GameObject& wheelObject = fx.engine.CreateObject("Wheel");
         engine::GameObject& screen = fx.engine.CreateObject("Screen");
         auto& toggle = screen.AddComponent<engine::UiToggle>(false);
-        auto& wheel = screen.AddComponent<WheelRotation>(WheelRotation::Settings{
-            .transWheel = &wheelObject.transform(),
-            .toggleClockWise = &toggle,
-            .wheelSectorSettings = &sectors,
-            .animationCurve = [](float t) { return 1 - (1 - t) * (1 - t); }});
+        auto& wheel = screen.AddComponent<WheelRotation>(
+            WheelRotation::Settings{.transWheel = &wheelObject.transform(),
+                                    .toggleClockWise = &toggle,
+                                    .wheelSectorSettings = &sectors,
+                                    .animationCurve = [](float t) { return 1 - (1 - t) * (1 - t); }});
         fx.Frames(1);
         EXPECT_FLOAT_EQ(wheel.anglePerItem, 360.0f / static_cast<float>(count));
         for (int spin = 0; spin < 3 * count; ++spin) {
@@ -126,7 +126,8 @@ TEST(PrizeWheel, StopsInsideTheDrawnSectorForCountsThatDoNotDivide360) {
             wheel.Spin();
             const int drawn = wheel.rndIndexSection;
             // 10 or 15 s of frames, one of them a long hitch.
-            for (int f = 0; f < 2000 && wheel.wheelState == State::Spinning; ++f) fx.engine.Frame(f == 100 ? 0.7f : 1.0f / 30);
+            for (int f = 0; f < 2000 && wheel.wheelState == State::Spinning; ++f)
+                fx.engine.Frame(f == 100 ? 0.7f : 1.0f / 30);
             ASSERT_EQ(wheel.wheelState, State::NonSpinning);
             const float rest = wheelObject.transform().Rotation();
             EXPECT_FLOAT_EQ(rest, wheel.TargetAngle());
@@ -141,7 +142,8 @@ TEST(PrizeWheel, TheClockwiseTableMirrorsTheAnticlockwiseOne) {
     ASSERT_EQ(s.wheelSectors.size(), s.wheelSectorsClockWise.size());
     const int n = static_cast<int>(s.wheelSectors.size());
     for (int k = 0; k < n; ++k)
-        EXPECT_EQ(s.GetWheelPrize(k, SpinDirections::Clockwise), s.GetWheelPrize(n - 1 - k, SpinDirections::AntiClockwise))
+        EXPECT_EQ(s.GetWheelPrize(k, SpinDirections::Clockwise),
+                  s.GetWheelPrize(n - 1 - k, SpinDirections::AntiClockwise))
             << k;
     EXPECT_EQ(s.GetWheelPrize(n, SpinDirections::Clockwise), game::WheelPrizes::None);
 }

@@ -36,8 +36,8 @@ TEST(RewardScreens, CalendarShowsCollectedWaitingAndLockedTiles) {
         const engine::Image shot = g.Shot("daily");
         engine::GameObject* panel = ui_scenario::Child(g.Canvas(), {"DailyRewardPopup", "Panel"});
         ASSERT_NE(panel, nullptr);
-        for (auto [tile, collected] : {std::pair{"Day1", true}, std::pair{"Day2", true}, std::pair{"Day3", false},
-                                       std::pair{"Day6", false}}) {
+        for (auto [tile, collected] :
+             {std::pair{"Day1", true}, std::pair{"Day2", true}, std::pair{"Day3", false}, std::pair{"Day6", false}}) {
             const int green = GreenAround(shot, *ui_scenario::Child(panel->transform(), {tile}));
             if (collected) {
                 EXPECT_GT(green, 100) << tile;
@@ -65,7 +65,8 @@ TEST(RewardScreens, TheWheelTurnsMidSpin) {
         // A point on the wheel's face changed colour: the sectors moved under it.
         int changed = 0;
         for (int i = 0; i < 8; ++i) {
-            const int x = w / 2 + int(h * 0.22f * std::cos(i * 0.785f)), y = h / 2 + int(h * 0.22f * std::sin(i * 0.785f));
+            const int x = w / 2 + int(h * 0.22f * std::cos(i * 0.785f)),
+                      y = h / 2 + int(h * 0.22f * std::sin(i * 0.785f));
             changed += std::abs(Brightness(rest.At(x, y)) - Brightness(spinning.At(x, y))) > 0.02f;
         }
         EXPECT_GE(changed, 3);

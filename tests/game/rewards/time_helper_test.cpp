@@ -41,9 +41,14 @@ TEST_F(TimeHelperTest, ReadingIsStrictAndUnreadableTextIsReplacedByNow) {
     clock->SetLocalNow(At(2026, 3, 1, 9, 30));
     const std::string good = TimeHelper::ToStoredText(clock->Now());
     const std::vector<std::string> bad = {
-        "abc", good + " ", " " + good, good + "x", "12345",  // no local-time mark (bit 63 clear)
+        "abc",
+        good + " ",
+        " " + good,
+        good + "x",
+        "12345",                 // no local-time mark (bit 63 clear)
         "-4611686018427387904",  // bits 63 and 62 both set: another kind of time
-        "99999999999999999999", "-",
+        "99999999999999999999",
+        "-",
     };
     for (const std::string& text : bad) {
         services.prefs->SetString(TimeHelper::kGiftDailyKey, text);

@@ -3,8 +3,8 @@
 #include "engine/ui/ui_image.h"
 #include "game/catalogue/game_content.h"
 #include "game/match/game_over_popup.h"
-#include "game/match/score_helper.h"
 #include "game/match/match_fixture.h"
+#include "game/match/score_helper.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/persistence/user_data_json.h"
 #include "game/rewards/reward_popup.h"
@@ -13,8 +13,8 @@
 namespace {
 
 using game::GameMode;
-using match_test::MatchFixture;
 using game::ScoreHelper;
+using match_test::MatchFixture;
 
 // The avatar on the red health bar: the hero the match spawned for the computer.
 std::string RedAvatar(MatchFixture& fx) {
@@ -123,7 +123,9 @@ TEST(CareerLadder, OutOfRangeSavedValuesAreBroughtOntoTheLadder) {
         {R"({"_id":-2,"_competitorID":5,"_isNewUnlock":false})", 1, 5},
     };
     for (const Case& c : cases) {
-        const auto read = game::UserDataFromJson(std::string(R"({"_coin":0,"_dailyReward":{"_second":0,"_day":-3,"_isShow":false},"_stageData":)") + c.stage + "}");
+        const auto read = game::UserDataFromJson(
+            std::string(R"({"_coin":0,"_dailyReward":{"_second":0,"_day":-3,"_isShow":false},"_stageData":)") +
+            c.stage + "}");
         ASSERT_TRUE(read.record) << c.stage;
         EXPECT_EQ(read.record->StageData().ID(), c.id) << c.stage;
         EXPECT_EQ(read.record->StageData().ComprtitorID(), c.competitor) << c.stage;

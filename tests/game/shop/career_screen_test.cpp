@@ -25,9 +25,7 @@ struct CareerScreen : ui_scenario::MenuFixture {
     }
     std::string StageText() { return engine.FindObject("Stage")->GetComponent<engine::UiText>()->Text(); }
     game::CompetitorContentUI& Ladder() { return *engine.FindObjectOfType<game::CompetitorContentUI>(); }
-    int RewardPopups() {
-        return static_cast<int>(engine.FindObjectsOfType<game::RewardPopup>().size());
-    }
+    int RewardPopups() { return static_cast<int>(engine.FindObjectsOfType<game::RewardPopup>().size()); }
 };
 
 TEST(CareerScreen, AFreshRecordShowsStageOneAndPreviewsRungZero) {

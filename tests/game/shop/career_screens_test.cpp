@@ -32,7 +32,8 @@ TEST(CareerScreens, BothFightersStandOnTheirCardsBesideTheLadder) {
             int painted = 0, samples = 0;
             for (float fx = 0.3f; fx <= 0.7f; fx += 0.05f)
                 for (float fy = 0.2f; fy <= 0.8f; fy += 0.05f, ++samples) {
-                    const engine::Vec2 p{box->min.x + (box->max.x - box->min.x) * fx, box->min.y + (box->max.y - box->min.y) * fy};
+                    const engine::Vec2 p{box->min.x + (box->max.x - box->min.x) * fx,
+                                         box->min.y + (box->max.y - box->min.y) * fy};
                     painted += std::abs(Brightness(shot.At(int(p.x), int(p.y))) - bare) > 0.08f;
                 }
             EXPECT_GT(painted, samples / 4) << card;

@@ -7,8 +7,8 @@
 
 #include <chrono>
 #include <initializer_list>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/services/rewarded_video.h"
@@ -16,11 +16,11 @@
 #include "game/ads/video_reward_request.h"
 #include "game/core/event_handler.h"
 #include "game/core/transition_manager.h"
+#include "game/fighters/entity.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/shop/item_hero_shop_ui.h"
 #include "game/shop/item_info_preview_ui.h"
 #include "game/shop/item_weapon_shop_ui.h"
-#include "game/fighters/entity.h"
 #include "game/ui/ui_scenario.h"
 #include "support/game_fixture.h"
 
@@ -74,7 +74,9 @@ struct ShopFixture : testing_support::GameFixture {
     engine::GameObject& Card(const char* page, const std::string& name) {
         return Control({"Pages", "Well", "Viewport", page, name});
     }
-    game::ItemHeroShopUI& Hero(int n) { return *Card("HeroPage", "Hero" + std::to_string(n)).GetComponent<game::ItemHeroShopUI>(); }
+    game::ItemHeroShopUI& Hero(int n) {
+        return *Card("HeroPage", "Hero" + std::to_string(n)).GetComponent<game::ItemHeroShopUI>();
+    }
     game::ItemWeaponShopUI& Weapon(int n) {
         return *Card("WeaponPage", "Weapon" + std::to_string(n)).GetComponent<game::ItemWeaponShopUI>();
     }

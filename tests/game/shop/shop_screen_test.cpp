@@ -11,8 +11,8 @@
 #include "game/shop/hero_page_content.h"
 #include "game/shop/shop_button_select.h"
 #include "game/shop/shop_content_manager.h"
-#include "game/shop/shop_shine.h"
 #include "game/shop/shop_fixture.h"
+#include "game/shop/shop_shine.h"
 #include "game/shop/weapon_content.h"
 
 namespace {
@@ -29,7 +29,8 @@ TEST(ShopScreen, OpensAtNormalSpeedOnTheHeroPageWithItsTabEnlargedAtOnce) {
     shop.engine.time().SetTimeScale(0.3f);  // a match left the game slowed
     game::TransitionManager::LoadShopScene();
     // The first frame of the new scene: the hero tab is already at its full size.
-    for (int i = 0; i < 600 && shop.engine.ActiveSceneName() != "ShopScene"; ++i) shop.engine.Frame(ui_scenario::kFrame);
+    for (int i = 0; i < 600 && shop.engine.ActiveSceneName() != "ShopScene"; ++i)
+        shop.engine.Frame(ui_scenario::kFrame);
     shop.engine.Frame(ui_scenario::kFrame);
     EXPECT_FLOAT_EQ(shop.engine.time().TimeScale(), 1.0f);
     EXPECT_GT(ScaleOf(shop, "TabHero").x, 1.05f);
@@ -82,7 +83,9 @@ TEST(ShopScreen, PagesRestoreOnceAndTheHeroPageSelectsTheHeroInUseEachTimeItOpen
 TEST(ShopScreen, TheCoinCounterShowsTheFirstValueAtOnceAndPulsesEachLaterChange) {
     ShopFixture shop;
     engine::GameObject& coins = shop.Control({"Coins"});
-    const auto text = [&] { return ui_scenario::Child(coins.transform(), {"Amount"})->GetComponent<engine::UiText>()->Text(); };
+    const auto text = [&] {
+        return ui_scenario::Child(coins.transform(), {"Amount"})->GetComponent<engine::UiText>()->Text();
+    };
     EXPECT_EQ(text(), "0");
     EXPECT_FLOAT_EQ(coins.transform().LocalScale().x, 1.0f);
 

@@ -5,9 +5,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/render/png_writer.h"
 #include "engine/render/scene_renderer.h"
@@ -32,7 +32,8 @@ struct DrawnShop : testing_support::EngineFixture {
         game::RegisterGameScenes(engine);
         engine::AttachRenderDevice(engine, *device);
         engine.LoadSceneImmediately("LoadingScene");
-        Until([&] { return engine.ActiveSceneName() == "ShopScene" && !game::TransitionManager::Instance().Covering(); });
+        Until(
+            [&] { return engine.ActiveSceneName() == "ShopScene" && !game::TransitionManager::Instance().Covering(); });
     }
     ~DrawnShop() { testing_support::ResetGameStatics(); }
 
@@ -75,9 +76,7 @@ int Variety(const engine::Image& image) {
 }
 
 TEST(ShopScreens, EveryPageThePreviewTheVideoOverlayAndAChestRewardAtBothAspects) {
-    const struct {
-        int w, h;
-    } sizes[] = {{1280, 720}, {1024, 768}};
+    const struct { int w, h; } sizes[] = {{1280, 720}, {1024, 768}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         DrawnShop g(s.w, s.h);

@@ -32,8 +32,8 @@ struct DrawnGame : testing_support::EngineFixture {
 
     // Steps until the scene is on show with the cover gone.
     void RunUntil(const std::string& scene) {
-        for (int i = 0; i < 600 && (engine.ActiveSceneName() != scene || game::TransitionManager::Instance().Covering());
-             ++i)
+        for (int i = 0;
+             i < 600 && (engine.ActiveSceneName() != scene || game::TransitionManager::Instance().Covering()); ++i)
             engine.Frame(kFrame);
     }
 

@@ -96,8 +96,8 @@ TEST(MainMenu, ControlsWorkWhenPressed) {
         f.Seconds(0.05f);  // a failed link is reported at the next frame
         EXPECT_EQ(Manager::Instance().isFirshOpenDailyReward, c.flags);
         EXPECT_EQ(Manager::Instance().GameMode(), c.mode);
-        EXPECT_EQ(f.Opened(), std::string(c.link).empty() ? std::vector<std::string>{}
-                                                          : std::vector<std::string>{c.link});
+        EXPECT_EQ(f.Opened(),
+                  std::string(c.link).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.link});
         if (*c.popup) {
             EXPECT_NE(ui_scenario::Child(f.Canvas(), {c.popup}), nullptr);
         } else {

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/services/link_opener.h"
 #include "engine/services/analytics.h"
+#include "engine/services/link_opener.h"
 #include "game/ui/ui_scenario.h"
 #include "support/game_fixture.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
-#include "engine/input/input.h"
 #include "game/core/event_handler.h"
 #include "game/ui/alpha_ui.h"
 #include "game/ui/button_click.h"
@@ -137,9 +137,8 @@ TEST(ScaleEffectUI, DelayedGrowthAndLoopsFollowScaledTime) {
     engine::GameObject& delayed = f.Button("Delayed");
     auto& grow = delayed.AddComponent<game::ScaleEffectUI>(game::ScaleEffectUI::Settings{.duration = 0.1f});
     engine::GameObject& pulsing = f.Button("Pulsing");
-    pulsing.AddComponent<game::ScaleEffectUI>(
-        game::ScaleEffectUI::Settings{.scale = {2, 2, 1}, .duration = 0.5f, .ease = engine::Ease::Linear,
-                                      .isPlayOnAwake = true});
+    pulsing.AddComponent<game::ScaleEffectUI>(game::ScaleEffectUI::Settings{
+        .scale = {2, 2, 1}, .duration = 0.5f, .ease = engine::Ease::Linear, .isPlayOnAwake = true});
     f.Seconds(0.1f);
     grow.OnPlay(0.5f);
     f.engine.time().SetTimeScale(0);
@@ -200,8 +199,8 @@ TEST(UIMoveEffect, SlidesToItsTargetAndBackOnRealTime) {
     auto& rect = panel.AddComponent<engine::UiRect>();
     rect.Place({0.5f, 0.5f}, {100, 100}, {-500, 0});
     bool arrived = false;
-    auto& move = panel.AddComponent<game::UIMoveEffect>(
-        game::UIMoveEffect::Settings{.target = {0, 0}, .duration = 0.3f});
+    auto& move =
+        panel.AddComponent<game::UIMoveEffect>(game::UIMoveEffect::Settings{.target = {0, 0}, .duration = 0.3f});
     move.OnCompleteMove = [&] { arrived = true; };
     f.engine.time().SetTimeScale(0);
     f.Seconds(0.5f);

@@ -11,8 +11,8 @@
 #include "game/catalogue/prefabs_factory.h"
 #include "game/ui/popup_helper.h"
 #include "game/ui/popup_transition.h"
-#include "support/engine_fixture.h"
 #include "game/ui/ui_scenario.h"
+#include "support/engine_fixture.h"
 
 namespace {
 

@@ -82,8 +82,8 @@ TEST(RatePopup, AnswersDecideWhetherItComesBack) {
         EXPECT_FALSE(f.engine.IsAlive(handle)) << "the answer closes the prompt";
         EXPECT_EQ(game::GamePrefs::IsRated(), c.rated);
         EXPECT_EQ(f.Events().back(), c.event);
-        EXPECT_EQ(f.Opened(), c.opensStore ? std::vector<std::string>{game::Configs::GetAppUrl()}
-                                           : std::vector<std::string>{});
+        EXPECT_EQ(f.Opened(),
+                  c.opensStore ? std::vector<std::string>{game::Configs::GetAppUrl()} : std::vector<std::string>{});
         if (!c.rated) {
             EXPECT_EQ(GameManager::CountShowRate, game::Configs::CountShowRate) << "postponed: back to 1";
         }

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "game/ui/drawn_game.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_render_device.h"
 #include "engine/ui/text_renderer.h"
 #include "engine/ui/ui_navigator.h"
 #include "engine/ui/ui_rect.h"
+#include "game/ui/drawn_game.h"
 #include "game/ui/popup_helper.h"
 #include "game/ui/rating_offer.h"
 
@@ -20,9 +20,7 @@ using ui_scenario::Brightness;
 using ui_scenario::DrawnGame;
 
 TEST(Screens, PopupsDrawOverADimmedMenuAtEveryAspect) {
-    const struct {
-        int w, h;
-    } sizes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+    const struct { int w, h; } sizes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         DrawnGame g(s.w, s.h);

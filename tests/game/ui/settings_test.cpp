@@ -26,7 +26,9 @@ struct SettingsFixture : MenuFixture {
         EXPECT_NE(Popup(), nullptr);
     }
     engine::GameObject* Popup() { return ui_scenario::Child(Canvas(), {"SettingPopup"}); }
-    engine::GameObject& SettingControl(const std::string& row) { return Control({"SettingPopup", "Panel", row, "Switch"}); }
+    engine::GameObject& SettingControl(const std::string& row) {
+        return Control({"SettingPopup", "Panel", row, "Switch"});
+    }
     std::string Label(const std::string& row) {
         return ui_scenario::Child(SettingControl(row).transform(), {"Label"})->GetComponent<engine::UiText>()->Text();
     }
