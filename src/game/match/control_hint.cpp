@@ -41,7 +41,7 @@ ControlHint& ControlHint::Build(engine::Transform& zone, float size, PlayerType 
     const float cap = size * 0.22f;
     // At the top of the zone, above the control's own picture.
     const ui::Place place{{0.5f, 0.86f}, {cap, cap}, {}};
-    Parts parts;
+    Pieces parts;
     auto& keyCap = ui::MakeImage(zone, "KeyHint", "ui/button_round", place);
     keyCap.SetRaycastTarget(false);
     parts.keyCap = &keyCap.gameObject();
@@ -60,7 +60,7 @@ ControlHint& ControlHint::Build(engine::Transform& zone, float size, PlayerType 
     return zone.gameObject().AddComponent<ControlHint>(side, jump, parts);
 }
 
-ControlHint::ControlHint(PlayerType side, bool jump, Parts parts) : _side(side), _jump(jump), _parts(parts) {}
+ControlHint::ControlHint(PlayerType side, bool jump, Pieces parts) : _side(side), _jump(jump), _parts(parts) {}
 
 void ControlHint::Update() {
     if (const uint64_t frame = engine().time().FrameCount(); frame != _checkedFrame) {

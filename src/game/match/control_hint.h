@@ -34,13 +34,13 @@ public:
     }
     static std::string KeyLabel(engine::Key key);
 
-    struct Parts {
+    struct Pieces {
         engine::GameObject* keyCap = nullptr;
         engine::UiText* keyLabel = nullptr;
         engine::GameObject* padGlyph = nullptr;
         std::array<engine::UiImage*, 4> padDots{};  // South, East, West, North
     };
-    ControlHint(PlayerType side, bool jump, Parts parts);
+    ControlHint(PlayerType side, bool jump, Pieces parts);
 
     Device Shown() const { return _shown; }
 
@@ -54,7 +54,7 @@ private:
     static inline uint64_t _checkedFrame = ~uint64_t{0};  // the input is read once a frame for all hints
     PlayerType _side;
     bool _jump;
-    Parts _parts;
+    Pieces _parts;
     Device _shown = Device::None;
 };
 

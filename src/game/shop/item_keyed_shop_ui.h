@@ -36,7 +36,7 @@ public:
     void Bind(const Data& data) {
         _data = &data;
         _record.reset();
-        const Wiring& w = Parts();
+        const Wiring& w = Wired();
         if (w.icon) {
             const engine::Sprite& avatar = GameSprite(data.Avatar);
             w.icon->SetSprite(avatar);
@@ -122,7 +122,7 @@ protected:
     // Moves the selection frame onto this item's icon.
     void MoveSelection(engine::Vec2 size) {
         SelectedSkin* skin = SelectedSkin::Instance();
-        if (skin && Parts().icon) skin->AttachTo(Parts().icon->transform(), size);
+        if (skin && Wired().icon) skin->AttachTo(Wired().icon->transform(), size);
     }
 
     std::function<void()> SavedUnlock() const override {

@@ -31,7 +31,7 @@ public:
         engine::UiImage* background = nullptr;
     };
     void Wire(const Wiring& w) { _w = w; }
-    const Wiring& Parts() const { return _w; }
+    const Wiring& Wired() const { return _w; }
 
     ItemShopState State() const { return _state; }
 

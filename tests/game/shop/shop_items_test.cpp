@@ -56,8 +56,8 @@ TEST(ShopItems, EquippingSwapsTheItemInUseAndEquippingItAgainChangesNothing) {
     shop.PressPanel("Equip");
     EXPECT_TRUE(game::IsUsing(shop.Hero(2).State()));
     EXPECT_TRUE(game::IsUnlock(shop.Hero(1).State()));
-    EXPECT_EQ(shop.Hero(2).Parts().background->GetSprite()->name, "ui/bg_using");
-    EXPECT_EQ(shop.Hero(1).Parts().background->GetSprite()->name, "ui/item_card");
+    EXPECT_EQ(shop.Hero(2).Wired().background->GetSprite()->name, "ui/bg_using");
+    EXPECT_EQ(shop.Hero(1).Wired().background->GetSprite()->name, "ui/item_card");
     EXPECT_EQ(User().HeroCurrent()->Type(), game::EntityType::P2);
     EXPECT_EQ(SavedHpExtra(game::EntityType::P1), 0) << "the previous hero's record is kept";
     EXPECT_EQ(shop.Preview().HeroInUse(), &shop.Hero(2));
