@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/physics_world.h"
+#include "engine/physics/pose_blend.h"
 #include "game/fighters/entity.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/physics_layers.h"
@@ -19,12 +20,6 @@ float AngleOf(float x, float y) { return std::atan2(y, x) * engine::kRadToDeg; }
 // As the tween clock does: a lifetime made of frame times that add up to it is over.
 constexpr double kTimeSnap = 1e-5;
 constexpr float kOnCourseDegrees = 1e-3f;
-
-// Shortest signed turn from `from` to `to`, in (-180, 180].
-float DeltaAngle(float from, float to) {
-    float d = engine::NormalizeDegrees(to - from);
-    return d > 180.0f ? d - 360.0f : d;
-}
 }  // namespace
 
 const BulletEffects& Bullet::Effects() const {
@@ -114,7 +109,7 @@ void Bullet::TurnTowardsFlight() {
         _angleY = y;
     }
     const float current = transform().Rotation();
-    const float off = DeltaAngle(current, _angle);
+    const float off = engine::ShortestTurn(current, _angle);
     // Already on course (the usual case): leave the pose alone rather than rewrite it, down to
     // the last bits the body's radians give back. A rewritten pose is a teleport of the body.
     if (std::fabs(off) < kOnCourseDegrees) return;
