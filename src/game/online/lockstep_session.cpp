@@ -28,10 +28,6 @@ namespace {
 
 constexpr int kLoggedDrops = 10;
 
-double SecondsSince(std::chrono::steady_clock::time_point then) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - then).count();
-}
-
 }  // namespace
 
 uint64_t SimulationHash(uint32_t frame) {
@@ -58,9 +54,10 @@ uint64_t SimulationHash(uint32_t frame) {
     return hash;
 }
 
-LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& link, PlayerType local)
+LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& link, PlayerType local, Clock now)
     : engine_(engine),
       link_(link),
+      now_(std::move(now)),
       local_(local),
       inputs_(DelayForRoundTrip(link.RoundTripMs())),
       notice_(engine),
@@ -79,7 +76,7 @@ void LockstepSession::Install(uint64_t seed, const Loadout& blue, const Loadout&
     installed_ = true;
     UseLoadouts(blue, red);
     ControlRouting::Pause = [this] { RequestPause(); };
-    lastHeard_ = std::chrono::steady_clock::now();
+    lastHeard_ = now_();
     ControlRouting::Capture = [this](PlayerType side, uint8_t bit) {
         // The other side's buttons on this screen belong to the other device.
         if (side == local_) pending_ = MergeInputs(pending_, bit);
@@ -88,6 +85,10 @@ void LockstepSession::Install(uint64_t seed, const Loadout& blue, const Loadout&
     engine_.AddStageHook(engine::FrameStage::Input, [this] { ReadKeys(); });
     engine_.AddStageHook(engine::FrameStage::PreUpdate, [this] { BeforeUpdate(); });
     engine_.AddStageHook(engine::FrameStage::PostUpdate, [this] { AfterUpdate(); });
+}
+
+double LockstepSession::SecondsSince(std::chrono::steady_clock::time_point then) const {
+    return std::chrono::duration<double>(now_() - then).count();
 }
 
 bool LockstepSession::StepAllowed() {
@@ -100,7 +101,7 @@ bool LockstepSession::StepAllowed() {
         interruption_.Hide();
         return true;
     }
-    if (!held_) heldSince_ = std::chrono::steady_clock::now();
+    if (!held_) heldSince_ = now_();
     held_ = true;
     if (peerLeft_) {
         Finish(End::PeerLeft);
@@ -148,7 +149,7 @@ void LockstepSession::Receive(int waitMs) {
             continue;
         }
         if (event->kind != engine::net::NetEvent::Kind::Received) continue;
-        lastHeard_ = std::chrono::steady_clock::now();
+        lastHeard_ = now_();
         const ReadResult read = ReadPacket(event->data, inputs_.Window());
         if (read.packet) {
             OnPacket(*read.packet);
@@ -295,7 +296,7 @@ void LockstepSession::CompareHashes() {
 void LockstepSession::Finish(End end) {
     if (end_ != End::None) return;
     end_ = end;
-    endedAt_ = std::chrono::steady_clock::now();
+    endedAt_ = now_();
     // The match stops where it stands on this device: no more presses, no more time.
     ControlRouting::Capture = nullptr;
     ControlRouting::Pause = nullptr;

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -50,7 +51,10 @@ public:
         uint32_t desyncFrame = 0;
     };
 
-    LockstepSession(engine::Engine& engine, engine::net::NetLink& link, PlayerType local);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // `now` tells how long the peer has been silent (tests make it step by hand).
+    LockstepSession(engine::Engine& engine, engine::net::NetLink& link, PlayerType local,
+                    Clock now = &std::chrono::steady_clock::now);
     ~LockstepSession();
     LockstepSession(const LockstepSession&) = delete;
     LockstepSession& operator=(const LockstepSession&) = delete;
@@ -73,6 +77,8 @@ public:
     // After an ended duel's message: quit instead of returning to the menu.
     void QuitWhenEnded() { quitWhenEnded_ = true; }
 
+    // Lockstep frames simulated so far.
+    uint32_t Simulated() const { return inputs_.Simulated(); }
     End Ended() const { return end_; }
     const Report& GetReport() const { return report_; }
     // A test build's nudge of this side's simulation, to show a desync is caught.
@@ -99,8 +105,11 @@ private:
     // Our last inputs on the reliable channel, then goodbye: the peer may be a few frames behind.
     void SayGoodbye();
 
+    double SecondsSince(std::chrono::steady_clock::time_point then) const;
+
     engine::Engine& engine_;
     engine::net::NetLink& link_;
+    Clock now_;
     PlayerType local_;
     uint64_t seed_ = 0;
     bool installed_ = false;
