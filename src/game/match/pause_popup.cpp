@@ -24,7 +24,10 @@ void PausePopup::MakeOnline(bool pausedHere, std::function<void()> askResume) {
         if (button) button->gameObject().SetActive(false);
     if (engine::Transform* panel = transform().Find("Panel"))
         if (engine::Transform* close = panel->Find("Close")) close->gameObject().SetActive(false);
-    if (pausedHere) return;
+    if (pausedHere) {
+        SetNotice("your opponent waits until you resume");
+        return;
+    }
     if (_btnResume)
         if (auto* resume = _btnResume->gameObject().GetComponent<engine::UiButton>()) resume->SetInteractable(false);
     SetNotice("paused by the opponent");
