@@ -28,7 +28,8 @@ std::string LoadoutRefusal(const Loadout& loadout) {
     const PrefabsFactory& catalogue = AuthoredPrefabs();
     const SideLoadout side = ToSide(loadout);
     if (!catalogue.GetData(side.hero))
-        return "refused: the other device chose hero " + std::to_string(loadout.hero) + ", which this game does not have";
+        return "refused: the other device chose hero " + std::to_string(loadout.hero) +
+               ", which this game does not have";
     if (!catalogue.GetWeaponData(side.weapon))
         return "refused: the other device chose weapon " + std::to_string(loadout.weapon) +
                ", which this game does not have";
