@@ -300,6 +300,7 @@ void LockstepSession::Finish(End end) {
     // The match stops where it stands on this device: no more presses, no more time.
     ControlRouting::Capture = nullptr;
     ControlRouting::Pause = nullptr;
+    ForgetLoadouts();
     GameManager::IsPause = true;
     engine_.time().SetTimeScale(0);
     notice_.Update(0);
@@ -320,6 +321,7 @@ void LockstepSession::OnGameOver() {
     matchOver_ = true;
     ControlRouting::Capture = nullptr;
     ControlRouting::Pause = nullptr;
+    ForgetLoadouts();  // a match started afterwards is this device's own
     SayGoodbye();
 }
 

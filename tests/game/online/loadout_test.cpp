@@ -17,11 +17,12 @@ TEST(OnlineLoadout, OnlyIdsTheCatalogueHasAreAccepted) {
         const char* refusalNames;  // empty: accepted
     };
     const Case cases[] = {
-        {{0, 1}, ""},                                  // the first hero and weapon
-        {{17, 13}, ""},                                // the last ones
-        {{18, 1}, "hero 18"},                          // one past the heroes
-        {{255, 1}, "hero 255"}, {{0, 0}, "weapon 0"},  // the default slot is no weapon of the shop
-        {{0, 14}, "weapon 14"},                        // one past the weapons
+        {{0, 1}, ""},            // the first hero and weapon
+        {{17, 13}, ""},          // the last ones
+        {{18, 1}, "hero 18"},    // one past the heroes
+        {{255, 1}, "hero 255"},  // the largest id a hello can carry
+        {{0, 0}, "weapon 0"},    // the default slot is no weapon of the shop
+        {{0, 14}, "weapon 14"},  // one past the weapons
     };
     for (const Case& c : cases) {
         const std::string refusal = game::online::LoadoutRefusal(c.loadout);

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/fighters/control_capture.h"
+#include "game/fighters/side_loadout.h"
 #include "game/match/main_game_ui.h"
 #include "game/match/match_fixture.h"
 #include "game/match/pause_popup.h"
@@ -215,6 +216,7 @@ TEST(LockstepSession, APeerSilentFifteenSecondsEndsTheDuelWithItsReasonThenTheMe
     EXPECT_EQ(f.InterruptionText("Message"), "Your opponent's connection did not come back");
     EXPECT_NE(f.InterruptionText("Footer").find("no coins, nothing saved"), std::string::npos);
     EXPECT_EQ(f.engine.time().TimeScale(), 0.0f);
+    EXPECT_FALSE(game::SideLoadouts::Blue) << "a match started from the menu is this device's own";
 
     // The engine runs on its own now; the message stays a moment, then the menu.
     for (int i = 0; i < 30; ++i) {
