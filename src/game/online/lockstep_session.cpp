@@ -315,7 +315,7 @@ void LockstepSession::Finish(End end) {
 }
 
 void LockstepSession::OnGameOver() {
-    if (!matchOpened_ || matchOver_) return;
+    if (!matchOpened_ || matchOver_ || end_ != End::None) return;
     // The match is decided on both devices in this frame; what follows (the popup, the menu)
     // is each player's own.
     matchOver_ = true;
