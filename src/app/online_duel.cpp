@@ -30,8 +30,8 @@ uint32_t FrameFromEnvironment(const char* name) {
     return text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : 0;
 }
 
-// The fighter equipped in the stored progress. The store is read, never written: a duel
-// changes no stored data.
+// The fighter equipped in the stored progress, read before the game opens the store: the duel
+// itself writes nothing there (a store recovering from its backup would be put right anyway).
 game::online::Loadout StoredLoadout(const std::string& dataDir) {
     const engine::PreferencesStore store(dataDir);
     const game::UserDataReadResult read = game::UserDataFromJson(store.GetString(game::Keys::UserData()));
