@@ -49,7 +49,7 @@ void MainGameUI::OnCancel() {
 }
 
 void MainGameUI::PauseGame() {
-    // Online the duel pauses both devices in one frame; alone this one would part the matches.
+    // Online the duel pauses both devices in one frame; alone this one would split the matches.
     if (ControlRouting::Pause) {
         ControlRouting::Pause();
         return;

@@ -79,13 +79,14 @@ struct DuelFixture : match_test::MatchFixture {
     void PeerPresses(uint8_t bits) { peerPresses[peerNext] = bits; }
 
     game::PausePopup* Popup() const { return engine.FindObjectOfType<game::PausePopup>(); }
-    engine::GameObject* PopupPart(const char* name) const {
+    engine::GameObject* PopupChild(const char* name) const {
         return ui_scenario::Child(Popup()->transform(), {"Panel", name});
     }
     std::string InterruptionText(const char* name) {
         engine::GameObject* canvas = engine.FindObject("InterruptionPopup");
-        engine::GameObject* part = canvas ? ui_scenario::Child(canvas->transform(), {"Root", "Panel", name}) : nullptr;
-        return part ? part->GetComponent<engine::UiText>()->Text() : "(none)";
+        engine::GameObject* element =
+            canvas ? ui_scenario::Child(canvas->transform(), {"Root", "Panel", name}) : nullptr;
+        return element ? element->GetComponent<engine::UiText>()->Text() : "(none)";
     }
     bool InterruptionShown() {
         engine::GameObject* canvas = engine.FindObject("InterruptionPopup");
@@ -113,10 +114,10 @@ TEST(LockstepSession, TheOpponentsPauseStopsThisDeviceInItsFrameAndOnlyItsResume
     EXPECT_TRUE(GameManager::IsPause);
     f.Frames(30);
     EXPECT_EQ(f.engine.time().TimeScale(), 0.0f);
-    EXPECT_EQ(f.PopupPart("Notice")->GetComponent<engine::UiText>()->Text(), "paused by the opponent");
-    EXPECT_FALSE(f.PopupPart("Resume")->GetComponent<engine::UiButton>()->Interactable());
+    EXPECT_EQ(f.PopupChild("Notice")->GetComponent<engine::UiText>()->Text(), "paused by the opponent");
+    EXPECT_FALSE(f.PopupChild("Resume")->GetComponent<engine::UiButton>()->Interactable());
     for (const char* oneDeviceOnly : {"Restart", "Home", "Close"})
-        EXPECT_FALSE(f.PopupPart(oneDeviceOnly)->ActiveSelf()) << oneDeviceOnly;
+        EXPECT_FALSE(f.PopupChild(oneDeviceOnly)->ActiveSelf()) << oneDeviceOnly;
 
     // This device may not resume: its resume, back and the pause control send nothing.
     const size_t sentBefore = f.link.sent.size();
@@ -157,7 +158,7 @@ TEST(LockstepSession, APauseHereTravelsInTheInputsAndOpensOnBothSidesAtItsFrame)
     }
     ASSERT_NE(f.Popup(), nullptr);
     EXPECT_EQ(f.session.PausedBy(), PlayerType::Player1);
-    EXPECT_TRUE(f.PopupPart("Resume")->GetComponent<engine::UiButton>()->Interactable());
+    EXPECT_TRUE(f.PopupChild("Resume")->GetComponent<engine::UiButton>()->Interactable());
     f.Frames(60);
 
     // A second pause of either side while paused changes nothing.
