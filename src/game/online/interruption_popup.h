@@ -1,6 +1,6 @@
 // The popup over an online duel that has stopped for the other device: while its connection is
 // lost, a countdown of the seconds it has left to come back; when the duel has ended (it did
-// not come back, it left, or the two matches parted), why, before the game returns to the menu.
+// not come back, it left, or the two matches split), why, before the game returns to the menu.
 // It has the look of the match's pause popup.
 //
 // Like the waiting line, it is built on both devices in the same lockstep frame (Build) and a
