@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of stored data (the preferences store and the progress record) with
-# libFuzzer, each for the given time, starting from the seed corpus in fuzz/corpus. New inputs
+# Fuzzes the readers of stored data (the preferences store and the progress record) and of what
+# an online peer sends (packets and handshake messages) with libFuzzer, each for the given time, starting from the seed corpus in fuzz/corpus. New inputs
 # go to build-fuzz/corpus-*; crashes are written to build-fuzz/ and fail the run.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET=600]
 set -euo pipefail
@@ -12,7 +12,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 
 status=0
-for target in preferences_store_fuzz:preferences progress_record_fuzz:progress; do
+for target in preferences_store_fuzz:preferences progress_record_fuzz:progress online_packet_fuzz:online-packet; do
   name=${target%%:*}
   seeds=fuzz/corpus/${target##*:}
   work=build-fuzz/corpus-$name

@@ -84,7 +84,7 @@ int RunGame(const Options& options) {
     std::unique_ptr<OnlineDuel> online;
     if (options.online.role != OnlineOptions::Role::None) {
         std::string refusal;
-        online = OnlineDuel::Connect(options, seed, refusal);
+        online = OnlineDuel::Connect(options, dataDir, seed, refusal);
         if (!online) {
             std::fprintf(stderr, "hinge-heroes: online: %s\n", refusal.c_str());
             return 1;

@@ -6,7 +6,11 @@
 #include "app/online_options.h"
 #include "engine/core/tree_hash.h"
 #include "engine/platform/game_loop.h"
+#include "engine/prefs/preferences_store.h"
 #include "engine/render/sprite_library.h"
+#include "game/online/loadout.h"
+#include "game/persistence/keys.h"
+#include "game/persistence/user_data_json.h"
 #include "game/scenes/product.h"
 
 #ifndef HH_BUILD_VERSION
@@ -19,29 +23,48 @@ namespace {
 // Every device plays the same fixed 60 Hz frames, or the two simulations drift apart.
 constexpr float kLockstepFrame = 1.0f / 60.0f;
 
-// A test build sets this to nudge one side's simulation at a frame and show the desync is caught.
-uint32_t NudgeFrame() {
-    const char* text = std::getenv("HH_ONLINE_NUDGE_FRAME");
+// Tests set these to act on one side at a lockstep frame: nudge its simulation (a desync must be
+// caught) or pause it as if its window lost focus.
+uint32_t FrameFromEnvironment(const char* name) {
+    const char* text = std::getenv(name);
     return text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : 0;
+}
+
+// The fighter equipped in the stored progress, read before the game opens the store: the duel
+// itself writes nothing there (a store recovering from its backup would be put right anyway).
+game::online::Loadout StoredLoadout(const std::string& dataDir) {
+    const engine::PreferencesStore store(dataDir);
+    const game::UserDataReadResult read = game::UserDataFromJson(store.GetString(game::Keys::UserData()));
+    return game::online::SavedLoadout(read.record.get());
 }
 
 }  // namespace
 
-std::unique_ptr<OnlineDuel> OnlineDuel::Connect(const Options& options, uint64_t proposedSeed, std::string& error) {
+std::unique_ptr<OnlineDuel> OnlineDuel::Connect(const Options& options, const std::string& dataDir,
+                                                uint64_t proposedSeed, std::string& error) {
     game::online::Hello mine;
+    mine.loadout = StoredLoadout(dataDir);
     mine.version = HH_BUILD_VERSION;
     mine.content = engine::HashTree(engine::SpriteLibrary::ResolveArtRoot(game::Product().art).string());
     OnlineStart start = Handshake(options.online, mine, proposedSeed, error);
     if (!start.link) return nullptr;
     const game::PlayerType side =
         options.online.role == OnlineOptions::Role::Host ? game::PlayerType::Player1 : game::PlayerType::Player2;
-    return std::unique_ptr<OnlineDuel>(new OnlineDuel(std::move(start), side));
+    return std::unique_ptr<OnlineDuel>(new OnlineDuel(std::move(start), side, options.autoplay));
 }
 
 void OnlineDuel::Attach(engine::Engine& engine, engine::RunOptions& run) {
     session_ = std::make_unique<game::online::LockstepSession>(engine, *start_.link, side_);
-    session_->Install(start_.seed);
-    if (const uint32_t nudge = NudgeFrame()) session_->NudgeAtFrame(nudge);
+    session_->Install(start_.seed, start_.blue, start_.red);
+    if (const uint32_t nudge = FrameFromEnvironment("HH_ONLINE_NUDGE_FRAME")) session_->NudgeAtFrame(nudge);
+    if (const uint32_t pause = FrameFromEnvironment("HH_ONLINE_PAUSE_FRAME")) session_->PauseAtFrame(pause);
+    // Nobody is there to read an ended duel's message and go on from the menu.
+    if (autoplay_) session_->QuitWhenEnded();
+    // A device in the background pauses both (the caller's handler still runs first).
+    run.onFocusLost = [previous = run.onFocusLost, this] {
+        if (previous) previous();
+        session_->RequestPause();
+    };
     run.stepAllowed = [this] { return session_->StepAllowed(); };
     run.fixedFrameTime = kLockstepFrame;
     run.runInBackground = true;

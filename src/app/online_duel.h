@@ -21,8 +21,10 @@ namespace app {
 
 class OnlineDuel {
 public:
-    // Null with `error` set when no duel came about.
-    static std::unique_ptr<OnlineDuel> Connect(const Options& options, uint64_t proposedSeed, std::string& error);
+    // Null with `error` set when no duel came about. This device's fighter is the one equipped
+    // in the saved progress of `dataDir`, which is only read.
+    static std::unique_ptr<OnlineDuel> Connect(const Options& options, const std::string& dataDir,
+                                               uint64_t proposedSeed, std::string& error);
 
     uint64_t Seed() const { return start_.seed; }
     // The host plays blue.
@@ -33,10 +35,12 @@ public:
     int Finish();
 
 private:
-    OnlineDuel(OnlineStart start, game::PlayerType side) : start_(std::move(start)), side_(side) {}
+    OnlineDuel(OnlineStart start, game::PlayerType side, bool autoplay)
+        : start_(std::move(start)), side_(side), autoplay_(autoplay) {}
 
     OnlineStart start_;
     game::PlayerType side_;
+    bool autoplay_;
     std::unique_ptr<game::online::LockstepSession> session_;
 };
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/online/loadout.h"
+
 namespace app {
 namespace {
 
@@ -50,7 +52,7 @@ void Refuse(engine::net::NetLink& link) { link.Disconnect(500); }
 }  // namespace
 
 std::string HelloMismatch(const game::online::Hello& mine, const game::online::Hello& theirs) {
-    if (mine == theirs) return {};
+    if (mine.version == theirs.version && mine.content == theirs.content && mine.protocol == theirs.protocol) return {};
     return "refused: the other device runs " + Describe(theirs) + ", this one " + Describe(mine) +
            "; both need the same build";
 }
@@ -79,11 +81,15 @@ OnlineStart Handshake(const OnlineOptions& online, const game::online::Hello& mi
         Refuse(link);
         return {};
     }
-    if (std::string mismatch = HelloMismatch(mine, *theirs); !mismatch.empty()) {
-        error = mismatch;
+    std::string refusal = HelloMismatch(mine, *theirs);
+    if (refusal.empty()) refusal = game::online::LoadoutRefusal(theirs->loadout);
+    if (!refusal.empty()) {
+        error = refusal;
         Refuse(link);
         return {};
     }
+    start.blue = host ? mine.loadout : theirs->loadout;
+    start.red = host ? theirs->loadout : mine.loadout;
     if (host) {
         start.seed = seed;
         link.Send(game::online::WritePacket(game::online::Start{seed}), engine::net::Channel::Reliable);

@@ -34,13 +34,34 @@ Ends Meet(const Hello& hostHello, const Hello& joinHello) {
     return ends;
 }
 
-TEST(OnlineHandshake, MatchingDevicesPlayTheHostsSeed) {
-    const Hello hello{"0.1.0", 0xABCD};
-    Ends ends = Meet(hello, hello);
+TEST(OnlineHandshake, MatchingDevicesPlayTheHostsSeedWithTheHostsFighterBlueAndTheJoinersRed) {
+    const Hello host{"0.1.0", 0xABCD, game::online::kProtocol, {3, 11}};
+    const Hello join{"0.1.0", 0xABCD, game::online::kProtocol, {17, 2}};
+    Ends ends = Meet(host, join);
     ASSERT_TRUE(ends.host.link) << ends.hostError;
     ASSERT_TRUE(ends.join.link) << ends.joinError;
     EXPECT_EQ(ends.host.seed, 77u);
     EXPECT_EQ(ends.join.seed, 77u);
+    for (const app::OnlineStart* start : {&ends.host, &ends.join}) {
+        EXPECT_EQ(start->blue, host.loadout);
+        EXPECT_EQ(start->red, join.loadout);
+    }
+}
+
+TEST(OnlineHandshake, AFighterTheCatalogueDoesNotHaveIsRefusedNeverPlayed) {
+    const Hello ours{"0.1.0", 0xABCD};
+    const Hello unknownHero{"0.1.0", 0xABCD, game::online::kProtocol, {200, 1}};
+    const Hello unknownWeapon{"0.1.0", 0xABCD, game::online::kProtocol, {0, 99}};
+    Ends ends = Meet(ours, unknownHero);
+    EXPECT_FALSE(ends.host.link);
+    EXPECT_FALSE(ends.join.link);
+    EXPECT_EQ(ends.hostError, "refused: the other device chose hero 200, which this game does not have");
+    // A host bringing one has started by the time the joiner refuses: it learns of it as a
+    // hang-up. Only a broken or hostile build sends such an id (a damaged save brings the first
+    // fighter instead).
+    ends = Meet(unknownWeapon, ours);
+    EXPECT_FALSE(ends.join.link);
+    EXPECT_EQ(ends.joinError, "refused: the other device chose weapon 99, which this game does not have");
 }
 
 TEST(OnlineHandshake, AnotherBuildIsRefusedOnBothSidesWithBothVersions) {

@@ -8,6 +8,7 @@
 #include "game/core/event_handler.h"
 #include "game/fighters/entity.h"
 #include "game/fighters/hands.h"
+#include "game/fighters/side_loadout.h"
 #include "game/fighters/weapon.h"
 #include "game/projectiles/bullet.h"
 #include "game/projectiles/bullet_paraball.h"
@@ -67,7 +68,8 @@ engine::GameObject& PrefabsFactory::GetEnemy(EntityType type, engine::Vec3 posit
 }
 
 engine::GameObject& PrefabsFactory::GetPlayerRandom(engine::Vec3 position, bool isP1) const {
-    return Spawn(SpawnableData(RandomHero()), true, position, isP1);
+    const std::optional<SideLoadout>& agreed = SideLoadouts::Of(isP1 ? PlayerType::Player1 : PlayerType::Player2);
+    return Spawn(SpawnableData(agreed ? agreed->hero : RandomHero()), true, position, isP1);
 }
 
 engine::GameObject& PrefabsFactory::GetRandomEnemy(engine::Vec3 position) const {

@@ -16,6 +16,9 @@ using ControlCapture = std::function<void(PlayerType side, uint8_t bit)>;
 
 struct ControlRouting {
     static inline ControlCapture Capture;
+    // Online, a pause stops both devices in the same frame: the pause control (and Back, and
+    // focus loss) hands the wish to the duel instead of opening the popup here.
+    static inline std::function<void()> Pause;
 };
 
 // A side's presses of one frame, as its on-screen buttons would act on them.

@@ -8,6 +8,7 @@
 #include "game/fighters/enemy.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/side_controls.h"
+#include "game/fighters/side_loadout.h"
 #include "game/fighters/team_band.h"
 #include "game/persistence/user_data_helper.h"
 
@@ -59,6 +60,10 @@ int Player::MaxHp() const {
 void Player::OnStart() {
     Entity::OnStart();
     if (IsPreview() || !IsGamePlay(Manager::Instance().SceneType())) return;
+    if (const std::optional<SideLoadout>& agreed = SideLoadouts::Of(_playerType)) {
+        SetWeaponID(agreed->weapon);
+        return;
+    }
     if (const auto& weapon = UserDataHelper::UserData().WeaponCurrent()) SetWeaponID(weapon->Id());
 }
 

@@ -49,8 +49,11 @@ void MainGameUI::OnCancel() {
 }
 
 void MainGameUI::PauseGame() {
-    // Online a pause would stop this device's simulation alone and part the two matches.
-    if (ControlRouting::Capture) return;
+    // Online the duel pauses both devices in one frame; alone this one would split the matches.
+    if (ControlRouting::Pause) {
+        ControlRouting::Pause();
+        return;
+    }
     PopupHelper::CreatePausePopup(transform());
     GameManager::IsPause = true;
     SoundManager::PlaySound(SoundID::Button);

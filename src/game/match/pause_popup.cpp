@@ -1,6 +1,7 @@
 #include "game/match/pause_popup.h"
 
 #include "engine/scene/engine.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/transition_manager.h"
@@ -16,6 +17,26 @@ void PausePopup::InitPopup() {
     Popup::InitPopup();
 }
 
+void PausePopup::MakeOnline(bool pausedHere, std::function<void()> askResume) {
+    _online = true;
+    _askResume = pausedHere ? std::move(askResume) : nullptr;
+    for (ScaleEffectUI* button : {_btnRestart, _btnHome})
+        if (button) button->gameObject().SetActive(false);
+    if (engine::Transform* panel = transform().Find("Panel"))
+        if (engine::Transform* close = panel->Find("Close")) close->gameObject().SetActive(false);
+    if (pausedHere) {
+        SetNotice("your opponent waits until you resume");
+        return;
+    }
+    if (_btnResume)
+        if (auto* resume = _btnResume->gameObject().GetComponent<engine::UiButton>()) resume->SetInteractable(false);
+    SetNotice("paused by the opponent");
+}
+
+void PausePopup::OnClickPopupBackground() {
+    if (!_online) Popup::OnClickPopupBackground();
+}
+
 void PausePopup::SetNotice(const std::string& text) {
     if (_txtNotice) _txtNotice->SetText(text);
 }
@@ -27,6 +48,14 @@ void PausePopup::OnPlayAnim() {
 }
 
 void PausePopup::OnResume() {
+    if (!_online) {
+        Resume();
+    } else if (_askResume) {
+        _askResume();
+    }
+}
+
+void PausePopup::Resume() {
     OnClosed = [this] {
         GameManager::IsPause = false;
         engine().time().SetTimeScale(1);
@@ -35,16 +64,20 @@ void PausePopup::OnResume() {
 }
 
 void PausePopup::OnRestart() {
+    if (_online) return;
     engine().time().SetTimeScale(1);
     OnClosed = [] { TransitionManager::LoadGamePlayScene(); };
     PlayClosePopup();
 }
 
 void PausePopup::OnHome() {
+    if (_online) return;
     OnClosed = [] { TransitionManager::LoadMainMenuSnece(); };
     PlayClosePopup();
 }
 
-void PausePopup::OnClose() { PlayClosePopup(); }
+void PausePopup::OnClose() {
+    if (!_online) PlayClosePopup();
+}
 
 }  // namespace game

@@ -16,7 +16,12 @@
 #include "game/fighters/control_capture.h"
 #include "game/fighters/player.h"
 #include "game/fighters/side_controls.h"
+#include "game/match/game_over_popup.h"
+#include "game/match/main_game_ui.h"
+#include "game/match/pause_popup.h"
 #include "game/match/score_helper.h"
+#include "game/online/loadout.h"
+#include "game/ui/popup_helper.h"
 
 namespace game::online {
 namespace {
@@ -49,19 +54,29 @@ uint64_t SimulationHash(uint32_t frame) {
     return hash;
 }
 
-LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& link, PlayerType local)
-    : engine_(engine), link_(link), local_(local), inputs_(DelayForRoundTrip(link.RoundTripMs())), notice_(engine) {}
+LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& link, PlayerType local, Clock now)
+    : engine_(engine),
+      link_(link),
+      now_(std::move(now)),
+      local_(local),
+      inputs_(DelayForRoundTrip(link.RoundTripMs())),
+      notice_(engine),
+      interruption_(engine) {}
 
 LockstepSession::~LockstepSession() {
     if (!installed_) return;
     ControlRouting::Capture = nullptr;
+    ControlRouting::Pause = nullptr;
+    ForgetLoadouts();
     EventHandler::onGameOver.Unsubscribe(this, &LockstepSession::OnGameOver);
 }
 
-void LockstepSession::Install(uint64_t seed) {
+void LockstepSession::Install(uint64_t seed, const Loadout& blue, const Loadout& red) {
     seed_ = seed;
     installed_ = true;
-    lastHeard_ = std::chrono::steady_clock::now();
+    UseLoadouts(blue, red);
+    ControlRouting::Pause = [this] { RequestPause(); };
+    lastHeard_ = now_();
     ControlRouting::Capture = [this](PlayerType side, uint8_t bit) {
         // The other side's buttons on this screen belong to the other device.
         if (side == local_) pending_ = MergeInputs(pending_, bit);
@@ -72,18 +87,22 @@ void LockstepSession::Install(uint64_t seed) {
     engine_.AddStageHook(engine::FrameStage::PostUpdate, [this] { AfterUpdate(); });
 }
 
+double LockstepSession::SecondsSince(std::chrono::steady_clock::time_point then) const {
+    return std::chrono::duration<double>(now_() - then).count();
+}
+
 bool LockstepSession::StepAllowed() {
+    if (end_ != End::None) return AfterEnd();
     Receive(0);
-    if (end_ != End::None) return false;
-    const auto now = std::chrono::steady_clock::now();
+    if (end_ != End::None) return AfterEnd();
     if (matchOver_ || inputs_.CanSimulate()) {
         held_ = false;
         notice_.Update(0);
+        interruption_.Hide();
         return true;
     }
-    if (!held_) heldSince_ = now;
+    if (!held_) heldSince_ = now_();
     held_ = true;
-    notice_.Update(std::chrono::duration<double>(now - heldSince_).count());
     if (peerLeft_) {
         Finish(End::PeerLeft);
         return false;
@@ -92,8 +111,34 @@ bool LockstepSession::StepAllowed() {
     ++report_.waitedFrames;
     Send();
     Receive(2);
-    if (std::chrono::steady_clock::now() - lastHeard_ >= kSilentPeer) Finish(End::PeerLeft);
-    return end_ == End::None && inputs_.CanSimulate();
+    if (end_ != End::None) return false;
+    if (inputs_.CanSimulate()) {
+        notice_.Update(0);
+        interruption_.Hide();
+        return true;
+    }
+    const double silent = SecondsSince(lastHeard_);
+    const double silentLimit = std::chrono::duration<double>(kSilentPeer).count();
+    if (silent >= silentLimit) {
+        Finish(End::PeerLeft);
+    } else if (silent >= kLostNoticeSeconds) {
+        notice_.Update(0);  // the popup says more
+        interruption_.ShowCountdown(silentLimit - silent);
+    } else {
+        notice_.Update(SecondsSince(heldSince_));
+    }
+    return false;
+}
+
+bool LockstepSession::AfterEnd() {
+    if (endHandled_ || SecondsSince(endedAt_) < kEndedMessageSeconds) return true;
+    endHandled_ = true;
+    if (quitWhenEnded_) {
+        engine_.RequestQuit();
+    } else {
+        TransitionManager::LoadMainMenuSnece();
+    }
+    return true;
 }
 
 void LockstepSession::Receive(int waitMs) {
@@ -104,7 +149,7 @@ void LockstepSession::Receive(int waitMs) {
             continue;
         }
         if (event->kind != engine::net::NetEvent::Kind::Received) continue;
-        lastHeard_ = std::chrono::steady_clock::now();
+        lastHeard_ = now_();
         const ReadResult read = ReadPacket(event->data, inputs_.Window());
         if (read.packet) {
             OnPacket(*read.packet);
@@ -133,7 +178,7 @@ void LockstepSession::OnPacket(const Packet& packet) {
 }
 
 void LockstepSession::ReadKeys() {
-    if (matchOver_) return;
+    if (matchOver_ || end_ != End::None) return;
     const SideControls& controls = ControlsOf(local_);
     const engine::Input& input = engine_.input();
     uint8_t bits = 0;
@@ -144,8 +189,9 @@ void LockstepSession::ReadKeys() {
 }
 
 void LockstepSession::BeforeUpdate() {
-    if (matchOver_) return;
+    if (matchOver_ || end_ != End::None) return;
     notice_.Build();
+    interruption_.Build();
     if (openMatch_) {
         // Both devices start the same match from the same random state.
         openMatch_ = false;
@@ -158,15 +204,18 @@ void LockstepSession::BeforeUpdate() {
     ++report_.frames;
     // Blue first on both devices.
     const bool localBlue = IsPlayer1(local_);
-    ApplyControls(PlayerType::Player1, localBlue ? frame.local : frame.remote);
-    ApplyControls(PlayerType::Player2, localBlue ? frame.remote : frame.local);
+    const uint8_t blue = localBlue ? frame.local : frame.remote, red = localBlue ? frame.remote : frame.local;
+    ApplyControls(PlayerType::Player1, blue);
+    ApplyControls(PlayerType::Player2, red);
+    ApplyPause(PlayerType::Player1, blue);
+    ApplyPause(PlayerType::Player2, red);
     if (nudgeAt_ != 0 && inputs_.Simulated() == nudgeAt_)
         if (Player* mine = ControlsOf(local_).player->Get())
             mine->transform().SetPosition(mine->transform().Position() + engine::Vec3{0.01f, 0, 0});
 }
 
 void LockstepSession::AfterUpdate() {
-    if (matchOver_) return;
+    if (matchOver_ || end_ != End::None) return;
     if (!matchOpened_)
         openMatch_ = engine_.ActiveSceneName() == Configs::MenuScene && TransitionManager::Active() &&
                      !TransitionManager::Instance().Covering();
@@ -177,11 +226,45 @@ void LockstepSession::AfterUpdate() {
         CompareHashes();
         inputs_.SetDelay(DelayForRoundTrip(link_.RoundTripMs()));
     }
+    if (pauseAt_ != 0 && frame == pauseAt_) RequestPause();
     report_.delayMin = std::min(report_.delayMin, inputs_.Delay());
     report_.delayMax = std::max(report_.delayMax, inputs_.Delay());
     inputs_.AddLocal(pending_);
     pending_ = 0;
     Send();
+}
+
+void LockstepSession::RequestPause() {
+    if (matchOpened_ && !matchOver_ && end_ == End::None && !pausedBy_) pending_ |= kPause;
+}
+
+void LockstepSession::RequestResume() {
+    if (pausedBy_ == local_ && end_ == End::None) pending_ |= kResume;
+}
+
+void LockstepSession::ApplyPause(PlayerType side, uint8_t bits) {
+    // A pause whose popup went with its scene (a round reloaded while it opened) is over.
+    PausePopup* popup = engine_.FindObjectOfType<PausePopup>();
+    if (pausedBy_ && (!popup || popup->IsClosing())) pausedBy_.reset();
+    if ((bits & kResume) && pausedBy_ == side) {
+        pausedBy_.reset();
+        popup->Resume();
+        engine::log::Info("online: resumed at frame " + std::to_string(inputs_.Simulated()));
+    }
+    if ((bits & kPause) && !pausedBy_) OpenPause(side);
+}
+
+void LockstepSession::OpenPause(PlayerType side) {
+    // Only a match in play pauses; both devices see the same scene, so both decide alike.
+    MainGameUI* ui = engine_.FindObjectOfType<MainGameUI>();
+    if (!ui || GameManager::IsPause || engine_.FindObjectOfType<GameOverPopup>()) return;
+    PausePopup* popup = PopupHelper::CreatePausePopup(ui->transform());
+    if (!popup) return;
+    GameManager::IsPause = true;
+    pausedBy_ = side;
+    popup->MakeOnline(side == local_, [this] { RequestResume(); });
+    engine::log::Info(std::string("online: paused by ") + (IsPlayer1(side) ? "blue" : "red") + " at frame " +
+                      std::to_string(inputs_.Simulated()));
 }
 
 void LockstepSession::Send() {
@@ -213,15 +296,32 @@ void LockstepSession::CompareHashes() {
 void LockstepSession::Finish(End end) {
     if (end_ != End::None) return;
     end_ = end;
-    engine_.RequestQuit();
+    endedAt_ = now_();
+    // The match stops where it stands on this device: no more presses, no more time.
+    ControlRouting::Capture = nullptr;
+    ControlRouting::Pause = nullptr;
+    ForgetLoadouts();
+    GameManager::IsPause = true;
+    engine_.time().SetTimeScale(0);
+    notice_.Update(0);
+    if (end == End::OutOfSync) {
+        interruption_.ShowEnded("OUT OF SYNC", "The two devices no longer play the same match");
+    } else {
+        interruption_.ShowEnded("CONNECTION LOST", peerLeft_ ? "Your opponent left the match"
+                                                             : "Your opponent's connection did not come back");
+    }
+    // A peer that comes back later learns the duel is over.
+    SayGoodbye();
 }
 
 void LockstepSession::OnGameOver() {
-    if (!matchOpened_ || matchOver_) return;
+    if (!matchOpened_ || matchOver_ || end_ != End::None) return;
     // The match is decided on both devices in this frame; what follows (the popup, the menu)
     // is each player's own.
     matchOver_ = true;
     ControlRouting::Capture = nullptr;
+    ControlRouting::Pause = nullptr;
+    ForgetLoadouts();  // a match started afterwards is this device's own
     SayGoodbye();
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 enum Kind : uint8_t { kHello = 1, kStart, kInputs, kSyncHash, kBye };
 constexpr std::array<uint8_t, 4> kMagic{'H', 'H', 'N', 'T'};
-constexpr size_t kHelloFixed = 1 + 4 + 2 + 8 + 1;
+constexpr size_t kHelloFixed = 1 + 4 + 2 + 8 + 2 + 1;
 constexpr size_t kInputsFixed = 1 + 4 + 4 + 1;
 
 class Writer {
@@ -62,6 +62,8 @@ ReadResult ReadHello(std::span<const uint8_t> bytes) {
     Hello hello;
     hello.protocol = in.U16();
     hello.content = in.U64();
+    hello.loadout.hero = in.U8();
+    hello.loadout.weapon = in.U8();
     const size_t length = in.U8();
     if (length > kMaxVersionChars) return Dropped(Drop::BadText);
     if (bytes.size() != kHelloFixed + length) return Dropped(Drop::WrongSize);
@@ -115,6 +117,8 @@ std::vector<uint8_t> WritePacket(const Packet& packet) {
             for (uint8_t c : kMagic) out.U8(c);
             out.U16(p.protocol);
             out.U64(p.content);
+            out.U8(p.loadout.hero);
+            out.U8(p.loadout.weapon);
             const size_t length = std::min(p.version.size(), kMaxVersionChars);
             out.U8(static_cast<uint8_t>(length));
             for (size_t i = 0; i < length; ++i) out.U8(static_cast<uint8_t>(p.version[i]));

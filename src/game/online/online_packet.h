@@ -1,7 +1,9 @@
 // What two devices of an online duel say to each other, and the strict reader of it. A peer is
 // outside input: the reader takes a packet only when its size is exactly right for its kind,
 // its frame numbers lie inside the window the caller allows, its input bits are ones we send
-// and its text is short printable ASCII; anything else is dropped with a reason.
+// and its text is short printable ASCII; anything else is dropped with a reason. The hero and
+// weapon ids of a hello are only carried: the handshake judges them against the catalogue, so
+// it can tell the player why it refused them.
 #pragma once
 
 #include <cstdint>
@@ -13,20 +15,38 @@
 
 namespace game::online {
 
-inline constexpr uint16_t kProtocol = 1;
+inline constexpr uint16_t kProtocol = 2;
 inline constexpr size_t kMaxVersionChars = 32;
 inline constexpr size_t kMaxInputsPerPacket = 32;
 
 // One side's controls in one frame. Press and release of attack in the same frame apply press
-// first unless kReleaseFirst says the held attack was let go before a new press.
-enum InputBit : uint8_t { kJump = 1, kAttackDown = 2, kAttackUp = 4, kReleaseFirst = 8 };
-inline constexpr uint8_t kValidInputBits = kJump | kAttackDown | kAttackUp | kReleaseFirst;
+// first unless kReleaseFirst says the held attack was let go before a new press. kPause and
+// kResume are the sender's pause control: both devices pause and resume in the frame that
+// carries them.
+enum InputBit : uint8_t {
+    kJump = 1,
+    kAttackDown = 2,
+    kAttackUp = 4,
+    kReleaseFirst = 8,
+    kPause = 16,
+    kResume = 32,
+};
+inline constexpr uint8_t kValidInputBits = kJump | kAttackDown | kAttackUp | kReleaseFirst | kPause | kResume;
+
+// The hero and weapon a device has equipped in its own saved progress (EntityType and WeaponID
+// values), so both devices build the same two fighters.
+struct Loadout {
+    uint8_t hero = 0;
+    uint8_t weapon = 1;
+    bool operator==(const Loadout&) const = default;
+};
 
 // Sent by both sides first: a peer of another build or other art is refused.
 struct Hello {
     std::string version;
     uint64_t content = 0;
     uint16_t protocol = kProtocol;
+    Loadout loadout;
     bool operator==(const Hello&) const = default;
 };
 // Host to joiner once the hellos match: the seed both devices play with.

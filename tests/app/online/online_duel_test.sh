@@ -7,6 +7,9 @@
 #                                                through the match: the same match still
 #   online_duel_test.sh GAME pause SEED          the joiner stops for 4 s mid-match and returns:
 #                                                the host waits, and the same match still
+#   online_duel_test.sh GAME focus SEED          the joiner pauses mid-match as if its window lost
+#                                                focus and resumes: both pause and resume at the
+#                                                same frames, and the same match still
 #   online_duel_test.sh GAME kill SEED           the joiner is killed mid-match: the host ends
 #                                                "opponent left" within 25 s
 # Only 127.0.0.1 is used; every process is bounded in time.
@@ -20,7 +23,7 @@ trap 'kill $(jobs -p) 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 failures=0
 
 duel() {
-    local seed=$1 port=$((20000 + ($$ * 13 + seed) % 20000)) joinPort nudge=""
+    local seed=$1 port=$((20000 + ($$ * 13 + seed) % 20000)) joinPort nudge="" pauseAt=""
     joinPort=$port
     mkdir -p "$work/$seed/host" "$work/$seed/join"
     # A relay slows the link where the duel must last long enough to be disturbed mid-match.
@@ -35,11 +38,12 @@ duel() {
         python3 "$here/udp_delay_proxy.py" "$joinPort" "$port" $relay "$seed" 170 &
     fi
     [ "$kind" = desync ] && nudge=600
+    [ "$kind" = focus ] && pauseAt=900
     HH_ONLINE_NUDGE_FRAME=$nudge timeout 180 "$game" --headless --no-draw --autoplay --mode online --seed "$seed" \
         --host "$port" --data-dir "$work/$seed/host" >"$work/$seed/host.out" 2>"$work/$seed/host.err" &
     local host=$!
     [ "$kind" = flood ] && python3 "$here/udp_flood.py" "$port" 10000 8 "$seed" &
-    timeout 180 "$game" --headless --no-draw --autoplay --mode online --join "127.0.0.1:$joinPort" \
+    HH_ONLINE_PAUSE_FRAME=${pauseAt:-} timeout 180 "$game" --headless --no-draw --autoplay --mode online --join "127.0.0.1:$joinPort" \
         --data-dir "$work/$seed/join" >"$work/$seed/join.out" 2>"$work/$seed/join.err" &
     local join=$!
     # The game itself, not the timeout wrapping it.
@@ -81,6 +85,17 @@ duel() {
         echo "seed $seed: exits host $hostExit join $joinExit"
         tail -n 3 "$work/$seed/host.err" "$work/$seed/join.err"
         failures=$((failures + 1))
+    fi
+    if [ "$kind" = focus ]; then
+        for side in host join; do grep -E '^online: (paused|resumed)' "$work/$seed/$side.err" >"$work/$seed/$side.pause"; done
+        echo "seed $seed: $(paste -sd' ' "$work/$seed/host.pause")"
+        if ! grep -q '^online: paused by red at frame' "$work/$seed/host.pause" ||
+            ! grep -q '^online: resumed at frame' "$work/$seed/host.pause" ||
+            ! cmp -s "$work/$seed/host.pause" "$work/$seed/join.pause"; then
+            echo "seed $seed: the two devices did not pause and resume at the same frames"
+            diff "$work/$seed/host.pause" "$work/$seed/join.pause" | head
+            failures=$((failures + 1))
+        fi
     fi
     for side in host join; do grep -E '^(point|game over)' "$work/$seed/$side.out" >"$work/$seed/$side.match"; done
     if ! grep -q '^game over' "$work/$seed/host.match" || ! cmp -s "$work/$seed/host.match" "$work/$seed/join.match"; then
