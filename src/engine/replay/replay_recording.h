@@ -1,6 +1,7 @@
-// What a replay needs to run a stretch of play again: the random stream as it stood at the
-// start, the time settings, and per frame the frame time, the input events the frame applied
-// and the poses of the bodies after it (the reference a re-run is checked against).
+// What a replay needs to run a stretch of play again: the random stream, the time settings,
+// the physics accumulator and the held input as they stood at the start, and per frame the
+// frame time, whether the clock was frozen (the window in the background), the input events the
+// frame applied and the poses of the bodies after it (the reference a re-run is checked against).
 //
 // Recorded from the start of a stretch (a scene load), never from its middle: the world is
 // rebuilt by the same code, then the same random draws and inputs make the same frames.
@@ -27,6 +28,7 @@ std::vector<BodyPose> SampleBodyPoses(const Engine& engine);
 
 struct RecordedFrame {
     float unscaledDelta = 0;
+    bool frozen = false;
     std::vector<Input::Event> events;
     std::vector<BodyPose> poses;
 };
@@ -35,6 +37,8 @@ struct ReplayRecording {
     Random randomAtStart{0};
     float timeScaleAtStart = 1;
     float fixedDeltaAtStart = 0.02f;
+    double physicsAccumulatorAtStart = 0;
+    Input inputAtStart;
     std::vector<RecordedFrame> frames;
 };
 

@@ -9,6 +9,7 @@
 #include "game/fighters/enemy.h"
 #include "game/fighters/player.h"
 #include "game/match/point_notification.h"
+#include "game/match/round_replay.h"
 #include "game/match/score_helper.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void TriggerRestart::CheckWin(Entity& entity) {
     if (_isReset) return;
     _isReset = true;
     CheckScore(entity);
+    RoundReplay::Of(engine()).PointScored();
     engine()
         .tweens()
         .DelayedCall(kRoundEndSeconds,
