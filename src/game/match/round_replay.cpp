@@ -14,6 +14,7 @@
 #include "game/catalogue/sprite_lookup.h"
 #include "game/core/game_manager.h"
 #include "game/match/attract_pilot.h"
+#include "game/match/main_game_ui.h"
 #include "game/match/replay_mode.h"
 #include "game/ui/ui_builder.h"
 
@@ -31,13 +32,13 @@ bool IsPress(const engine::Input::Event& e) {
 engine::GameObject& BuildMark(engine::Engine& engine) {
     engine::GameObject& canvas = ui::MakeCanvas(engine, "ReplayMark", kMarkCanvasOrder);
     engine::Transform& root = canvas.transform();
-    auto& plate = ui::MakeImage(root, "Plate", std::string(kPixelSprite), {{0.5f, 1.0f}, {330, 92}, {0, -250}},
+    auto& plate = ui::MakeImage(root, "Plate", std::string(kPixelSprite), {{0.5f, 1.0f}, {420, 92}, {0, -330}},
                                 ui::kInk.WithAlpha(0.7f));
     plate.SetRaycastTarget(false);
-    auto& dot = ui::MakeImage(plate.transform(), "Dot", "ui/button_round", {{0.0f, 0.5f}, {34, 34}, {50, 0}}, ui::kRed);
+    auto& dot = ui::MakeImage(plate.transform(), "Dot", "ui/button_round", {{0.0f, 0.5f}, {34, 34}, {56, 0}}, ui::kRed);
     dot.SetRaycastTarget(false);
-    ui::MakeText(plate.transform(), "Label", "REPLAY", {{0.5f, 0.5f}, {240, 80}, {22, 0}}, 58).SetRaycastTarget(false);
-    ui::MakeText(root, "Skip", "ANY KEY OR TAP SKIPS", {{0.5f, 1.0f}, {700, 50}, {0, -322}}, 32,
+    ui::MakeText(plate.transform(), "Label", "REPLAY", {{0.5f, 0.5f}, {320, 80}, {24, 0}}, 56).SetRaycastTarget(false);
+    ui::MakeText(root, "Skip", "ANY KEY OR TAP SKIPS", {{0.5f, 1.0f}, {700, 50}, {0, -404}}, 32,
                  engine::TextAlign::MiddleCenter, ui::kWhite.WithAlpha(0.85f))
         .SetRaycastTarget(false);
     return canvas;
@@ -94,6 +95,21 @@ void RoundReplay::StartShow() {
     // Queued during the scoring frame by the game's own producers (autoplay), not by a player:
     // they belong to the next live frame and do not skip the show.
     carried_ = engine_.input().TakeQueued();
+    BeginShow();
+}
+
+bool RoundReplay::ReplayFinalPoint(engine::GameObject& popup) {
+    if (Showing() || tape_.frames.empty()) return false;
+    popupAside_ = popup.Handle();
+    popup.transform().SetParent(nullptr, false);
+    engine_.DontDestroyOnLoad(popup);
+    popup.SetActive(false);
+    carried_.clear();
+    BeginShow();
+    return true;
+}
+
+void RoundReplay::BeginShow() {
     missed_.clear();
     shownFor_ = 0;
     lastMismatch_.reset();
@@ -138,8 +154,14 @@ void RoundReplay::EndShow(bool skipped) {
     pacer_.reset();
     if (engine::GameObject* mark = engine_.Resolve(mark_)) engine_.Destroy(*mark);
     ReplayMode::SetRerunning(false);
-    // The live frames that passed, as they came: the world catches up with the clock.
     std::vector<LiveFrame> missed = std::exchange(missed_, {});
+    if (engine::GameObject* popup = engine_.Resolve(std::exchange(popupAside_, {}))) {
+        if (MainGameUI* ui = engine_.FindObjectOfType<MainGameUI>())
+            popup->transform().SetParent(&ui->transform(), false);
+        popup->SetActive(true);
+        missed.clear();
+    }
+    // The live frames that passed, as they came: the world catches up with the clock.
     for (LiveFrame& frame : missed) {
         for (const engine::Input::Event& e : frame.events) engine_.input().QueueEvent(e);
         engine_.time().SetFrozen(frame.frozen);

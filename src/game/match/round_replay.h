@@ -53,6 +53,11 @@ public:
     void RoundBuilding();
     // The round's point was scored in live play: the show begins once this frame has run.
     void PointScored();
+    // The game-over popup's replay of the final point: the popup waits aside, the point is
+    // shown again, and the arena then plays on from the point behind the popup put back (no
+    // catch-up: the match is over, and the round-end timer finds the popup open and raises
+    // nothing). False when there is no point to show.
+    bool ReplayFinalPoint(engine::GameObject& popup);
 
     bool Showing() const { return static_cast<bool>(runner_); }
     // The first re-run frame whose bodies differed from the recorded ones in the last show.
@@ -72,6 +77,7 @@ private:
     void RunLiveFrame(float unscaledDelta);
     void ShowFrame(float unscaledDelta);
     void StartShow();
+    void BeginShow();
     void EndShow(bool skipped);
 
     engine::Engine& engine_;
@@ -90,6 +96,7 @@ private:
     float shownFor_ = 0;
     bool soundWasOn_ = true;
     engine::ObjectHandle mark_;
+    engine::ObjectHandle popupAside_;  // the game-over popup during its replay
     std::optional<size_t> lastMismatch_;
     bool lastSkipped_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/replay/frame_driver.h"
 #include "engine/services/analytics.h"
+#include "game/match/game_over_popup.h"
 #include "game/match/round_replay.h"
 #include "game/persistence/user_data_helper.h"
 #include "match_fixture.h"
@@ -111,4 +112,46 @@ TEST(InstantReplay, AMatchWithReplaysEndsAsOneWithoutThemAndEveryReplayedBodyMat
         EXPECT_EQ(with.stored, without.stored) << "the replay stores nothing";
         EXPECT_EQ(with.analytics, without.analytics);
     }
+}
+
+TEST(InstantReplay, TheGameOverPopupReplaysTheFinalPointAndComesBackWithNothingPaidTwice) {
+    match_test::MatchFixture fx({1280, 720}, 21);
+    game::Manager::Instance().SetGameMode(game::GameMode::P1);
+    game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = false;
+    game::Manager::Instance().SetIdSceneCurrnet(1);
+    game::ScoreHelper::SetScorePlayer1(2);  // pays 200 coins at the game over
+    game::ScoreHelper::SetScorePlayer2(4);  // the next point ends the match
+    fx.engine.LoadScene("GamePlay");
+    const auto frames = [&fx](int n) {
+        for (int i = 0; i < n; ++i) engine::RunFrame(fx.engine, match_test::kFrame);
+    };
+    const auto popup = [&fx] { return fx.engine.FindObjectOfType<game::GameOverPopup>(); };
+    frames(11);
+    fx.engine.input().QueueKey(Key::W, true);  // blue readies; the computer does the rest
+    frames(2);
+    fx.engine.input().QueueKey(Key::W, false);
+    game::RoundReplay& replay = game::RoundReplay::Of(fx.engine);
+    for (int i = 0; i < 60 * 60 && !popup(); ++i) frames(1);
+    ASSERT_NE(popup(), nullptr) << "the computer should win the point within a minute";
+    frames(60);  // the popup has opened and paid
+    const int coins = game::UserDataHelper::UserData().Coin();
+    ASSERT_EQ(coins, 200);
+    const std::string stored = fx.services.prefs->ToText();
+    const std::vector<std::string> analytics = fx.Events();
+
+    popup()->OnReplay();
+    EXPECT_TRUE(replay.Showing());
+    EXPECT_EQ(popup(), nullptr) << "the popup waits aside while the point is shown";
+    frames(1);
+    EXPECT_NE(fx.engine.FindObject("ReplayMark"), nullptr);
+    for (int i = 0; i < 600 && replay.Showing(); ++i) frames(1);
+    ASSERT_FALSE(replay.Showing());
+    EXPECT_FALSE(replay.LastMismatch().has_value()) << "frame " << *replay.LastMismatch();
+    ASSERT_NE(popup(), nullptr) << "the popup is back";
+    frames(5 * 60);  // past the replayed round's own end timer
+    EXPECT_EQ(fx.engine.FindObjectsOfType<game::GameOverPopup>().size(), 1u) << "no second game over";
+    EXPECT_EQ(game::UserDataHelper::UserData().Coin(), coins);
+    EXPECT_EQ(fx.services.prefs->ToText(), stored);
+    EXPECT_EQ(fx.Events(), analytics);
+    EXPECT_EQ(game::ScoreHelper::ScorePlayer2(), 5);
 }
