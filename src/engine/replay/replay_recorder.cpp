@@ -19,8 +19,8 @@ ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine) {
 ReplayRecorder::~ReplayRecorder() { engine_.input().SetEventTap({}); }
 
 void ReplayRecorder::CaptureFrame() {
-    recording_.frames.push_back({engine_.time().UnscaledDeltaTime(), engine_.time().Frozen(),
-                                 std::exchange(frameEvents_, {}), SampleBodyPoses(engine_)});
+    recording_.frames.push_back({engine_.time().UnscaledDeltaTime(), engine_.time().DeltaTime(),
+                                 engine_.time().Frozen(), std::exchange(frameEvents_, {}), SampleBodyPoses(engine_)});
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // What a replay needs to run a stretch of play again: the random stream, the time settings,
 // the physics accumulator and the held input as they stood at the start, and per frame the
-// frame time, whether the clock was frozen (the window in the background), the input events the
-// frame applied and the poses of the bodies after it (the reference a re-run is checked against).
+// frame time (and the game time it made), whether the clock was frozen (the window in the background), the input events
+// the frame applied and the poses of the bodies after it (the reference a re-run is checked against).
 //
 // Recorded from the start of a stretch (a scene load), never from its middle: the world is
 // rebuilt by the same code, then the same random draws and inputs make the same frames.
@@ -28,6 +28,7 @@ std::vector<BodyPose> SampleBodyPoses(const Engine& engine);
 
 struct RecordedFrame {
     float unscaledDelta = 0;
+    float scaledDelta = 0;  // the game time it moved on (what a slow-motion show paces by)
     bool frozen = false;
     std::vector<Input::Event> events;
     std::vector<BodyPose> poses;

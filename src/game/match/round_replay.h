@@ -38,9 +38,10 @@ namespace game {
 
 class RoundReplay : public engine::Subsystem {
 public:
-    // Recorded seconds shown, and their pace: 1.5 s at 0.6 × takes 2.5 s.
-    static constexpr float kShownSeconds = 1.5f;
-    static constexpr float kSpeed = 0.6f;
+    // Seconds of game time shown, and their pace: 1.25 s at half speed take 2.5 s, the knock
+    // and the fall alike (the fall's own slow motion is not slowed again).
+    static constexpr float kShownSeconds = 1.25f;
+    static constexpr float kSpeed = 0.5f;
     // Real seconds after the point by which a show has ended, whatever its pace.
     static constexpr float kLongestShowSeconds = 2.7f;
 
