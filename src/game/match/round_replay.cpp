@@ -67,6 +67,8 @@ void RoundReplay::RoundBuilding() {
     engine_.GetSubsystem<engine::FrameDriver>().Set([this](float dt) { Drive(dt); });
 }
 
+void RoundReplay::ForgetRound() { recorder_.reset(); }
+
 void RoundReplay::PointScored() {
     if (recorder_ && !ReplayMode::Rerunning()) pointPending_ = true;
 }
@@ -168,6 +170,7 @@ void RoundReplay::EndShow(bool skipped) {
         RunLiveFrame(frame.unscaledDelta);
     }
     SoundManager::Instance().SetSoundEnabled(soundWasOn_);
+    if (std::exchange(pauseWhenLive_, false)) MainGameUI::PauseCurrentMatch(engine_);
 }
 
 }  // namespace game

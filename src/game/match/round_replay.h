@@ -61,6 +61,11 @@ public:
     bool ReplayFinalPoint(engine::GameObject& popup);
 
     bool Showing() const { return static_cast<bool>(runner_); }
+    // The match is paused from outside its frames (the window lost focus): during a show it
+    // pauses once the world is live again; otherwise the round, changed in a way its recording
+    // cannot hold, is not replayed.
+    void PauseWhenLive() { pauseWhenLive_ = true; }
+    void ForgetRound();
     // The first re-run frame whose bodies differed from the recorded ones in the last show.
     std::optional<size_t> LastMismatch() const { return lastMismatch_; }
     // Recorded frames of the last show, and whether a press cut it short.
@@ -100,6 +105,7 @@ private:
     engine::ObjectHandle popupAside_;  // the game-over popup during its replay
     std::optional<size_t> lastMismatch_;
     bool lastSkipped_ = false;
+    bool pauseWhenLive_ = false;
 };
 
 }  // namespace game

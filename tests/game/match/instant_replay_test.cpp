@@ -9,6 +9,8 @@
 #include "engine/replay/frame_driver.h"
 #include "engine/services/analytics.h"
 #include "game/match/game_over_popup.h"
+#include "game/match/main_game_ui.h"
+#include "game/match/pause_popup.h"
 #include "game/match/round_replay.h"
 #include "game/persistence/user_data_helper.h"
 #include "match_fixture.h"
@@ -154,4 +156,61 @@ TEST(InstantReplay, TheGameOverPopupReplaysTheFinalPointAndComesBackWithNothingP
     EXPECT_EQ(fx.services.prefs->ToText(), stored);
     EXPECT_EQ(fx.Events(), analytics);
     EXPECT_EQ(game::ScoreHelper::ScorePlayer2(), 5);
+}
+
+namespace {
+
+// A one-player match opened as the menu opens it, blue readied by its jump key, every frame
+// run through the game loop's driver.
+struct DrivenMatch : match_test::MatchFixture {
+    DrivenMatch() : MatchFixture({1280, 720}, 21) {
+        game::Manager::Instance().SetGameMode(game::GameMode::P1);
+        game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = false;
+        game::Manager::Instance().SetIdSceneCurrnet(1);
+        engine.LoadScene("GamePlay");
+        Run(11);
+        engine.input().QueueKey(Key::W, true);
+        Run(2);
+        engine.input().QueueKey(Key::W, false);
+    }
+    void Run(int n) {
+        for (int i = 0; i < n; ++i) engine::RunFrame(engine, match_test::kFrame);
+    }
+    template <class Pred>
+    bool RunUntil(Pred done, int maxFrames = 60 * 60) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Run(1);
+        return done();
+    }
+    game::RoundReplay& Replay() { return game::RoundReplay::Of(engine); }
+};
+
+}  // namespace
+
+TEST(InstantReplay, LosingFocusDuringAShowPausesTheMatchOnceItIsLiveAgain) {
+    DrivenMatch m;
+    ASSERT_TRUE(m.RunUntil([&] { return m.Replay().Showing(); }));
+    game::MainGameUI::PauseCurrentMatch(m.engine);
+    EXPECT_FALSE(game::GameManager::IsPause) << "the re-run world is left alone";
+    ASSERT_TRUE(m.RunUntil([&] { return !m.Replay().Showing(); }, 600));
+    EXPECT_FALSE(m.Replay().LastMismatch().has_value());
+    EXPECT_TRUE(game::GameManager::IsPause);
+    EXPECT_NE(m.engine.FindObjectOfType<game::PausePopup>(), nullptr);
+}
+
+TEST(InstantReplay, ARoundPausedFromOutsideItsFramesIsNotReplayed) {
+    DrivenMatch m;
+    m.Run(60);
+    game::MainGameUI::PauseCurrentMatch(m.engine);  // the window lost focus
+    m.Run(30);
+    game::PausePopup* pause = m.engine.FindObjectOfType<game::PausePopup>();
+    ASSERT_NE(pause, nullptr);
+    pause->OnResume();
+    const int points = game::ScoreHelper::ScorePlayer1() + game::ScoreHelper::ScorePlayer2();
+    bool showed = false;
+    ASSERT_TRUE(m.RunUntil([&] {
+        showed = showed || m.Replay().Showing();
+        return game::ScoreHelper::ScorePlayer1() + game::ScoreHelper::ScorePlayer2() > points;
+    }));
+    m.Run(4 * 60);
+    EXPECT_FALSE(showed || m.Replay().Showing());
 }
