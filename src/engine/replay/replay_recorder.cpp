@@ -20,7 +20,7 @@ ReplayRecorder::~ReplayRecorder() { engine_.input().SetEventTap({}); }
 
 void ReplayRecorder::CaptureFrame() {
     recording_.frames.push_back({engine_.time().UnscaledDeltaTime(), engine_.time().DeltaTime(),
-                                 engine_.time().Frozen(), std::exchange(frameEvents_, {}), SampleBodyPoses(engine_)});
+                                 engine_.time().Frozen(), std::exchange(frameEvents_, {}), sampler_.Sample(engine_)});
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@ private:
     Engine& engine_;
     ReplayRecording recording_;
     std::vector<Input::Event> frameEvents_;
+    BodySampler sampler_;
 };
 
 }  // namespace engine

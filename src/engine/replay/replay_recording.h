@@ -7,6 +7,7 @@
 // rebuilt by the same code, then the same random draws and inputs make the same frames.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -23,8 +24,21 @@ struct BodyPose {
     bool operator==(const BodyPose&) const = default;
 };
 
+class Rigidbody2D;
+
 // The stepped pose of every active body, in creation order.
 std::vector<BodyPose> SampleBodyPoses(const Engine& engine);
+
+// The same, sampled every frame: the bodies are looked up again only when the engine's
+// objects have changed (a search of every component each frame doubled a match frame).
+class BodySampler {
+public:
+    std::vector<BodyPose> Sample(const Engine& engine);
+
+private:
+    uint64_t version_ = ~uint64_t{0};
+    std::vector<const Rigidbody2D*> bodies_;
+};
 
 struct RecordedFrame {
     float unscaledDelta = 0;

@@ -36,7 +36,7 @@ bool ReplayRunner::Step() {
     for (const Input::Event& e : frame.events) engine_.input().QueueEvent(e);
     engine_.time().SetFrozen(frame.frozen);
     engine_.Frame(frame.unscaledDelta);
-    if (!firstMismatch_ && SampleBodyPoses(engine_) != frame.poses) firstMismatch_ = next_;
+    if (!firstMismatch_ && sampler_.Sample(engine_) != frame.poses) firstMismatch_ = next_;
     ++next_;
     return true;
 }

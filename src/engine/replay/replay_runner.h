@@ -43,6 +43,7 @@ private:
     double accumulatorBefore_;
     bool frozenBefore_;
     Input inputBefore_;
+    BodySampler sampler_;
 };
 
 }  // namespace engine
