@@ -56,6 +56,7 @@ void RoundReplay::RoundBuilding() {
     // Live and replayed, the round's bodies come into a fresh physics world.
     if (!engine_.physics().StartOverIfEmpty()) engine::log::Error("replay: bodies outlive the round's scene");
     if (startingShow_) return;
+    tape_ = {};         // the game-over replay shows this round's point or none
     recorder_.reset();  // the last round's stops listening before this one listens
     recorder_ = std::make_unique<engine::ReplayRecorder>(engine_);
     recordedLoad_ = engine_.SceneLoads();
@@ -80,6 +81,10 @@ void RoundReplay::Drive(float unscaledDelta) {
 
 void RoundReplay::RunLiveFrame(float unscaledDelta) {
     engine_.Frame(unscaledDelta);
+    if (!popupAside_.IsNull()) {
+        SetPopupAsideAndShow();
+        return;
+    }
     if (!recorder_) return;
     if (engine_.SceneLoads() != recordedLoad_) {
         recorder_.reset();  // the round's scene has gone (to the menu, or a restart)
@@ -102,16 +107,24 @@ void RoundReplay::StartShow() {
 
 bool RoundReplay::ReplayFinalPoint(engine::GameObject& popup) {
     if (Showing() || tape_.frames.empty()) return false;
+    // Pressed inside a frame: the world is rebuilt once that frame has run.
     popupAside_ = popup.Handle();
+    return true;
+}
+
+void RoundReplay::SetPopupAsideAndShow() {
+    engine::GameObject* found = engine_.Resolve(popupAside_);
+    if (!found) return;
+    engine::GameObject& popup = *found;
     popup.transform().SetParent(nullptr, false);
     engine_.DontDestroyOnLoad(popup);
     popup.SetActive(false);
     carried_.clear();
     BeginShow();
-    return true;
 }
 
 void RoundReplay::BeginShow() {
+    lastShowFrames_ = tape_.frames.size();
     missed_.clear();
     shownFor_ = 0;
     lastMismatch_.reset();

@@ -69,7 +69,7 @@ public:
     // The first re-run frame whose bodies differed from the recorded ones in the last show.
     std::optional<size_t> LastMismatch() const { return lastMismatch_; }
     // Recorded frames of the last show, and whether a press cut it short.
-    size_t LastShowFrames() const { return tape_.frames.size(); }
+    size_t LastShowFrames() const { return lastShowFrames_; }
     bool LastShowSkipped() const { return lastSkipped_; }
 
 private:
@@ -83,6 +83,7 @@ private:
     void RunLiveFrame(float unscaledDelta);
     void ShowFrame(float unscaledDelta);
     void StartShow();
+    void SetPopupAsideAndShow();
     void BeginShow();
     void EndShow(bool skipped);
 
@@ -102,9 +103,10 @@ private:
     float shownFor_ = 0;
     bool soundWasOn_ = true;
     engine::ObjectHandle mark_;
-    engine::ObjectHandle popupAside_;  // the game-over popup during its replay
+    engine::ObjectHandle popupAside_;  // the game-over popup asking for, or during, its replay
     std::optional<size_t> lastMismatch_;
     bool lastSkipped_ = false;
+    size_t lastShowFrames_ = 0;
     bool pauseWhenLive_ = false;
 };
 

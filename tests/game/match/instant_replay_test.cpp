@@ -121,6 +121,7 @@ TEST(InstantReplay, TheGameOverPopupReplaysTheFinalPointAndComesBackWithNothingP
     game::Manager::Instance().SetGameMode(game::GameMode::P1);
     game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = false;
     game::Manager::Instance().SetIdSceneCurrnet(1);
+    game::GameManager::CountShowRate = 5;   // no rating prompt over the popup
     game::ScoreHelper::SetScorePlayer1(2);  // pays 200 coins at the game over
     game::ScoreHelper::SetScorePlayer2(4);  // the next point ends the match
     fx.engine.LoadScene("GamePlay");
@@ -141,10 +142,16 @@ TEST(InstantReplay, TheGameOverPopupReplaysTheFinalPointAndComesBackWithNothingP
     const std::string stored = fx.services.prefs->ToText();
     const std::vector<std::string> analytics = fx.Events();
 
-    popup()->OnReplay();
+    // Its REPLAY control, tapped: the press lands inside a frame, the show begins after it.
+    engine::GameObject* control = fx.engine.FindObject("Replay");
+    ASSERT_NE(control, nullptr);
+    const engine::Vec2 at = ui_scenario::CentreOf(*control);
+    fx.engine.input().QueuePointer(1, at, true);
+    frames(1);
+    fx.engine.input().QueuePointer(1, at, false);
+    frames(1);
     EXPECT_TRUE(replay.Showing());
     EXPECT_EQ(popup(), nullptr) << "the popup waits aside while the point is shown";
-    frames(1);
     EXPECT_NE(fx.engine.FindObject("ReplayMark"), nullptr);
     for (int i = 0; i < 600 && replay.Showing(); ++i) frames(1);
     ASSERT_FALSE(replay.Showing());
