@@ -22,6 +22,7 @@
 #include "game/fighters/player.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/pause_popup.h"
+#include "game/match/replay_mode.h"
 #include "game/match/score_helper.h"
 #include "game/persistence/game_prefs.h"
 #include "game/persistence/user_data_helper.h"
@@ -142,6 +143,8 @@ game::Entity* Autoplay::RedFighter() const {
 }
 
 void Autoplay::Tick() {
+    // A replay re-runs frames whose presses are in its recording already.
+    if (game::ReplayMode::Rerunning()) return;
     FlushPresses();
     const float realDt = engine_.time().UnscaledDeltaTime();
     cooldown_ = std::max(0.0f, cooldown_ - realDt);

@@ -42,6 +42,23 @@ bool Input::AnyPressedThisFrame() const {
     return false;
 }
 
+Input Input::HeldState() const {
+    Input state = *this;
+    state.queue_.clear();
+    state.applying_.clear();
+    state.tap_ = {};
+    return state;
+}
+
+void Input::SetHeldState(const Input& state) {
+    std::vector<Event> queue = std::move(queue_);
+    EventTap tap = std::move(tap_);
+    *this = state;
+    queue_ = std::move(queue);
+    applying_.clear();
+    tap_ = std::move(tap);
+}
+
 const PointerState* Input::Pointer(int id) const {
     for (const auto& p : pointers_)
         if (p.id == id) return &p;

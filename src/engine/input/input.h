@@ -152,6 +152,12 @@ public:
     // Called with every event as BeginFrame applies it, in order; an empty function removes it.
     using EventTap = std::function<void(const Event&)>;
     void SetEventTap(EventTap tap) { tap_ = std::move(tap); }
+    // Takes the queued events out, unapplied (a replay keeps the live ones for later).
+    std::vector<Event> TakeQueued() { return std::exchange(queue_, {}); }
+    // What is held (keys, pointers, pads, capture), without the queue or the tap: a replay
+    // starts from the state its recording started in and gives the live one back after.
+    Input HeldState() const;
+    void SetHeldState(const Input& state);
 
     // Applies the queued events; called by the frame loop at the start of each frame.
     void BeginFrame();

@@ -64,18 +64,27 @@ private:
     PhysicsWorld& world_;
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      listener_(std::make_unique<Listener>(*this)) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), listener_(std::make_unique<Listener>(*this)) {
+    MakeWorld({0.0f, -9.81f});
+    events_.reserve(128);
+    dispatching_.reserve(128);
+    stays_.reserve(256);
+}
+
+void PhysicsWorld::MakeWorld(Vec2 gravity) {
+    world_.reset();
+    world_ = std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y));
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(listener_.get());
     world_->SetDestructionListener(listener_.get());
     b2BodyDef groundDef;
     ground_ = world_->CreateBody(&groundDef);
-    events_.reserve(128);
-    dispatching_.reserve(128);
-    stays_.reserve(256);
+}
+
+bool PhysicsWorld::StartOverIfEmpty() {
+    if (world_->GetBodyCount() > 1) return false;  // the ground anchor is always there
+    MakeWorld(Gravity());
+    return true;
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -82,6 +82,10 @@ public:
     int VelocityIterations() const { return velocityIterations_; }
     int PositionIterations() const { return positionIterations_; }
     void SetIterations(int velocityIterations, int positionIterations);
+    // With no body left, starts Box2D's world afresh and returns true (else does nothing).
+    // Box2D hands out broad-phase ids from what earlier bodies freed, and the ids order the
+    // contacts, so a scene built twice steps alike only from a fresh world (a replay).
+    bool StartOverIfEmpty();
 
     // Stops (or, with ignore = false, restores) contacts between the two colliders. A contact
     // they have now ends at the next step. Forgotten when either collider is destroyed.
@@ -129,6 +133,7 @@ public:
     Engine& engine() const { return engine_; }
 
 private:
+    void MakeWorld(Vec2 gravity);
     friend class Rigidbody2D;
     friend class Collider2D;
     friend class HingeJoint2D;

@@ -7,6 +7,7 @@
 #include "engine/render/png_writer.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sprite_library.h"
+#include "engine/replay/frame_driver.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
@@ -89,7 +90,9 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
             result.seconds += real;
         } else {
             engine.time().SetFrozen(frozen);
-            engine.Frame(step);
+            // A lockstep match steps its engine itself: a driver's extra frames would part the devices.
+            if (options.stepAllowed) engine.Frame(step);
+            else RunFrame(engine, step);
             if (!frozen) ++result.simulatedFrames;
             result.seconds += (fixed > 0 && !frozen) ? fixed : real;
         }

@@ -11,15 +11,15 @@ ReplayPacer::ReplayPacer(const ReplayRecording& recording, float shownSeconds, f
     : recording_(recording), speed_(std::max(speed, kMinSpeed)) {
     firstShown_ = recording.frames.size();
     while (firstShown_ > 0 && shownRecordedSeconds_ + kSlack < shownSeconds)
-        shownRecordedSeconds_ += recording.frames[--firstShown_].unscaledDelta;
+        shownRecordedSeconds_ += recording.frames[--firstShown_].scaledDelta;
 }
 
 size_t ReplayPacer::FramesDue(float realDelta) {
     const size_t start = handedOut_;
     handedOut_ = std::max(handedOut_, firstShown_);
     budget_ += static_cast<double>(std::max(realDelta, 0.0f)) * speed_;
-    while (!Done() && budget_ + kSlack >= recording_.frames[handedOut_].unscaledDelta)
-        budget_ -= recording_.frames[handedOut_++].unscaledDelta;
+    while (!Done() && budget_ + kSlack >= recording_.frames[handedOut_].scaledDelta)
+        budget_ -= recording_.frames[handedOut_++].scaledDelta;
     return handedOut_ - start;
 }
 

@@ -2,8 +2,9 @@
 //
 // Every recorded frame must run, in order, since each depends on the one before; the frames
 // before the shown stretch are due at once (nobody watches them), the shown ones at `speed`
-// times their recorded pace. The presenter asks each of its own frames how many recorded
-// frames to run (ReplayRunner::Step() that many times), so slowing the show never changes a
+// times the game time they made, so a stretch the game already slowed down (a fall in slow
+// motion) is not slowed twice, and a paused or frozen frame takes no time to show. The presenter asks each of its own
+// frames how many recorded frames to run (ReplayRunner::Step() that many times), so slowing the show never changes a
 // simulated frame.
 #pragma once
 
@@ -19,7 +20,7 @@ public:
     ReplayPacer(const ReplayRecording& recording, float shownSeconds, float speed);
 
     // The first frame of the shown stretch: the latest one from which at least `shownSeconds`
-    // of recorded frame time remain (the first frame when the recording is shorter).
+    // of recorded game time remain (the first frame when the recording is shorter).
     size_t FirstShownFrame() const { return firstShown_; }
     // Real seconds the shown stretch takes at this speed.
     float RealSecondsToShow() const { return static_cast<float>(shownRecordedSeconds_ / speed_); }

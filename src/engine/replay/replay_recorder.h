@@ -1,7 +1,8 @@
 // Records a stretch of play as it happens, for a replay to run it again.
 //
-// Construct it between frames, right after the stretch's scene is built: it copies the random
-// stream and the time settings and starts listening to the input. Call CaptureFrame() after
+// Construct it between frames, when the stretch's scene is about to be built or right after:
+// it copies the random stream, the time settings, the physics accumulator and the held input,
+// and starts listening to the input. Call CaptureFrame() after
 // every Engine::Frame(). Listening stops when the recorder is destroyed. The engine's input has
 // one listener: one recorder per engine at a time.
 #pragma once
@@ -28,6 +29,7 @@ private:
     Engine& engine_;
     ReplayRecording recording_;
     std::vector<Input::Event> frameEvents_;
+    BodySampler sampler_;
 };
 
 }  // namespace engine

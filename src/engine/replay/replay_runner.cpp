@@ -10,24 +10,33 @@ ReplayRunner::ReplayRunner(Engine& engine, const ReplayRecording& recording)
       recording_(recording),
       randomBefore_(*engine.services().random),
       timeScaleBefore_(engine.time().TimeScale()),
-      fixedDeltaBefore_(engine.time().FixedDeltaTime()) {
+      fixedDeltaBefore_(engine.time().FixedDeltaTime()),
+      accumulatorBefore_(engine.PhysicsAccumulator()),
+      frozenBefore_(engine.time().Frozen()),
+      inputBefore_(engine.input().HeldState()) {
     *engine.services().random = recording.randomAtStart;
     engine.time().SetTimeScale(recording.timeScaleAtStart);
     engine.time().SetFixedDeltaTime(recording.fixedDeltaAtStart);
+    engine.SetPhysicsAccumulator(recording.physicsAccumulatorAtStart);
+    engine.input().SetHeldState(recording.inputAtStart);
 }
 
 ReplayRunner::~ReplayRunner() {
     *engine_.services().random = randomBefore_;
     engine_.time().SetTimeScale(timeScaleBefore_);
     engine_.time().SetFixedDeltaTime(fixedDeltaBefore_);
+    engine_.time().SetFrozen(frozenBefore_);
+    engine_.SetPhysicsAccumulator(accumulatorBefore_);
+    engine_.input().SetHeldState(inputBefore_);
 }
 
 bool ReplayRunner::Step() {
     if (Done()) return false;
     const RecordedFrame& frame = recording_.frames[next_];
     for (const Input::Event& e : frame.events) engine_.input().QueueEvent(e);
+    engine_.time().SetFrozen(frame.frozen);
     engine_.Frame(frame.unscaledDelta);
-    if (!firstMismatch_ && SampleBodyPoses(engine_) != frame.poses) firstMismatch_ = next_;
+    if (!firstMismatch_ && sampler_.Sample(engine_) != frame.poses) firstMismatch_ = next_;
     ++next_;
     return true;
 }

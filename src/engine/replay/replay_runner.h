@@ -1,13 +1,14 @@
 // Runs a recorded stretch of play again in an engine whose world was rebuilt by the same code
 // as the recorded one, frame by frame, and checks every frame's bodies against the recording.
 //
-// The runner puts back the random stream and the time settings of the start, then each Step()
-// queues one recorded frame's events and runs that frame with its recorded frame time. A
+// The runner puts back the random stream, the time settings, the physics accumulator and the
+// held input of the start, then each Step() queues one recorded frame's events and runs that
+// frame with its recorded frame time and clock freeze. A
 // presenter shows the re-run at any speed by calling Step() less often than once per frame:
 // the simulated frames stay the recorded ones, so slowing the replay cannot change it.
 //
-// When the runner goes, the engine gets back the random stream and time settings it had before,
-// so a replay shown between rounds leaves the draws and the pace of the next round alone.
+// When the runner goes, the engine gets back what it had before (random stream, time settings,
+// accumulator, held input), so a replay shown between rounds leaves the next round alone.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +40,10 @@ private:
     Random randomBefore_;
     float timeScaleBefore_;
     float fixedDeltaBefore_;
+    double accumulatorBefore_;
+    bool frozenBefore_;
+    Input inputBefore_;
+    BodySampler sampler_;
 };
 
 }  // namespace engine

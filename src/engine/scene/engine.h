@@ -129,6 +129,10 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     bool InFrame() const { return inFrame_; }
+    // Scaled time not yet stepped by physics. It carries across scene loads, so a re-run of a
+    // stretch that began at a load starts from the value the stretch started with.
+    double PhysicsAccumulator() const { return physicsAccumulator_; }
+    void SetPhysicsAccumulator(double seconds) { physicsAccumulator_ = seconds; }
 
     template <class T>
     T& GetSubsystem();

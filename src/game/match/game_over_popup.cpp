@@ -9,6 +9,7 @@
 #include "game/core/manager.h"
 #include "game/core/saturating.h"
 #include "game/core/transition_manager.h"
+#include "game/match/round_replay.h"
 #include "game/match/score_helper.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/ui/rating_offer.h"
@@ -87,5 +88,11 @@ void GameOverPopup::OnHome() {
     };
     PlayClosePopup();
 }
+
+}  // namespace game
+
+namespace game {
+
+void GameOverPopup::OnReplay() { RoundReplay::Of(engine()).ReplayFinalPoint(gameObject()); }
 
 }  // namespace game

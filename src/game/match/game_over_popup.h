@@ -38,6 +38,8 @@ public:
     void OnRestart();
     void OnNextCarrer();
     void OnHome();
+    // Shows the final point again, then the popup comes back as it was.
+    void OnReplay();
     // Back leads home: the match is over, there is nothing to go back to.
     void OnBack() override { OnHome(); }
 

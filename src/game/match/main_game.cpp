@@ -12,6 +12,7 @@
 #include "game/match/background.h"
 #include "game/match/map_manager.h"
 #include "game/match/obstacle_manager.h"
+#include "game/match/replay_mode.h"
 #include "game/persistence/user_data_helper.h"
 #include "game/shop/competitor_config.h"
 
@@ -49,8 +50,9 @@ void MainGame::Start() {
     SpawnObstacle();
     static constexpr const char* kMaps[] = {"MapEazy", "MapNomal", "MapHard"};
     static constexpr const char* kObstacles[] = {"None", "Elevator", "Ball"};
-    engine::log::Info(std::string("Round: ") + kMaps[static_cast<int>(MapManager::MapType())] + ", obstacle " +
-                      kObstacles[static_cast<int>(ObstacleManager::ObstacleType())]);
+    if (!ReplayMode::Rerunning())
+        engine::log::Info(std::string("Round: ") + kMaps[static_cast<int>(MapManager::MapType())] + ", obstacle " +
+                          kObstacles[static_cast<int>(ObstacleManager::ObstacleType())]);
     EventHandler::StartCamera();
 }
 

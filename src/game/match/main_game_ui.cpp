@@ -11,6 +11,7 @@
 #include "game/match/attract_pilot.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/pause_popup.h"
+#include "game/match/round_replay.h"
 #include "game/ui/popup_helper.h"
 
 namespace game {
@@ -71,6 +72,14 @@ void MainGameUI::OnApplicationPause() {
 }
 
 void MainGameUI::PauseCurrentMatch(engine::Engine& engine) {
+    // Between frames and outside any recording: a replay on screen pauses the match once it is
+    // live again, and a round paused so cannot be replayed.
+    RoundReplay& replay = RoundReplay::Of(engine);
+    if (replay.Showing()) {
+        replay.PauseWhenLive();
+        return;
+    }
+    replay.ForgetRound();
     if (MainGameUI* ui = engine.FindObjectOfType<MainGameUI>()) ui->OnApplicationPause();
 }
 

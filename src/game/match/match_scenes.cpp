@@ -22,6 +22,7 @@
 #include "game/match/left_right_wall.h"
 #include "game/match/main_game.h"
 #include "game/match/match_interface.h"
+#include "game/match/round_replay.h"
 #include "game/match/solid_block.h"
 #include "game/match/trigger_restart.h"
 
@@ -159,6 +160,8 @@ void BuildRestartFloor(engine::Engine& engine) {
 }  // namespace
 
 void BuildGamePlayScene(engine::Engine& engine, int map) {
+    // Before anything is built: a replay rebuilds the round from the state it starts in here.
+    RoundReplay::Of(engine).RoundBuilding();
     // A round is replayed on the scene being played, however it was opened (the menu, a
     // restart, or straight from the command line).
     Manager::Instance().SetIdSceneCurrnet(map);

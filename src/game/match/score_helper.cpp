@@ -6,18 +6,19 @@
 #include "game/core/event_handler.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/player.h"
+#include "game/match/replay_mode.h"
 
 namespace game {
 
 void ScoreHelper::SetScorePlayer1(int score) {
-    if (score == _scorePlayer1) return;
+    if (score == _scorePlayer1 || ReplayMode::Rerunning()) return;
     _scorePlayer1 = score;
     SoundManager::PlaySound(SoundID::Point);
     EventHandler::ChangeScore(PlayerType::Player1, score);
 }
 
 void ScoreHelper::SetScorePlayer2(int score) {
-    if (score == _scorePlayer2) return;
+    if (score == _scorePlayer2 || ReplayMode::Rerunning()) return;
     _scorePlayer2 = score;
     SoundManager::PlaySound(SoundID::Point);
     EventHandler::ChangeScore(PlayerType::Player2, score);

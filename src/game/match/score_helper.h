@@ -14,7 +14,7 @@ public:
     static int ScorePlayer1() { return _scorePlayer1; }
     static int ScorePlayer2() { return _scorePlayer2; }
     // Writing a new value plays the point sound and raises onChangeScore; writing the
-    // current value does nothing.
+    // current value does nothing, and so does any write while a replay re-runs the point.
     static void SetScorePlayer1(int score);
     static void SetScorePlayer2(int score);
 

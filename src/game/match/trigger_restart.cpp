@@ -8,7 +8,9 @@
 #include "game/core/event_handler.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/player.h"
+#include "game/match/game_over_popup.h"
 #include "game/match/point_notification.h"
+#include "game/match/round_replay.h"
 #include "game/match/score_helper.h"
 
 namespace game {
@@ -32,12 +34,14 @@ void TriggerRestart::CheckWin(Entity& entity) {
     if (_isReset) return;
     _isReset = true;
     CheckScore(entity);
+    RoundReplay::Of(engine()).PointScored();
     engine()
         .tweens()
         .DelayedCall(kRoundEndSeconds,
-                     [] {
-                         if (ScoreHelper::IsWin()) EventHandler::GameOver();
-                         else Configs::LoadSceneGamePlay();
+                     [this] {
+                         // After the game-over popup's replay the popup is open already.
+                         if (!ScoreHelper::IsWin()) Configs::LoadSceneGamePlay();
+                         else if (!engine().FindObjectOfType<GameOverPopup>(true)) EventHandler::GameOver();
                      })
         .SetLink(Handle());
 }

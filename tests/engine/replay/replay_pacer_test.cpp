@@ -7,7 +7,7 @@ namespace {
 engine::ReplayRecording Frames(int count, float delta = 1.0f / 60.0f) {
     engine::ReplayRecording r;
     r.frames.resize(count);
-    for (auto& f : r.frames) f.unscaledDelta = delta;
+    for (auto& f : r.frames) f.unscaledDelta = f.scaledDelta = delta;
     return r;
 }
 
@@ -48,6 +48,20 @@ TEST(ReplayPacer, CatchesUpAtOnceThenShowsTheLastSecondsSlowly) {
         EXPECT_EQ(run, recording.frames.size()) << "every recorded frame runs, none twice";
         EXPECT_NEAR(pacer.RealSecondsToShow(), c.presentationFrames / 60.0f, 1.0f / 60.0f);
     }
+}
+
+TEST(ReplayPacer, PacesByTheGameTimeAFrameMade) {
+    // 190 frames at full speed, then 100 frames of slow motion (0.3 ×) that made 0.5 s of game
+    // time, then 10 paused frames that made none.
+    engine::ReplayRecording r = Frames(300);
+    for (int i = 190; i < 290; ++i) r.frames[i].scaledDelta = 0.3f / 60.0f;
+    for (int i = 290; i < 300; ++i) r.frames[i].scaledDelta = 0;
+    engine::ReplayPacer pacer(r, 1.0f, 0.5f);
+    EXPECT_EQ(pacer.FirstShownFrame(), 160u);  // 30 full frames + the 100 slow ones make 1 s
+    EXPECT_NEAR(pacer.RealSecondsToShow(), 2.0f, 1e-3f);
+    size_t run = pacer.FramesDue(0);
+    EXPECT_NEAR(PresentationFramesToFinish(pacer, run), 120, 1);
+    EXPECT_EQ(run, r.frames.size());
 }
 
 TEST(ReplayPacer, AnEmptyRecordingIsDoneAtOnce) {
