@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/render_device.h"
+#include "engine/render/sdl_copy_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -51,6 +52,10 @@ public:
     bool VSync() const { return vsync_; }
     bool IsSoftware() const { return software_; }
     int LiveTextureCount() const { return static_cast<int>(textures_.size()); }
+    // The software renderer keeps ready-made copies of draws it repeats (see SdlCopyCache);
+    // switched off, every draw goes straight through SDL, to compare against.
+    void SetCopyCacheEnabled(bool enabled);
+    int CachedCopyCount() const { return copies_ ? copies_->CopyCount() : 0; }
 
 private:
     struct Texture {
@@ -60,7 +65,7 @@ private:
     };
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* MakeTexture(const Image& image, int& width, int& height);
-    bool DrawRectQuad(const Texture* texture, const Vertex* v, const int* indices);
+    bool DrawRectQuad(TextureHandle handle, const Texture* texture, const Vertex* v, const int* indices);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned only by the headless device
@@ -70,6 +75,7 @@ private:
     std::unordered_map<uint32_t, Texture> textures_;
     uint32_t nextTexture_ = 1;
     std::vector<SDL_Vertex> scratch_;
+    std::unique_ptr<SdlCopyCache> copies_;  // software renderers only: a GPU modulates and scales for free
 };
 
 }  // namespace engine
