@@ -157,7 +157,7 @@ double Percentile(std::vector<double> v, double q) {
 // drawing is a fill of a surface of the output's size, timed in the same frames.
 void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutput, bool copyCache = true) {
     Game g(draw, 5, output);
-    if (g.device) g.device->SetCopyCacheEnabled(copyCache);
+    if (g.device) g.device->SetDirectDrawing(!copyCache);
     g.Autoplay(app::AutoplayMode::P1);
     g.RunUntilPlaying();
     std::vector<double> frames, physics, routing, logic, drawing, uiDrawing, bareSteps, fills;

@@ -39,14 +39,16 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     scratch_.reserve(1024);
-    SetCopyCacheEnabled(true);
+    SetDirectDrawing(false);
 }
 
-void SdlRenderDevice::SetCopyCacheEnabled(bool enabled) {
-    if (enabled && software_) {
+void SdlRenderDevice::SetDirectDrawing(bool direct) {
+    if (!direct && software_) {
         if (!copies_) copies_ = std::make_unique<SdlCopyCache>(renderer_);
+        if (!turned_) turned_ = std::make_unique<SdlTurnedQuads>(renderer_);
     } else {
         copies_.reset();
+        turned_.reset();
     }
 }
 
@@ -77,7 +79,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(int width, int heig
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    copies_.reset();  // its textures belong to the renderer
+    // Their textures belong to the renderer.
+    copies_.reset();
+    turned_.reset();
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -106,7 +110,10 @@ SDL_Texture* SdlRenderDevice::MakeTexture(const Image& image, int& width, int& h
     const bool empty = image.Empty() || image.rgba.size() < size_t(image.width) * image.height * 4;
     width = empty ? 1 : image.width;
     height = empty ? 1 : image.height;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, kRgbaFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    // In software a streaming texture is the same surface as a static one, and it lets
+    // SdlTurnedQuads read its texels.
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer_, kRgbaFormat, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         log::Error(std::string("SDL_CreateTexture: ") + SDL_GetError());
         return nullptr;
@@ -296,7 +303,11 @@ void SdlRenderDevice::DrawTriangles(TextureHandle texture, const Vertex* vertice
     // Upright quads (most sprites, every interface rectangle) are copied as rectangles: exact
     // to the texel and several times faster in software, whose triangle path drops the last
     // texel row and column.
-    if (vertexCount == 4 && indexCount == 6 && indices && DrawRectQuad(texture, known, vertices, indices)) return;
+    if (vertexCount == 4 && indexCount == 6 && indices) {
+        if (DrawRectQuad(texture, known, vertices, indices)) return;
+        if (turned_ && known && turned_->Draw(native, known->width, known->height, vertices, indices, OutputSize()))
+            return;
+    }
     scratch_.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];

@@ -9,6 +9,7 @@
 
 #include "engine/render/render_device.h"
 #include "engine/render/sdl_copy_cache.h"
+#include "engine/render/sdl_turned_quads.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -52,9 +53,10 @@ public:
     bool VSync() const { return vsync_; }
     bool IsSoftware() const { return software_; }
     int LiveTextureCount() const { return static_cast<int>(textures_.size()); }
-    // The software renderer keeps ready-made copies of draws it repeats (see SdlCopyCache);
-    // switched off, every draw goes straight through SDL, to compare against.
-    void SetCopyCacheEnabled(bool enabled);
+    // The software renderer keeps ready-made copies of draws it repeats (SdlCopyCache) and
+    // samples turned sprites itself (SdlTurnedQuads); direct drawing sends every draw straight
+    // through SDL instead, to compare against.
+    void SetDirectDrawing(bool direct);
     int CachedCopyCount() const { return copies_ ? copies_->CopyCount() : 0; }
 
 private:
@@ -75,7 +77,9 @@ private:
     std::unordered_map<uint32_t, Texture> textures_;
     uint32_t nextTexture_ = 1;
     std::vector<SDL_Vertex> scratch_;
-    std::unique_ptr<SdlCopyCache> copies_;  // software renderers only: a GPU modulates and scales for free
+    // Software renderers only: a GPU modulates, scales and turns for free.
+    std::unique_ptr<SdlCopyCache> copies_;
+    std::unique_ptr<SdlTurnedQuads> turned_;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
-// The software renderer's ready-made copies must draw what a direct draw draws: the same
-// frames go to a device that keeps copies and to one that draws everything straight through
-// SDL, and the pictures are compared, also after a tint changes or a texture's texels do.
+// The software renderer's shortcuts (ready-made copies, turned sprites sampled by the device)
+// must draw what a direct draw draws: the same frames go to a device that takes them and to
+// one that draws everything straight through SDL, and the pictures are compared, also after a
+// tint changes or a texture's texels do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -48,18 +50,34 @@ void DrawQuad(engine::RenderDevice& device, engine::TextureHandle texture, const
 struct Pair {
     std::unique_ptr<engine::SdlRenderDevice> cached = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
     std::unique_ptr<engine::SdlRenderDevice> direct = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
-    Pair() { direct->SetCopyCacheEnabled(false); }
+    Pair() { direct->SetDirectDrawing(true); }
 
-    // The largest difference of any channel of any pixel, in 1/255 steps.
-    int Difference() {
+    struct Differences {
+        int worst = 0;            // of any channel of any pixel, in 1/255 steps
+        double mean = 0;          // over every channel of every pixel
+        double shareOverTen = 0;  // of the pixels, those with a channel off by more than 10 steps
+    };
+    Differences Compare() {
         engine::Image a, b;
         EXPECT_TRUE(cached->ReadPixels(a));
         EXPECT_TRUE(direct->ReadPixels(b));
-        int worst = 0;
-        for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
-            worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
-        return worst;
+        Differences d;
+        long long sum = 0, over = 0;
+        for (size_t p = 0; p + 3 < a.rgba.size() && p + 3 < b.rgba.size(); p += 4) {
+            int pixelWorst = 0;
+            for (size_t i = p; i < p + 4; ++i) {
+                const int diff = std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+                sum += diff;
+                pixelWorst = std::max(pixelWorst, diff);
+            }
+            d.worst = std::max(d.worst, pixelWorst);
+            over += pixelWorst > 10;
+        }
+        d.mean = a.rgba.empty() ? 0 : double(sum) / double(a.rgba.size());
+        d.shareOverTen = a.rgba.empty() ? 0 : double(over) * 4 / double(a.rgba.size());
+        return d;
     }
+    int Difference() { return Compare().worst; }
 };
 
 // Blending a copy rounds once where SDL's modulate-and-blend rounds twice: a step or two.
@@ -116,6 +134,44 @@ TEST(SdlCopyCache, RepeatedDrawsMatchDirectDrawingThroughTintAndTexelChanges) {
     }
     for (int i = 0; i < 2; ++i) devices[i]->Clear({0, 0, 0, 1});
     EXPECT_EQ(pair.cached->CachedCopyCount(), 1) << "only the sky was drawn in the last frame";
+}
+
+// Turned, scaled, mirrored and faded sprites: the device samples the nearest texel as SDL's
+// triangle filler does, so only a texel picked on the other side of a boundary or an edge pixel
+// counted in or out differs (SDL leaves out part of the last texel row and column, so about
+// half the outline). A sprite misplaced, turned the wrong way or wrongly tinted differs over
+// its whole area, a tenth of the picture or more.
+TEST(SdlTurnedQuads, TurnedSpritesMatchSdlsTriangleFiller) {
+    Pair pair;
+    engine::SdlRenderDevice* devices[2] = {pair.cached.get(), pair.direct.get()};
+    engine::TextureHandle art[2];
+    for (int i = 0; i < 2; ++i) art[i] = devices[i]->CreateTexture(Ramp(30, 40, true, 5));
+    struct Turned {
+        float degrees, scaleX, scaleY;
+        engine::Color tint;
+    } cases[] = {{30, 1.3f, 1.3f, engine::Color::White()},
+                 {-75, -1.1f, 1.1f, {1, 1, 1, 0.6f}},
+                 {200, 0.8f, -1.2f, {0.4f, 0.9f, 0.5f, 1}},
+                 {12, 1.0f, 1.0f, {1, 0.3f, 0.3f, 0.8f}}};
+    for (int i = 0; i < 2; ++i) devices[i]->Clear({0.2f, 0.2f, 0.3f, 1});
+    int n = 0;
+    for (const Turned& t : cases) {
+        const float c = std::cos(t.degrees * 3.14159265f / 180), s = std::sin(t.degrees * 3.14159265f / 180);
+        const engine::Vec2 centre{25.0f + 36.0f * float(n++), 45.0f};
+        // Corners bottom-left, top-left, top-right, bottom-right, as a sprite gives them.
+        const engine::Vec2 local[4] = {{-15, 20}, {-15, -20}, {15, -20}, {15, 20}};
+        static constexpr engine::Vec2 kUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        engine::Vertex v[4];
+        for (int k = 0; k < 4; ++k) {
+            const engine::Vec2 p{local[k].x * t.scaleX, local[k].y * t.scaleY};
+            v[k] = {{centre.x + p.x * c - p.y * s, centre.y + p.x * s + p.y * c}, t.tint, kUv[k]};
+        }
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        for (int i = 0; i < 2; ++i) devices[i]->DrawTriangles(art[i], v, 4, kIndices, 6);
+    }
+    const Pair::Differences d = pair.Compare();
+    EXPECT_LT(d.mean, 2.0) << "worst " << d.worst;
+    EXPECT_LT(d.shareOverTen, 0.05) << "mean " << d.mean << ", worst " << d.worst;
 }
 
 TEST(SdlCopyCache, DestroyedTextureDrawsNothingAndFreesItsCopies) {
