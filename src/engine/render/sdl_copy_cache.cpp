@@ -2,25 +2,20 @@
 
 #include <SDL.h>
 
-#include <functional>
+#include <algorithm>
 
 namespace engine {
 
-size_t SdlCopyCache::KeyHash::operator()(const Key& k) const {
-    size_t h = std::hash<uint32_t>{}(k.texture);
-    for (const int v : {k.srcX, k.srcY, k.srcW, k.srcH, k.width, k.height, k.flip})
-        h = h * 1000003u ^ std::hash<int>{}(v);
-    return h * 1000003u ^ std::hash<uint32_t>{}(k.modulation);
-}
-
 SdlCopyCache::~SdlCopyCache() {
-    for (auto& [key, entry] : entries_)
+    for (Entry& entry : entries_)
         if (entry.copy) SDL_DestroyTexture(entry.copy);
 }
 
 SDL_Texture* SdlCopyCache::Find(const Key& key, SDL_Texture* source) {
-    auto [it, inserted] = entries_.try_emplace(key);
-    Entry& entry = it->second;
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+    const bool inserted = it == entries_.end();
+    if (inserted) it = entries_.insert(entries_.end(), Entry{key});
+    Entry& entry = *it;
     if (entry.copy) {
         entry.lastFrame = frame_;
         return entry.copy;
@@ -60,40 +55,34 @@ SDL_Texture* SdlCopyCache::Make(const Key& key, SDL_Texture* source) {
     return copy;
 }
 
-void SdlCopyCache::Free(Entry& entry, const Key& key) {
+void SdlCopyCache::Free(Entry& entry) {
     if (!entry.copy) return;
     SDL_DestroyTexture(entry.copy);
     entry.copy = nullptr;
-    texels_ -= static_cast<long long>(key.width) * key.height;
+    texels_ -= static_cast<long long>(entry.key.width) * entry.key.height;
+}
+
+template <typename Pred>
+void SdlCopyCache::DropIf(Pred gone) {
+    auto kept = std::remove_if(entries_.begin(), entries_.end(), [&](Entry& e) {
+        if (!gone(e)) return false;
+        Free(e);
+        return true;
+    });
+    entries_.erase(kept, entries_.end());
 }
 
 void SdlCopyCache::NextFrame() {
     ++frame_;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastFrame + 1 < frame_) {
-            Free(it->second, it->first);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropIf([this](const Entry& e) { return e.lastFrame + 1 < frame_; });
 }
 
 void SdlCopyCache::Forget(uint32_t texture) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->first.texture == texture) {
-            Free(it->second, it->first);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropIf([texture](const Entry& e) { return e.key.texture == texture; });
 }
 
 int SdlCopyCache::CopyCount() const {
-    int n = 0;
-    for (const auto& [key, entry] : entries_) n += entry.copy ? 1 : 0;
-    return n;
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.copy; }));
 }
 
 }  // namespace engine

@@ -8,9 +8,8 @@
 // and the whole cache holds at most a few screenfuls of texels.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,18 +45,21 @@ public:
     int CopyCount() const;
 
 private:
-    struct KeyHash {
-        size_t operator()(const Key& k) const;
-    };
     struct Entry {
+        Key key;
         SDL_Texture* copy = nullptr;  // null while the draw has been seen only once
         uint64_t lastFrame = 0;
     };
     SDL_Texture* Make(const Key& key, SDL_Texture* source);
-    void Free(Entry& entry, const Key& key);
+    void Free(Entry& entry);
+    // Frees and drops the entries `gone` picks.
+    template <typename Pred>
+    void DropIf(Pred gone);
 
     SDL_Renderer* renderer_;
-    std::unordered_map<Key, Entry, KeyHash> entries_;
+    // A frame draws a few dozen distinct things: a list searched in order, whose storage is
+    // kept from frame to frame, so a steady frame allocates nothing.
+    std::vector<Entry> entries_;
     uint64_t frame_ = 1;
     long long texels_ = 0;
     long long budget_ = 0;
