@@ -5,6 +5,7 @@
 //     median and 99th percentile, and the heap allocations per frame;
 //   - an idle round (two players, nobody pressing) for the allocations of a steady frame;
 //   - the same match worlds stepped by bare Box2D, the floor a frame is compared with.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -50,7 +51,8 @@ struct Stamps {
 
 // The game booted headless with test services, on the menu, with an optional drawing device.
 struct Game {
-    explicit Game(bool draw, uint64_t seed = 5) : services(engine::MakeTestServices(Dir(), seed)), engine(services) {
+    explicit Game(bool draw, uint64_t seed = 5, engine::Vec2 output = kOutput)
+        : services(engine::MakeTestServices(Dir(), seed)), engine(services) {
         game::UseGameArt(engine);
         std::FILE* sink = std::fopen("/dev/null", "w");
         out.reset(sink);
@@ -62,11 +64,11 @@ struct Game {
         engine.AddStageHook(engine::FrameStage::Input, [this] { stamps.input = Clock::now(); });
         engine.AddStageHook(engine::FrameStage::PostUpdate, [this] { stamps.post = Clock::now(); });
         if (draw) {
-            device = engine::SdlRenderDevice::ForSurface(static_cast<int>(kOutput.x), static_cast<int>(kOutput.y));
+            device = engine::SdlRenderDevice::ForSurface(static_cast<int>(output.x), static_cast<int>(output.y));
             engine::AttachRenderDevice(engine, *device);
         }
-        engine.GetSubsystem<engine::CanvasSystem>().SetOutputSize(kOutput);
-        engine.GetSubsystem<engine::SceneRenderer>().SetOutputSize(kOutput);
+        engine.GetSubsystem<engine::CanvasSystem>().SetOutputSize(output);
+        engine.GetSubsystem<engine::SceneRenderer>().SetOutputSize(output);
         game::RegisterGameScenes(engine);
         engine.LoadSceneImmediately(game::Configs::Loading);
         // After the router's hook: stamps the end of the interface routing.
@@ -151,13 +153,19 @@ double Percentile(std::vector<double> v, double q) {
     return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
-// One frame of a fought round, and where its time goes.
-void MatchFrame(benchmark::State& state, bool draw) {
-    Game g(draw);
+// One frame of a fought round, and where its time goes. Drawn in software, the floor of the
+// drawing is a fill of a surface of the output's size, timed in the same frames.
+void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutput, bool copyCache = true) {
+    Game g(draw, 5, output);
+    if (g.device) g.device->SetDirectDrawing(!copyCache);
     g.Autoplay(app::AutoplayMode::P1);
     g.RunUntilPlaying();
-    std::vector<double> frames, physics, routing, logic, drawing, uiDrawing, bareSteps;
-    for (auto* v : {&frames, &physics, &routing, &logic, &drawing, &uiDrawing, &bareSteps}) v->reserve(1 << 20);
+    std::vector<double> frames, physics, routing, logic, drawing, uiDrawing, bareSteps, fills;
+    for (auto* v : {&frames, &physics, &routing, &logic, &drawing, &uiDrawing, &bareSteps, &fills}) v->reserve(1 << 20);
+    SDL_Surface* floor = draw ? SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(output.x),
+                                                               static_cast<int>(output.y), 32, SDL_PIXELFORMAT_ABGR8888)
+                              : nullptr;
+    Uint32 floorColour = 0xFF203040;
     engine::PhysicsWorld& world = g.engine.physics();
     engine::Ref<engine::Canvas> canvas;
     const long long allocs = bench::HeapAllocations();
@@ -183,6 +191,10 @@ void MatchFrame(benchmark::State& state, bool draw) {
                 c->Draw(*g.device);
                 uiDrawing.push_back(Micros(before, Clock::now()));
             }
+            const Clock::time_point before = Clock::now();
+            SDL_FillRect(floor, nullptr, floorColour++);
+            benchmark::DoNotOptimize(floor->pixels);
+            fills.push_back(Micros(before, Clock::now()));
         }
         const Stamps& s = g.stamps;
         frames.push_back(Micros(start, simulated));
@@ -203,7 +215,12 @@ void MatchFrame(benchmark::State& state, bool draw) {
     state.counters["logic_us"] = mean(logic);
     state.counters["ui_routing_us"] = mean(routing);
     state.counters["draw_us"] = mean(drawing);
-    if (draw) state.counters["ui_draw_us"] = mean(uiDrawing);
+    if (draw) {
+        state.counters["ui_draw_us"] = mean(uiDrawing);
+        state.counters["fill_floor_us"] = mean(fills);
+        state.counters["draw_vs_fill_ratio"] = mean(fills) > 0 ? mean(drawing) / mean(fills) : 0;
+        SDL_FreeSurface(floor);
+    }
     state.counters["frame_p50_us"] = Percentile(frames, 0.5);
     state.counters["frame_p99_us"] = Percentile(frames, 0.99);
     const double bare = mean(bareSteps), bareP99 = Percentile(bareSteps, 0.99);
@@ -254,6 +271,11 @@ void BM_MatchFrameNoDraw(benchmark::State& state) { MatchFrame(state, false); }
 BENCHMARK(BM_MatchFrameNoDraw)->MinTime(3);
 void BM_MatchFrameSoftwareDraw(benchmark::State& state) { MatchFrame(state, true); }
 BENCHMARK(BM_MatchFrameSoftwareDraw)->MinTime(2);
+void BM_MatchFrameSoftwareDraw1080(benchmark::State& state) { MatchFrame(state, true, {1920, 1080}); }
+BENCHMARK(BM_MatchFrameSoftwareDraw1080)->MinTime(2);
+// Every draw straight through SDL, without the software renderer's ready-made copies.
+void BM_MatchFrameSoftwareDrawDirect(benchmark::State& state) { MatchFrame(state, true, kOutput, false); }
+BENCHMARK(BM_MatchFrameSoftwareDrawDirect)->MinTime(2);
 
 // Two players who never press anything: the round runs (upright correction, camera, clouds,
 // the elevator when rolled) but nothing is fired, so a frame should allocate nothing.

@@ -4,8 +4,9 @@
 // the demo scene up to its first drawn frame.
 //
 // Variants: "upright" sprites are copied as rectangles, "turned" ones (every sprite at some
-// angle) go through the software triangle rasteriser; "null" draws to the null device and so
-// isolates the engine's own work (sorting, transforms, vertex building) from pixel filling.
+// angle) are sampled by the device itself, "direct" sends every draw straight through SDL (its
+// triangle filler for the turned ones); "null" draws to the null device and so isolates the
+// engine's own work (sorting, transforms, vertex building) from pixel filling.
 // main() comes from the bench target, shared by every benchmark file.
 #include <benchmark/benchmark.h>
 
@@ -78,14 +79,17 @@ void FillFloor(benchmark::State& state) {
 }
 BENCHMARK(FillFloor)->Name("Render/FillFloor_1280x720")->Unit(benchmark::kMicrosecond);
 
-enum class Target { Software, Null };
+enum class Target { Software, SoftwareDirect, Null };
 
 struct World {
     World(Target target, bool turned)
         : dir(FreshDir()), services(engine::MakeTestServices(dir.string(), 7)), e(services) {
         game::UseGameArt(e);
-        if (target == Target::Software) device = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
-        else device = std::make_unique<engine::NullRenderDevice>(engine::Vec2{kWidth, kHeight});
+        if (target != Target::Null) {
+            auto software = engine::SdlRenderDevice::ForSurface(kWidth, kHeight);
+            software->SetDirectDrawing(target == Target::SoftwareDirect);
+            device = std::move(software);
+        } else device = std::make_unique<engine::NullRenderDevice>(engine::Vec2{kWidth, kHeight});
         engine::AttachRenderDevice(e, *device);
         AddCamera(e);
         for (int i = 0; i < kSprites; ++i) {
@@ -136,6 +140,9 @@ BENCHMARK_CAPTURE(WorldFrame, software_upright, Target::Software, false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WorldFrame, software_turned, Target::Software, true)
     ->Name("Render/Frame_200sprites_3bursts/software_turned")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WorldFrame, software_turned_direct, Target::SoftwareDirect, true)
+    ->Name("Render/Frame_200sprites_3bursts/software_turned_direct")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WorldFrame, null, Target::Null, true)
     ->Name("Render/Frame_200sprites_3bursts/null")

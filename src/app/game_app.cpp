@@ -134,6 +134,7 @@ int RunGame(const Options& options) {
     if (options.frames) run.maxFrames = *options.frames;
     if (options.seconds) run.maxSimSeconds = *options.seconds;
     run.screenshotPath = options.screenshot;
+    run.frameStats = options.frameStats;
     // Headless, nobody sees the frames: the loop draws none, and a screenshot run draws its
     // last frame only (the loop renders it when writing the file).
     run.draw = options.draw && !options.headless;
@@ -156,6 +157,10 @@ int RunGame(const Options& options) {
     bool ok = saved;
     if (!options.screenshot.empty() && !result.screenshotWritten) ok = false;  // the loop said why
     const int onlineExit = online ? online->Finish() : 0;
+    if (options.frameStats) {
+        std::printf("%s\n", result.frameStats.Line().c_str());
+        std::fflush(stdout);
+    }
     if (autoplay) {
         std::fprintf(stderr, "autoplay: %s\n", autoplay->RoundSummary().c_str());
         const double speed = wall > 0 ? result.seconds / wall : 0.0;

@@ -76,6 +76,8 @@ std::string HelpText() {
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game time\n"
            "  --screenshot FILE      write the last frame as PNG\n"
+           "  --frame-stats          print frames per second, main-thread CPU per frame and the\n"
+           "                         frame intervals (p50, p99, max) at exit\n"
            "  --host PORT            host an online duel on PORT (this device plays blue)\n"
            "  --join HOST:PORT       join the online duel hosted at HOST:PORT (plays red)\n"
            "  --now YYYY-MM-DDTHH:MM[:SS]\n"
@@ -195,6 +197,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--headless", [&] { o.headless = true; }},
         {"--no-draw", [&] { o.draw = false; }},
         {"--autoplay", [&] { o.autoplay = true; }},
+        {"--frame-stats", [&] { o.frameStats = true; }},
     };
 
     for (size_t i = 0; i < args.size(); ++i) {

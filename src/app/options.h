@@ -42,6 +42,7 @@ struct Options {
     std::optional<int> frames;
     std::optional<double> seconds;
     std::string screenshot;
+    bool frameStats = false;                   // print the frame pacing at exit
     std::optional<engine::LocalDateTime> now;  // the clock starts at this local time
     OnlineOptions online;
 };

@@ -9,7 +9,7 @@ TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
                                "/tmp/x",       "--scene",    "Menu",       "--frames", "10",           "--seconds",
                                "2.5",          "--autoplay", "--mode",     "p2",       "--matches",    "3",
                                "--screenshot", "out.png",    "--strategy", "windup",   "--difficulty", "eazy",
-                               "--balance",    "20",         "--hero",     "3"});
+                               "--balance",    "20",         "--hero",     "3",        "--frame-stats"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -28,6 +28,7 @@ TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
     EXPECT_EQ(o.difficulty, game::ComputerMode::Eazy);
     EXPECT_EQ(o.balanceMatches, 20);
     EXPECT_EQ(o.hero, game::EntityType::P3);
+    EXPECT_TRUE(o.frameStats);
 }
 
 TEST(CommandLine, RefusesBadInputWithOneLine) {

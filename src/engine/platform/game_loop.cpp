@@ -46,6 +46,9 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 frameStart = SDL_GetPerformanceCounter();
     bool firstFrame = true;
+    std::optional<FrameStats> stats;
+    if (options.frameStats) stats.emplace();
+    Uint64 lastShown = 0;  // when the previous frame was handed to the display
 
     while (true) {
         if (options.maxFrames > 0 && result.frames >= options.maxFrames) break;
@@ -85,6 +88,7 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
         // In the background the game clock is frozen but frames go on, so what runs on
         // unscaled time (a popup opening over the paused game) still finishes on screen.
         const bool frozen = paused && !options.runInBackground;
+        const int sceneLoads = engine.SceneLoads();
         if (options.stepAllowed && !options.stepAllowed()) {
             ++result.heldFrames;
             result.seconds += real;
@@ -102,6 +106,11 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
             scene.Render(device);
             device.Present();
         }
+        if (stats) {
+            const Uint64 shown = SDL_GetPerformanceCounter();
+            if (lastShown != 0) stats->Add(Seconds(shown - lastShown), engine.SceneLoads() != sceneLoads);
+            lastShown = shown;
+        }
         if (engine.QuitRequested()) {
             result.quit = true;
             break;
@@ -110,6 +119,7 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
     }
 
     engine.time().SetFrozen(false);
+    if (stats) result.frameStats = stats->Summary();
     if (result.quit && options.onQuit) options.onQuit();
     if (!options.screenshotPath.empty()) {
         scene.Render(device);

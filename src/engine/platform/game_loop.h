@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/frame_stats.h"
+
 namespace engine {
 
 class Backend;
@@ -33,6 +35,7 @@ struct RunOptions {
     std::function<bool()> stepAllowed;
     // True keeps the game clock running in the background (a match another device shares).
     bool runInBackground = false;
+    bool frameStats = false;  // measure the frame pacing into RunResult::frameStats
 };
 
 struct RunResult {
@@ -42,6 +45,7 @@ struct RunResult {
     double seconds = 0;       // loop time as counted for maxSimSeconds
     bool quit = false;        // ended by the player or Engine::RequestQuit, not by a limit
     bool screenshotWritten = false;
+    FrameStatsSummary frameStats;  // when RunOptions::frameStats asked for it
 };
 
 class GameLoop {

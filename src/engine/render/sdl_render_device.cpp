@@ -39,6 +39,17 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     scratch_.reserve(1024);
+    SetDirectDrawing(false);
+}
+
+void SdlRenderDevice::SetDirectDrawing(bool direct) {
+    if (!direct && software_) {
+        if (!copies_) copies_ = std::make_unique<SdlCopyCache>(renderer_);
+        if (!turned_) turned_ = std::make_unique<SdlTurnedQuads>(renderer_);
+    } else {
+        copies_.reset();
+        turned_.reset();
+    }
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, bool vsync, std::string* error) {
@@ -68,6 +79,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(int width, int heig
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    // Their textures belong to the renderer.
+    copies_.reset();
+    turned_.reset();
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -96,7 +110,10 @@ SDL_Texture* SdlRenderDevice::MakeTexture(const Image& image, int& width, int& h
     const bool empty = image.Empty() || image.rgba.size() < size_t(image.width) * image.height * 4;
     width = empty ? 1 : image.width;
     height = empty ? 1 : image.height;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, kRgbaFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    // In software a streaming texture is the same surface as a static one, and it lets
+    // SdlTurnedQuads read its texels.
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer_, kRgbaFormat, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         log::Error(std::string("SDL_CreateTexture: ") + SDL_GetError());
         return nullptr;
@@ -131,6 +148,7 @@ TextureHandle SdlRenderDevice::CreateTexture(const Image& image) {
 void SdlRenderDevice::UpdateTexture(TextureHandle texture, const Image& image) {
     auto it = textures_.find(texture.id);
     if (it == textures_.end() || image.Empty()) return;
+    if (copies_) copies_->Forget(texture.id);
     Texture& t = it->second;
     if (t.width == image.width && t.height == image.height) {
         SDL_UpdateTexture(t.texture, nullptr, image.rgba.data(), image.width * 4);
@@ -147,6 +165,7 @@ void SdlRenderDevice::UpdateTexture(TextureHandle texture, const Image& image) {
 void SdlRenderDevice::DestroyTexture(TextureHandle texture) {
     auto it = textures_.find(texture.id);
     if (it == textures_.end()) return;
+    if (copies_) copies_->Forget(texture.id);
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
@@ -160,7 +179,13 @@ Vec2 SdlRenderDevice::TextureSize(TextureHandle texture) const {
 void SdlRenderDevice::Clear(Color color) {
     // Every frame clears first, so the band follows the window's shape from frame to frame.
     SDL_RenderSetViewport(renderer_, nullptr);
-    const std::optional<PixelRect> band = PortraitLetterbox(TargetSize());
+    const Vec2 target = TargetSize();
+    if (copies_) {
+        copies_->NextFrame();
+        // A few screenfuls: the sky, the interface and the art of one frame, with room to spare.
+        copies_->SetBudget(3LL * static_cast<long long>(target.x) * static_cast<long long>(target.y));
+    }
+    const std::optional<PixelRect> band = PortraitLetterbox(target);
     if (band) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);  // the bars
@@ -175,7 +200,7 @@ void SdlRenderDevice::Clear(Color color) {
     }
 }
 
-bool SdlRenderDevice::DrawRectQuad(const Texture* texture, const Vertex* v, const int* indices) {
+bool SdlRenderDevice::DrawRectQuad(TextureHandle handle, const Texture* texture, const Vertex* v, const int* indices) {
     for (int i = 0; i < 6; ++i)
         if (indices[i] < 0 || indices[i] > 3) return false;
     // One vertex colour for all four corners, or the quad needs per-vertex shading.
@@ -225,7 +250,10 @@ bool SdlRenderDevice::DrawRectQuad(const Texture* texture, const Vertex* v, cons
     const int texW = texture ? texture->width : 0, texH = texture ? texture->height : 0;
     if (!native) {
         SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        // An opaque colour covers what is behind: a plain fill, not the per-pixel blend.
+        if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &dst);
+        if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return true;
     }
     const int x0 = static_cast<int>(std::lround(std::min(uAt[0], uAt[1]) * texW));
@@ -235,15 +263,28 @@ bool SdlRenderDevice::DrawRectQuad(const Texture* texture, const Vertex* v, cons
     if (x1 <= x0 || y1 <= y0) return false;
     const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
     const int flip = (uAt[0] > uAt[1] ? SDL_FLIP_HORIZONTAL : 0) | (vAt[0] > vAt[1] ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(native, r, g, b);
-    SDL_SetTextureAlphaMod(native, a);
     // Blending an opaque, unfaded picture gives the picture: copying it is several times
     // cheaper in software (the sky behind every match is one).
-    const bool copy = texture->opaque && a == 255;
-    if (copy) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+    const bool opaque = texture->opaque && a == 255;
+    // The software renderer takes the drawn size in whole pixels, cut towards zero.
+    const int drawnW = static_cast<int>(dst.w), drawnH = static_cast<int>(dst.h);
+    const bool plainCopy = flip == 0 && (r & g & b & a) == 255 && src.w == drawnW && src.h == drawnH;
+    if (copies_ && !plainCopy) {
+        const SdlCopyCache::Key key{handle.id, src.x,  src.y,  src.w,
+                                    src.h,     drawnW, drawnH, Uint32(r) << 24 | Uint32(g) << 16 | Uint32(b) << 8 | a,
+                                    flip};
+        if (SDL_Texture* ready = copies_->Find(key, native)) {
+            SDL_SetTextureBlendMode(ready, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(renderer_, ready, nullptr, &dst);
+            return true;
+        }
+    }
+    SDL_SetTextureColorMod(native, r, g, b);
+    SDL_SetTextureAlphaMod(native, a);
+    if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     if (flip == 0) SDL_RenderCopyF(renderer_, native, &src, &dst);
     else SDL_RenderCopyExF(renderer_, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    if (copy) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    if (opaque) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, 255, 255, 255);
     SDL_SetTextureAlphaMod(native, 255);
     return true;
@@ -262,7 +303,11 @@ void SdlRenderDevice::DrawTriangles(TextureHandle texture, const Vertex* vertice
     // Upright quads (most sprites, every interface rectangle) are copied as rectangles: exact
     // to the texel and several times faster in software, whose triangle path drops the last
     // texel row and column.
-    if (vertexCount == 4 && indexCount == 6 && indices && DrawRectQuad(known, vertices, indices)) return;
+    if (vertexCount == 4 && indexCount == 6 && indices) {
+        if (DrawRectQuad(texture, known, vertices, indices)) return;
+        if (turned_ && known && turned_->Draw(native, known->width, known->height, vertices, indices, OutputSize()))
+            return;
+    }
     scratch_.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/render/render_device.h"
+#include "engine/render/sdl_copy_cache.h"
+#include "engine/render/sdl_turned_quads.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -51,6 +53,11 @@ public:
     bool VSync() const { return vsync_; }
     bool IsSoftware() const { return software_; }
     int LiveTextureCount() const { return static_cast<int>(textures_.size()); }
+    // The software renderer keeps ready-made copies of draws it repeats (SdlCopyCache) and
+    // samples turned sprites itself (SdlTurnedQuads); direct drawing sends every draw straight
+    // through SDL instead, to compare against.
+    void SetDirectDrawing(bool direct);
+    int CachedCopyCount() const { return copies_ ? copies_->CopyCount() : 0; }
 
 private:
     struct Texture {
@@ -60,7 +67,7 @@ private:
     };
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* MakeTexture(const Image& image, int& width, int& height);
-    bool DrawRectQuad(const Texture* texture, const Vertex* v, const int* indices);
+    bool DrawRectQuad(TextureHandle handle, const Texture* texture, const Vertex* v, const int* indices);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned only by the headless device
@@ -70,6 +77,9 @@ private:
     std::unordered_map<uint32_t, Texture> textures_;
     uint32_t nextTexture_ = 1;
     std::vector<SDL_Vertex> scratch_;
+    // Software renderers only: a GPU modulates, scales and turns for free.
+    std::unique_ptr<SdlCopyCache> copies_;
+    std::unique_ptr<SdlTurnedQuads> turned_;
 };
 
 }  // namespace engine
