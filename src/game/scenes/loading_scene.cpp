@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 void BuildSoundManager(engine::GameObject& root) {
-    const SoundClips& clips = GameSoundClips();
+    const SoundClips& clips = GameSoundClips(root.engine());
     auto& sound = root.AddComponent<SoundManager>();
     sound.musicClips = {clips.bgm};
     sound.soundClips = {clips.button, clips.jump,  clips.shot,   clips.hit,
