@@ -260,7 +260,8 @@ Image DrawnAlone(const Sprite& sprite, RenderDevice& device) {
 
 std::vector<std::filesystem::path> CacheFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder)) files.push_back(item.path());
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        if (item.path().extension() == ".cache") files.push_back(item.path());  // not a file still being written
     return files;
 }
 
@@ -310,9 +311,11 @@ TEST(SpriteLibrary, PrefetchesOutliveTheLibraryAndStillReachTheCache) {
         SpriteLibrary library(testing_support::ArtRoot());
         library.SetRasterCache(FileCache(dir.Path()));
         library.SetDevice(&device);
+        library.SetDisplayScale(0.25f);  // small rasters of the biggest art: quick, yet cached
         library.Prefetch({"arena/map_day", "arena/map_night"});
     }
-    for (int waited = 0; waited < 500 && CacheFiles(dir.Path()).size() < 2; waited += 10) SDL_Delay(10);
+    // A bound for a busy machine, not a timing check.
+    for (int waited = 0; waited < 20000 && CacheFiles(dir.Path()).size() < 2; waited += 10) SDL_Delay(10);
     EXPECT_EQ(CacheFiles(dir.Path()).size(), 2u);
 }
 
