@@ -304,8 +304,8 @@ Samples Drums() {
 }
 
 // Every part and clip is a pure function of constants, so they render side by side on worker
-// threads (start-up waits for the longest one, not the sum) and mix in a fixed order, giving the
-// same samples as one after another.
+// threads (all are ready when the longest one is, not after the sum) and mix in a fixed order,
+// giving the same samples as one after another.
 template <class Render>
 auto Started(Render render) {
     return std::async(std::launch::async, render);
@@ -383,11 +383,11 @@ std::vector<engine::AudioClipPtr> SoundClips::All() const {
 }
 
 SoundClips MakeSoundClips() {
-    // The music is by far the longest; the effects are made meanwhile.
-    std::future<engine::AudioClip::Samples> music = Started([] { return kRecipes[std::size(kRecipes) - 1].Make(); });
+    std::vector<std::future<engine::AudioClip::Samples>> made;
+    for (const SoundRecipe& recipe : kRecipes) made.push_back(Started([&recipe] { return recipe.Make(); }));
+    std::size_t next = 0;  // FromRecipes goes through the recipes in the same order
     return FromRecipes([&](const SoundRecipe& recipe) {
-        return std::make_shared<engine::AudioClip>(recipe.name, kRate,
-                                                   recipe.render == MakeMusic ? music.get() : recipe.Make());
+        return std::make_shared<engine::AudioClip>(recipe.name, kRate, made[next++].get());
     });
 }
 

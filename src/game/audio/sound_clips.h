@@ -50,7 +50,7 @@ struct SoundRecipe {
 // The recipes in the order of SoundClips::All().
 std::span<const SoundRecipe> SoundRecipes();
 
-// Synthesises every clip on the calling thread (for tests and for writing them out).
+// Synthesises every clip now, waiting for them (for tests and for writing them out).
 SoundClips MakeSoundClips();
 // Clips of the right lengths with no samples, for a device that makes no sound.
 SoundClips LengthOnlySoundClips();
