@@ -13,7 +13,10 @@ std::unique_ptr<AudioDevice> MakeAudioDevice(bool headless) {
     std::string reason;
     if (auto device = SdlMixerAudioDevice::Open(&reason)) {
         log::Info("audio: " + device->Description());
-        return device;
+        if (device->ReachesASpeaker()) return device;
+        // Nobody hears it: the silent device keeps the same channel rules without the mixing (and
+        // tells the game that its sounds need not be made).
+        return std::make_unique<SilentAudioDevice>();
     }
     // No sound card is a normal setup, not an error: the game simply runs silent.
     log::Warning("audio: no device (" + reason + "); sound is off");

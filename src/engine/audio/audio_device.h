@@ -75,7 +75,7 @@ public:
 };
 
 // Headless: the silent device. Otherwise the SDL_mixer device, falling back to the silent one
-// with a single log line when no audio output can be opened.
+// with a single log line when no audio output can be opened, and on SDL's "dummy" driver.
 std::unique_ptr<AudioDevice> MakeAudioDevice(bool headless);
 
 }  // namespace engine

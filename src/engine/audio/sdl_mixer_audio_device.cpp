@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -59,14 +60,15 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    // The chunk for a clip, made on first use; null when the clip cannot be loaded.
+    // The chunk for a clip, made on first use (waiting for samples still being made); null when
+    // the clip cannot be loaded.
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip) {
         if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk.get();
         const std::vector<uint8_t> wav = EncodeWav(*clip);
         SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
         // Loading through WAV lets SDL convert to whatever format the output runs at.
         ChunkPtr chunk(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
-        if (!chunk) log::Warning("audio: cannot load clip '" + clip->name + "': " + Mix_GetError());
+        if (!chunk) log::Warning("audio: cannot load clip '" + clip->Name() + "': " + Mix_GetError());
         // A failed clip is remembered as null so it warns once, not on every play.
         return chunks_.emplace(clip.get(), CachedChunk{clip, std::move(chunk)}).first->second.chunk.get();
     }
@@ -272,7 +274,7 @@ public:
     }
 
 private:
-    bool CanPlay() const { return enabled_ && clip_ && !clip_->Empty(); }
+    bool CanPlay() const { return enabled_ && clip_ && !clip_->Empty() && clip_->HasSamples(); }
     // A non-looping play that was told to loop counts as sounding until Advance restarts it.
     bool MainSounding() const { return mainActive_ && (Mix_Playing(main_) || (loop_ && !startedLooping_)); }
     void StartMain(bool countAsPlay) {
@@ -350,6 +352,11 @@ std::string SdlMixerAudioDevice::Description() const {
     const char* driver = SDL_GetCurrentAudioDriver();
     return std::string(driver ? driver : "unknown driver") + ", " + std::to_string(rate) + " Hz, " +
            std::to_string(channels) + " channels";
+}
+
+bool SdlMixerAudioDevice::ReachesASpeaker() const {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return !driver || std::string_view(driver) != "dummy";
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 // The audible backend on SDL2_mixer. Each engine channel owns one mixer channel for its main
 // play; one-shots borrow free mixer channels from a shared pool (the oldest one-shot is cut
-// when the pool is full). Clips become mixer chunks on first use and are freed once no channel
-// holds or plays them. Only one such device can be open at a time, as SDL_mixer is
-// process-wide.
+// when the pool is full). Clips become mixer chunks on first use (waiting for samples still
+// being made; a length-only clip stays silent) and are freed once no channel holds or plays
+// them. Only one such device can be open at a time, as SDL_mixer is process-wide.
 #pragma once
 
 #include <memory>
@@ -32,6 +32,8 @@ public:
 
     // Driver and output format, e.g. "pulseaudio, 44100 Hz, 2 channels".
     std::string Description() const;
+    // False on SDL's "dummy" driver, which mixes in real time into nothing.
+    bool ReachesASpeaker() const;
 
 private:
     explicit SdlMixerAudioDevice(std::shared_ptr<detail::Mixer> mixer);

@@ -277,15 +277,17 @@ void PlaceInLoop(Samples& loop, const Samples& sound, const std::vector<float>& 
 }
 
 AudioClip ToClip(const Samples& samples, std::string name, int sampleRate) {
-    AudioClip clip;
-    clip.name = std::move(name);
-    clip.sampleRate = sampleRate;
-    clip.samples.reserve(samples.size());
+    return AudioClip(std::move(name), sampleRate, ToPcm(samples));
+}
+
+AudioClip::Samples ToPcm(const Samples& samples) {
+    AudioClip::Samples pcm;
+    pcm.reserve(samples.size());
     for (float s : samples) {
         const long v = std::lround(static_cast<double>(s) * 32767.0);
-        clip.samples.push_back(static_cast<int16_t>(std::clamp<long>(v, -32768, 32767)));
+        pcm.push_back(static_cast<int16_t>(std::clamp<long>(v, -32768, 32767)));
     }
-    return clip;
+    return pcm;
 }
 
 }  // namespace engine::synth

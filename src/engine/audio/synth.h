@@ -115,7 +115,8 @@ Samples RenderLoop(const std::vector<Note>& notes, const Tone& voice, float bpm,
 void PlaceInLoop(Samples& loop, const Samples& sound, const std::vector<float>& beats, float bpm, float gain = 1.0f,
                  int sampleRate = kSampleRate);
 
-// Converts to a 16-bit clip, rounding and clamping to the sample range.
+// Converts to 16-bit samples, rounding and clamping to the sample range; ToClip makes them a clip.
+AudioClip::Samples ToPcm(const Samples& samples);
 AudioClip ToClip(const Samples& samples, std::string name, int sampleRate = kSampleRate);
 
 }  // namespace engine::synth

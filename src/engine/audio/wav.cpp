@@ -24,8 +24,9 @@ void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
 
 std::vector<uint8_t> EncodeWav(const AudioClip& clip) {
     constexpr uint32_t kChannels = 1, kBytesPerSample = 2, kHeaderBytes = 44;
-    const uint32_t rate = clip.sampleRate > 0 ? static_cast<uint32_t>(clip.sampleRate) : 44100;
-    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size()) * kBytesPerSample;
+    const AudioClip::Samples& samples = clip.GetSamples();
+    const uint32_t rate = clip.SampleRate() > 0 ? static_cast<uint32_t>(clip.SampleRate()) : 44100;
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size()) * kBytesPerSample;
     std::vector<uint8_t> out;
     out.reserve(kHeaderBytes + dataBytes);
     PutTag(out, "RIFF");
@@ -41,7 +42,7 @@ std::vector<uint8_t> EncodeWav(const AudioClip& clip) {
     PutU16(out, kBytesPerSample * 8);
     PutTag(out, "data");
     PutU32(out, dataBytes);
-    for (int16_t s : clip.samples) PutU16(out, static_cast<uint16_t>(s));
+    for (int16_t s : samples) PutU16(out, static_cast<uint16_t>(s));
     return out;
 }
 

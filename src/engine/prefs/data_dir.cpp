@@ -40,4 +40,8 @@ std::string ResolveDataDir(const std::string& flagValue, const DataFolder& folde
     return dir;
 }
 
+std::filesystem::path CacheDirOf(const std::string& dataDir) {
+    return std::filesystem::path(dataDir.empty() ? "." : dataDir) / "cache";
+}
+
 }  // namespace engine

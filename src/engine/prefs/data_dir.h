@@ -1,6 +1,7 @@
 // Where the per-user data (preferences, analytics, logs) lives.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -18,5 +19,9 @@ struct DataFolder {
 // created if needed; a failure is logged and the path is returned anyway (the store then keeps
 // its values in memory). Never throws. No trailing separator.
 std::string ResolveDataDir(const std::string& flagValue, const DataFolder& folder);
+
+// The folder inside the data folder for files the game can make again (see FileCache): deleting
+// it loses nothing but the time to remake them.
+std::filesystem::path CacheDirOf(const std::string& dataDir);
 
 }  // namespace engine

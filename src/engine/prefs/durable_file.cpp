@@ -61,14 +61,20 @@ bool SyncFd(int fd) {
 }  // namespace
 
 Result WriteNewFile(const std::string& prefix, const std::string& contents, std::string& createdPath) {
+    return WriteNewFile(prefix, {std::string_view(contents)}, Sync::Yes, createdPath);
+}
+
+Result WriteNewFile(const std::string& prefix, std::initializer_list<std::string_view> pieces, Sync sync,
+                    std::string& createdPath) {
     std::string name = prefix + "XXXXXX";
     // mkostemp creates with O_EXCL: an existing file or link of that name is never opened.
     Fd fd(::mkostemp(name.data(), O_CLOEXEC));
     if (fd.Get() < 0) return Fail("cannot create", prefix + "*", errno);
     Result result;
     if (::fchmod(fd.Get(), 0644) != 0) result = Fail("cannot set the mode of", name, errno);
-    if (result.ok && !WriteAll(fd.Get(), contents.data(), contents.size())) result = Fail("cannot write", name, errno);
-    if (result.ok && !SyncFd(fd.Get())) result = Fail("cannot sync", name, errno);
+    for (std::string_view piece : pieces)
+        if (result.ok && !WriteAll(fd.Get(), piece.data(), piece.size())) result = Fail("cannot write", name, errno);
+    if (result.ok && sync == Sync::Yes && !SyncFd(fd.Get())) result = Fail("cannot sync", name, errno);
     if (result.ok && fd.Close() != 0) result = Fail("cannot close", name, errno);
     if (!result.ok) {
         ::unlink(name.c_str());

@@ -4,7 +4,9 @@
 // exceptions; failures come back as a result with the errno text, so callers decide what to log.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace engine::durable {
 
@@ -16,6 +18,14 @@ struct Result {
 // Creates a new file `prefix`XXXXXX (a unique suffix) exclusively, writes `contents`, fsyncs and
 // closes it, and returns its path in `createdPath`. On failure nothing is left behind.
 Result WriteNewFile(const std::string& prefix, const std::string& contents, std::string& createdPath);
+
+// Whether a new file must reach the disk before it is renamed into place. Files that are
+// checked when read back and can be made again (caches) skip the sync: it costs more than a
+// damaged copy, which is found and replaced.
+enum class Sync { Yes, No };
+// The same for contents in pieces (a header and a large body, without joining them first).
+Result WriteNewFile(const std::string& prefix, std::initializer_list<std::string_view> pieces, Sync sync,
+                    std::string& createdPath);
 
 // fsyncs a folder so renames and links inside it survive a power cut. File systems that cannot
 // sync folders (EINVAL) are accepted.

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -37,6 +40,26 @@ std::pair<int, int> RasterSize(Vec2 artSize, float scale) {
     }
     return {std::clamp(static_cast<int>(std::lround(w)), 1, kMaxTextureSide),
             std::clamp(static_cast<int>(std::lround(h)), 1, kMaxTextureSide)};
+}
+
+using Raster = SpriteLibrary::Raster;
+
+// Rasterises `svg` at w × h, through the cache for rasters big enough to be worth a file.
+Raster RasteriseThroughCache(const FileCache& cache, const std::string& name, std::string_view svg, int w, int h) {
+    Raster raster;
+    const bool cached = cache.Enabled() && static_cast<int64_t>(w) * h >= SpriteLibrary::kCachedRasterPixels;
+    const std::string key =
+        cached ? std::to_string(HashBytes(svg)) + "/" + std::to_string(w) + "x" + std::to_string(h) : "";
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    if (cached)
+        if (std::optional<std::string> stored = cache.Load(name, key); stored && stored->size() == bytes) {
+            raster.image = {w, h, std::vector<uint8_t>(stored->begin(), stored->end())};
+            raster.fromCache = true;
+            return raster;
+        }
+    if (!RasteriseSvg(svg, w, h, raster.image, nullptr)) raster.image = {};
+    else if (cached) cache.Store(name, key, {reinterpret_cast<const char*>(raster.image.rgba.data()), bytes});
+    return raster;
 }
 
 Image SolidImage(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -81,11 +104,8 @@ Image PlaceholderImage() {
 }
 
 SpriteLibrary::SpriteLibrary(std::filesystem::path artRoot) : artRoot_(std::move(artRoot)) {}
-SpriteLibrary::~SpriteLibrary() {
-    // Workers write into entries: let them finish before the entries go.
-    for (auto& [name, entry] : entries_)
-        if (entry->pending.valid()) entry->pending.wait();
-}
+// Prefetch workers own what they work on, so nothing here waits for them.
+SpriteLibrary::~SpriteLibrary() = default;
 
 std::filesystem::path SpriteLibrary::ResolveArtRoot(const ArtLocation& location) {
     if (!location.environmentVariable.empty())
@@ -133,11 +153,12 @@ void SpriteLibrary::SetDisplayScale(float scale) {
 bool SpriteLibrary::Rasterise(Entry& entry, Image& out) {
     const auto [w, h] = RasterSize(entry.artSize, displayScale_);
     const auto start = std::chrono::steady_clock::now();
-    std::string error;
-    const bool ok = RasteriseSvg(entry.svgText, w, h, out, &error);
+    Raster raster = RasteriseThroughCache(rasterCache_, entry.sprite.name, entry.svgText, w, h);
     stats_.rasterSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (ok) ++stats_.rasterised;
-    return ok;
+    if (raster.image.Empty()) return false;
+    ++(raster.fromCache ? stats_.fromCache : stats_.rasterised);
+    out = std::move(raster.image);
+    return true;
 }
 
 void SpriteLibrary::Upload(Entry& entry) {
@@ -232,38 +253,39 @@ void SpriteLibrary::Prefetch(const std::vector<std::string>& names) {
         entries_.emplace(name, std::move(entry));
     }
     if (work.empty()) return;
+    // Each job carries copies of what it needs: a worker may outlive the library and the run.
+    struct Job {
+        std::string name, svg;
+        int width = 0, height = 0;
+        std::promise<Raster> done;
+    };
     const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
     const size_t groups = std::min(threads, work.size());
-    const float scale = displayScale_;
     for (size_t g = 0; g < groups; ++g) {
-        std::vector<Entry*> mine;
-        for (size_t i = g; i < work.size(); i += groups) mine.push_back(work[i]);
-        // Each worker writes only its own entries' images; the main thread reads them after
-        // waiting on the future, which orders the two.
-        std::shared_future<void> done = std::async(std::launch::async, [mine, scale] {
-                                            for (Entry* e : mine) {
-                                                const auto [w, h] = RasterSize(e->artSize, scale);
-                                                if (!RasteriseSvg(e->svgText, w, h, e->image, nullptr)) e->image = {};
-                                            }
-                                        }).share();
-        for (Entry* e : mine) {
-            e->pending = done;
-            e->pendingScale = scale;
+        std::vector<Job> mine;
+        for (size_t i = g; i < work.size(); i += groups) {
+            Entry& e = *work[i];
+            const auto [w, h] = RasterSize(e.artSize, displayScale_);
+            Job& job = mine.emplace_back(Job{e.sprite.name, e.svgText, w, h, {}});
+            e.pending = job.done.get_future();
+            e.pendingScale = displayScale_;
         }
+        std::thread([jobs = std::move(mine), cache = rasterCache_]() mutable {
+            for (Job& job : jobs)
+                job.done.set_value(RasteriseThroughCache(cache, job.name, job.svg, job.width, job.height));
+        }).detach();
     }
 }
 
 void SpriteLibrary::FinishPrefetch(Entry& entry) {
     if (!entry.pending.valid()) return;
-    entry.pending.wait();
-    entry.pending = {};
-    Image pixels = std::move(entry.image);
-    entry.image = {};
+    Raster raster = entry.pending.get();
+    Image pixels = std::move(raster.image);
     if (pixels.Empty()) {
         Fail(entry, "unreadable");
         return;
     }
-    ++stats_.rasterised;
+    ++(raster.fromCache ? stats_.fromCache : stats_.rasterised);
     if (!device_) return;
     if (!Approximately(entry.pendingScale, displayScale_)) {
         Upload(entry);

@@ -1,5 +1,7 @@
 // Named sprites made from the SVG art under assets/art, rasterised on first use at the
-// display's resolution and cached for the rest of the run.
+// display's resolution and cached for the rest of the run. With a raster cache, big rasters are
+// also kept on disk (keyed by the art's content and the raster's size), so a later run reads
+// them back instead of rasterising again.
 //
 // A per-engine subsystem: engine.GetSubsystem<SpriteLibrary>(). The backend attaches its
 // RenderDevice before any scene is built (AttachRenderDevice in scene_renderer.h); sprites
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/file_cache.h"
 #include "engine/render/render_device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
@@ -41,6 +44,9 @@ public:
     static std::filesystem::path ResolveArtRoot(const ArtLocation& location);
     void SetArtRoot(std::filesystem::path root) { artRoot_ = std::move(root); }
     const std::filesystem::path& ArtRoot() const { return artRoot_; }
+    // Where rasters of at least kCachedRasterPixels pixels are kept between runs (none by default).
+    void SetRasterCache(FileCache cache) { rasterCache_ = std::move(cache); }
+    static constexpr int kCachedRasterPixels = 256 * 256;
 
     // Uploads what is already loaded to the device. One device per library: handles held by
     // renderers stay valid only on the device they were made on.
@@ -64,7 +70,8 @@ public:
     // Starts rasterising these sprites on worker threads (a few sprites per hardware thread),
     // so that their first Get() only uploads the pixels. Big backdrops take a good fraction of
     // a second each; prefetching them while a loading screen shows hides that. Names already
-    // known are skipped; problems are reported by Get as usual.
+    // known are skipped; problems are reported by Get as usual. The workers work on copies of
+    // their own, so neither the library's end nor the process's waits for them.
     void Prefetch(const std::vector<std::string>& names);
 
     // Registers a picture made in code under a name (Get finds it afterwards; a second Add
@@ -78,10 +85,17 @@ public:
 
     struct Stats {
         int rasterised = 0;  // SVG rasterisations done so far
+        int fromCache = 0;   // rasters read back from the raster cache instead
         double rasterSeconds = 0;
         int failures = 0;  // missing or broken files
     };
     const Stats& GetStats() const { return stats_; }
+
+    // A raster and where it came from.
+    struct Raster {
+        Image image;  // empty when the art could not be rasterised
+        bool fromCache = false;
+    };
 
 private:
     struct Entry {
@@ -89,8 +103,8 @@ private:
         bool fromSvg = false;
         std::string svgText;  // kept so a scale change re-rasterises without touching the disk
         Vec2 artSize;
-        Image image;                       // generated pictures, kept for a late device attach
-        std::shared_future<void> pending;  // a prefetch still rasterising into `image`
+        Image image;                  // generated pictures, kept for a late device attach
+        std::future<Raster> pending;  // a prefetch's raster
         float pendingScale = 0;
     };
     Entry& Load(std::string_view name);
@@ -104,6 +118,7 @@ private:
     const Sprite& Generated(std::string_view name, const Image& image, float pixelsPerUnit);
 
     std::filesystem::path artRoot_;
+    FileCache rasterCache_;
     RenderDevice* device_ = nullptr;
     float displayScale_ = 1.0f;
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries_;

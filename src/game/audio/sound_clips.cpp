@@ -1,12 +1,21 @@
 #include "game/audio/sound_clips.h"
 
 #include <array>
+#include <cstring>
+#include <functional>
 #include <future>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
+#include "engine/audio/audio_system.h"
 #include "engine/audio/synth.h"
 #include "engine/audio/wav.h"
+#include "engine/prefs/data_dir.h"
+#include "engine/scene/engine.h"
+#include "engine/services/services.h"
 
 namespace game {
 
@@ -45,23 +54,23 @@ Samples Noise(float attack, float decay, float gain, uint32_t seed) {
 }
 
 // Pads to the minimum length, sets the peak and makes sure the last samples fade to zero.
-engine::AudioClipPtr Finish(Samples s, float peakDb, const char* name) {
+Samples Finish(Samples s, float peakDb) {
     if (s.size() < At(kMinEffectSeconds)) s.resize(At(kMinEffectSeconds), 0.0f);
     synth::Normalize(s, synth::DbToGain(peakDb));
     synth::FadeOut(s, 0.004f);
-    return std::make_shared<engine::AudioClip>(synth::ToClip(s, name));
+    return s;
 }
 
-engine::AudioClipPtr MakeButton() {
+Samples MakeButton() {
     // A short sine drop reads as a soft "tock"; the short bright transient gives it a click.
     Samples s = synth::Render(MakeTone(Wave::Sine, 1400.0f, 650.0f, 0.03f, Percussive(0.001f, 0.06f), 1.0f));
     synth::MixInto(
         s, synth::Render(MakeTone(Wave::Triangle, 3000.0f, 1800.0f, 0.0f, Percussive(0.0005f, 0.012f), 0.25f)), 0);
     synth::LowPass(s, 6000.0f);
-    return Finish(std::move(s), -6.0f, "button");
+    return Finish(std::move(s), -6.0f);
 }
 
-engine::AudioClipPtr MakeJump() {
+Samples MakeJump() {
     // Upward glide with a fast wobble that dies away: a spring letting go.
     Tone body = MakeTone(Wave::Triangle, 170.0f, 560.0f, 0.2f, Percussive(0.004f, 0.28f), 1.0f);
     body.vibratoHz = 16.0f;
@@ -75,20 +84,20 @@ engine::AudioClipPtr MakeJump() {
     Samples s = synth::Render(body);
     synth::MixInto(s, synth::Render(shine), 0);
     synth::LowPass(s, 4500.0f);
-    return Finish(std::move(s), -3.0f, "jump");
+    return Finish(std::move(s), -3.0f);
 }
 
-engine::AudioClipPtr MakeShot() {
+Samples MakeShot() {
     Samples crack = Noise(0.001f, 0.1f, 0.8f, 11);
     synth::HighPass(crack, 700.0f);
     synth::LowPass(crack, 7000.0f, 1200.0f);
     Samples s = synth::Render(MakeTone(Wave::Sine, 170.0f, 48.0f, 0.08f, Percussive(0.002f, 0.16f), 1.0f));
     synth::MixInto(s, crack, 0);
     synth::SoftClip(s, 1.6f);
-    return Finish(std::move(s), -2.0f, "shot");
+    return Finish(std::move(s), -2.0f);
 }
 
-engine::AudioClipPtr MakeHit() {
+Samples MakeHit() {
     Samples s = synth::Render(MakeTone(Wave::Sine, 130.0f, 45.0f, 0.12f, Percussive(0.002f, 0.25f), 1.0f));
     Samples thud = Noise(0.001f, 0.12f, 0.7f, 23);
     synth::LowPass(thud, 1800.0f, 350.0f);
@@ -98,7 +107,7 @@ engine::AudioClipPtr MakeHit() {
     crunch.lowPassHz = 1500.0f;
     synth::MixInto(s, synth::Render(crunch), 0);
     synth::SoftClip(s, 2.0f);  // the saturation is what makes it meaty
-    return Finish(std::move(s), -2.0f, "hit");
+    return Finish(std::move(s), -2.0f);
 }
 
 // A bell-like note: a fundamental with a quieter octave and a fast-fading third partial.
@@ -111,13 +120,13 @@ Samples Bell(float hz, float decay) {
     return s;
 }
 
-engine::AudioClipPtr MakePoint() {
+Samples MakePoint() {
     Samples s = Bell(synth::MidiToFrequency(84), 0.3f);                     // C6
     synth::MixInto(s, Bell(synth::MidiToFrequency(91), 0.42f), At(0.08f));  // G6
-    return Finish(std::move(s), -3.0f, "point");
+    return Finish(std::move(s), -3.0f);
 }
 
-engine::AudioClipPtr MakeReady() {
+Samples MakeReady() {
     constexpr std::array<int, 4> kArpeggio = {72, 76, 79, 84};  // C5 E5 G5 C6
     constexpr float kStep = 0.075f;
     Samples s;
@@ -132,10 +141,10 @@ engine::AudioClipPtr MakeReady() {
         synth::MixInto(s, synth::Render(pulse), start);
         synth::MixInto(s, synth::Render(MakeTone(Wave::Sine, hz * 0.5f, 0.0f, 0.0f, pulse.envelope, 0.4f)), start);
     }
-    return Finish(std::move(s), -3.0f, "ready");
+    return Finish(std::move(s), -3.0f);
 }
 
-engine::AudioClipPtr MakeCannon() {
+Samples MakeCannon() {
     Samples s = synth::Render(MakeTone(Wave::Sine, 110.0f, 32.0f, 0.25f, Percussive(0.003f, 0.7f), 1.0f));
     Samples crack = Noise(0.0005f, 0.03f, 0.5f, 37);
     synth::HighPass(crack, 2000.0f);
@@ -146,10 +155,10 @@ engine::AudioClipPtr MakeCannon() {
     synth::LowPass(rumble, 3000.0f);
     synth::MixInto(s, rumble, 0);
     synth::SoftClip(s, 2.2f);
-    return Finish(std::move(s), -1.5f, "cannon");
+    return Finish(std::move(s), -1.5f);
 }
 
-engine::AudioClipPtr MakePoleax() {
+Samples MakePoleax() {
     // Swelling band of noise whose pitch rises as the blade sweeps past.
     const Envelope swell = {0.15f, 0.25f, 0.0f, 0.0f};
     Samples s = Noise(swell.attack, swell.decay, 1.0f, 53);
@@ -158,17 +167,17 @@ engine::AudioClipPtr MakePoleax() {
     synth::BandPass(body, 190.0f, 900.0f, 1.5f);
     synth::MixInto(s, body, 0, 0.6f);
     synth::LowPass(s, 3500.0f);  // air, not hiss
-    return Finish(std::move(s), -4.0f, "poleax");
+    return Finish(std::move(s), -4.0f);
 }
 
-engine::AudioClipPtr MakePegTick() {
+Samples MakePegTick() {
     // A resonant knock (filtered click) plus two damped partials reads as wood, not metal.
     Samples s = Noise(0.0003f, 0.008f, 1.0f, 61);
     synth::BandPass(s, 2300.0f, 2300.0f, 6.0f);
     synth::Gain(s, 3.0f);
     synth::MixInto(s, synth::Render(MakeTone(Wave::Sine, 1700.0f, 0.0f, 0.0f, Percussive(0.0005f, 0.02f), 0.5f)), 0);
     synth::MixInto(s, synth::Render(MakeTone(Wave::Sine, 850.0f, 0.0f, 0.0f, Percussive(0.0005f, 0.035f), 0.35f)), 0);
-    return Finish(std::move(s), -5.0f, "peg_tick");
+    return Finish(std::move(s), -5.0f);
 }
 
 // --- Background music: 12 bars of C major at 120 BPM (24 s), looping. ---
@@ -295,14 +304,14 @@ Samples Drums() {
 }
 
 // Every part and clip is a pure function of constants, so they render side by side on worker
-// threads (start-up waits for the longest one, not the sum) and mix in a fixed order, giving the
-// same samples as one after another.
+// threads (all are ready when the longest one is, not after the sum) and mix in a fixed order,
+// giving the same samples as one after another.
 template <class Render>
 auto Started(Render render) {
     return std::async(std::launch::async, render);
 }
 
-engine::AudioClipPtr MakeMusic() {
+Samples MakeMusic() {
     auto bass = Started(Bass), chords = Started(ChordStabs), pad = Started(Pad), lead = Started(Lead);
     Samples mix = Drums();
     synth::MixInto(mix, bass.get(), 0, 0.42f, true);
@@ -314,29 +323,101 @@ engine::AudioClipPtr MakeMusic() {
     synth::SoftClip(mix, 1.3f);
     // Sits about 6 dB under the effects.
     synth::Normalize(mix, synth::DbToGain(-6.0f));
-    return std::make_shared<engine::AudioClip>(synth::ToClip(mix, "bgm"));
+    return mix;
+}
+
+// Lengths are authored (a little past where each sound has faded out) so that a run that makes no
+// sound knows them without synthesising; a test checks that every sound fits its length.
+constexpr SoundRecipe kRecipes[] = {
+    {&SoundClips::button, "button", 0.07f, MakeButton},
+    {&SoundClips::jump, "jump", 0.3f, MakeJump},
+    {&SoundClips::shot, "shot", 0.17f, MakeShot},
+    {&SoundClips::hit, "hit", 0.26f, MakeHit},
+    {&SoundClips::point, "point", 0.51f, MakePoint},
+    {&SoundClips::ready, "ready", 0.58f, MakeReady},
+    {&SoundClips::cannon, "cannon", 0.76f, MakeCannon},
+    {&SoundClips::poleax, "poleax", 0.41f, MakePoleax},
+    {&SoundClips::pegTick, "peg_tick", 0.07f, MakePegTick},
+    {&SoundClips::bgm, "bgm", kLoopBeats * 60.0f / kBpm, MakeMusic},
+};
+
+SoundClips FromRecipes(const std::function<engine::AudioClipPtr(const SoundRecipe&)>& make) {
+    SoundClips clips;
+    for (const SoundRecipe& recipe : kRecipes) clips.*recipe.slot = make(recipe);
+    return clips;
+}
+
+std::string CacheKey(const SoundRecipe& recipe) {
+    return std::string(recipe.name) + "/" + std::to_string(kRate) + "/" + std::to_string(recipe.Frames()) + "/" +
+           HH_SOUND_RECIPE;
+}
+
+// The recipe's samples from the cache, or made and stored there.
+engine::AudioClip::Samples CachedOrMade(const SoundRecipe& recipe, const engine::FileCache& cache) {
+    const std::string key = CacheKey(recipe);
+    engine::AudioClip::Samples samples(recipe.Frames());
+    const std::size_t bytes = samples.size() * sizeof(int16_t);
+    if (std::optional<std::string> cached = cache.Load(recipe.name, key); cached && cached->size() == bytes) {
+        std::memcpy(samples.data(), cached->data(), bytes);
+        return samples;
+    }
+    samples = recipe.Make();
+    cache.Store(recipe.name, key, {reinterpret_cast<const char*>(samples.data()), bytes});
+    return samples;
 }
 
 }  // namespace
+
+std::size_t SoundRecipe::Frames() const { return At(seconds); }
+
+engine::AudioClip::Samples SoundRecipe::Make() const {
+    Samples samples = render();
+    samples.resize(Frames(), 0.0f);
+    return synth::ToPcm(samples);
+}
+
+std::span<const SoundRecipe> SoundRecipes() { return kRecipes; }
 
 std::vector<engine::AudioClipPtr> SoundClips::All() const {
     return {button, jump, shot, hit, point, ready, cannon, poleax, pegTick, bgm};
 }
 
 SoundClips MakeSoundClips() {
-    auto music = Started(MakeMusic);
-    SoundClips c;
-    c.button = MakeButton();
-    c.jump = MakeJump();
-    c.shot = MakeShot();
-    c.hit = MakeHit();
-    c.point = MakePoint();
-    c.ready = MakeReady();
-    c.cannon = MakeCannon();
-    c.poleax = MakePoleax();
-    c.pegTick = MakePegTick();
-    c.bgm = music.get();
-    return c;
+    std::vector<std::future<engine::AudioClip::Samples>> made;
+    for (const SoundRecipe& recipe : kRecipes) made.push_back(Started([&recipe] { return recipe.Make(); }));
+    std::size_t next = 0;  // FromRecipes goes through the recipes in the same order
+    return FromRecipes([&](const SoundRecipe& recipe) {
+        return std::make_shared<engine::AudioClip>(recipe.name, kRate, made[next++].get());
+    });
+}
+
+SoundClips LengthOnlySoundClips() {
+    return FromRecipes([](const SoundRecipe& recipe) {
+        return std::make_shared<engine::AudioClip>(recipe.name, kRate, recipe.Frames());
+    });
+}
+
+SoundClips CachedSoundClips(engine::FileCache cache) {
+    return FromRecipes([&cache](const SoundRecipe& recipe) {
+        std::promise<engine::AudioClip::Samples> samples;
+        auto clip =
+            std::make_shared<engine::AudioClip>(recipe.name, kRate, recipe.Frames(), samples.get_future().share());
+        // Detached: a process that quits before its sounds are made does not wait for them.
+        std::thread([&recipe, cache, samples = std::move(samples)]() mutable {
+            samples.set_value(CachedOrMade(recipe, cache));
+        }).detach();
+        return clip;
+    });
+}
+
+const SoundClips& GameSoundClips(engine::Engine& engine) {
+    if (engine.GetSubsystem<engine::AudioSystem>().Device().IsSilent()) {
+        static const SoundClips lengthOnly = LengthOnlySoundClips();
+        return lengthOnly;
+    }
+    static const SoundClips heard =
+        CachedSoundClips(engine::FileCache(engine::CacheDirOf(engine.services().prefs->DataDir()) / "sounds"));
+    return heard;
 }
 
 bool WriteSoundClips(const SoundClips& clips, const std::filesystem::path& folder) {
@@ -344,13 +425,8 @@ bool WriteSoundClips(const SoundClips& clips, const std::filesystem::path& folde
     std::filesystem::create_directories(folder, ec);
     bool ok = true;
     for (const engine::AudioClipPtr& clip : clips.All())
-        if (clip) ok = engine::WriteWav(folder / (clip->name + ".wav"), *clip) && ok;
+        if (clip) ok = engine::WriteWav(folder / (clip->Name() + ".wav"), *clip) && ok;
     return ok;
-}
-
-const SoundClips& GameSoundClips() {
-    static const SoundClips clips = MakeSoundClips();
-    return clips;
 }
 
 }  // namespace game

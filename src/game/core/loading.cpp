@@ -1,6 +1,5 @@
 #include "game/core/loading.h"
 
-#include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "game/core/configs.h"
 #include "game/core/transition_manager.h"
@@ -15,7 +14,6 @@ void Loading::Load(const std::string& nextScene) {
 void Loading::Awake() {
     // Our tween manager needs no set-up; the frame rate is the one thing to prepare.
     engine().time().SetTargetFrameRate(60);
-    engine().GetSubsystem<engine::SpriteLibrary>().Prefetch(_prefetch);
 }
 
 void Loading::Start() { TransitionManager::LoadScene(NextScene); }

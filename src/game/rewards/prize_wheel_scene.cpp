@@ -102,7 +102,7 @@ void MakeTicker(engine::Engine& engine) {
     hinge.SetUseLimits(true);
     hinge.SetLimits(-40, 40);
     auto& source = ticker.AddComponent<engine::AudioSource>();
-    ticker.AddComponent<TickerBehaviour>(&source, AudioClipHolder{GameSoundClips().pegTick, 0.8f});
+    ticker.AddComponent<TickerBehaviour>(&source, AudioClipHolder{GameSoundClips(ticker.engine()).pegTick, 0.8f});
 }
 
 engine::UiToggle& MakeClockwiseToggle(engine::Transform& canvas) {

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 void BuildSoundManager(engine::GameObject& root) {
-    const SoundClips& clips = GameSoundClips();
+    const SoundClips& clips = GameSoundClips(root.engine());
     auto& sound = root.AddComponent<SoundManager>();
     sound.musicClips = {clips.bgm};
     sound.soundClips = {clips.button, clips.jump,  clips.shot,   clips.hit,
@@ -75,13 +75,6 @@ Manager::Wiring ManagerWiring(AdmobScripts& ads) {
     };
 }
 
-// The rooftop backdrops are the heaviest art; rasterising them on worker threads while the
-// splash shows keeps the first match from starting with a hitch.
-std::vector<std::string> MapBackdrops() {
-    const SpritesFactory& sprites = AuthoredSprites();
-    return {sprites.GetMap(MapType::MapEazy), sprites.GetMap(MapType::MapNomal), sprites.GetMap(MapType::MapHard)};
-}
-
 }  // namespace
 
 void BuildLoadingScene(engine::Engine& engine) {
@@ -95,7 +88,7 @@ void BuildLoadingScene(engine::Engine& engine) {
     BuildSoundManager(engine.CreateObject("SoundManager"));
     BuildTransitionOverlay(engine.CreateObject("TransitionManager"));
     BuildSaveProblemNotice(engine);
-    engine.CreateObject("Loading").AddComponent<Loading>(MapBackdrops());
+    engine.CreateObject("Loading").AddComponent<Loading>();
 }
 
 }  // namespace game

@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/prefs/data_dir.h"
+#include "engine/prefs/file_cache.h"
 #include "engine/scene/engine.h"
+#include "engine/services/services.h"
 
 namespace game {
 
@@ -26,7 +29,9 @@ void UseGameArt(engine::Engine& engine) {
     const std::filesystem::path root = engine::SpriteLibrary::ResolveArtRoot(Product().art);
     // Which copy of the art a run draws is the first question when a picture looks wrong.
     engine::log::Info("art: " + root.string());
-    engine.GetSubsystem<engine::SpriteLibrary>().SetArtRoot(root);
+    engine::SpriteLibrary& art = engine.GetSubsystem<engine::SpriteLibrary>();
+    art.SetArtRoot(root);
+    art.SetRasterCache(engine::FileCache(engine::CacheDirOf(engine.services().prefs->DataDir()) / "art"));
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 
 const engine::ProductSettings& Product();
 
-// Points the engine's sprite library at the game's art.
+// Points the engine's sprite library at the game's art, with big rasters cached in the data folder.
 void UseGameArt(engine::Engine& engine);
 
 }  // namespace game

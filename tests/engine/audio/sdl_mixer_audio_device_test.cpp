@@ -8,8 +8,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -32,12 +35,11 @@ private:
 };
 
 AudioClipPtr Beep(float seconds) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "beep";
-    clip->sampleRate = 22050;  // not the output rate: loading must convert it
+    AudioClip::Samples samples;
     const auto n = static_cast<std::size_t>(seconds * 22050.0f);
-    for (std::size_t i = 0; i < n; ++i) clip->samples.push_back(static_cast<int16_t>(8000.0 * std::sin(i * 0.1)));
-    return clip;
+    for (std::size_t i = 0; i < n; ++i) samples.push_back(static_cast<int16_t>(8000.0 * std::sin(i * 0.1)));
+    // Not the output rate: loading must convert it.
+    return std::make_shared<AudioClip>("beep", 22050, std::move(samples));
 }
 
 // Steps the device like frames do until the channel goes quiet; false if it never does.
@@ -59,8 +61,9 @@ void RunFrames(AudioDevice& device, int ms) {
 
 TEST(SdlMixerAudioDevice, OpensOnTheDummyDriverAndPlays) {
     ScopedAudioDriver driver("dummy");
-    auto device = MakeAudioDevice(false);
-    ASSERT_FALSE(device->IsSilent());
+    std::string reason;
+    std::unique_ptr<AudioDevice> device = SdlMixerAudioDevice::Open(&reason);
+    ASSERT_TRUE(device) << reason;
     auto channel = device->CreateChannel();
     channel->SetClip(Beep(0.3f));  // long enough that even a busy machine checks it mid-play
 
@@ -85,8 +88,9 @@ TEST(SdlMixerAudioDevice, OpensOnTheDummyDriverAndPlays) {
 
 TEST(SdlMixerAudioDevice, LoopsDelaysAndPauses) {
     ScopedAudioDriver driver("dummy");
-    auto device = MakeAudioDevice(false);
-    ASSERT_FALSE(device->IsSilent());
+    std::string reason;
+    std::unique_ptr<AudioDevice> device = SdlMixerAudioDevice::Open(&reason);
+    ASSERT_TRUE(device) << reason;
     auto channel = device->CreateChannel();
     channel->SetClip(Beep(0.05f));
 
@@ -113,13 +117,11 @@ TEST(SdlMixerAudioDevice, LoopsDelaysAndPauses) {
 
 TEST(SdlMixerAudioDevice, OnlyOneDeviceOwnsTheMixerAndChannelsKeepItOpen) {
     ScopedAudioDriver driver("dummy");
-    auto device = MakeAudioDevice(false);
-    ASSERT_FALSE(device->IsSilent());
-    {
-        log::Capture capture;
-        EXPECT_TRUE(MakeAudioDevice(false)->IsSilent());
-        EXPECT_TRUE(capture.Contains("already in use"));
-    }
+    std::string reason;
+    std::unique_ptr<AudioDevice> device = SdlMixerAudioDevice::Open(&reason);
+    ASSERT_TRUE(device) << reason;
+    EXPECT_FALSE(SdlMixerAudioDevice::Open(&reason));
+    EXPECT_EQ(reason, "the mixer is already in use");
     auto channel = device->CreateChannel();
     channel->SetClip(Beep(0.3f));
     device.reset();
@@ -140,6 +142,39 @@ TEST(MakeAudioDevice, FallsBackToSilenceWithOneLogLine) {
     EXPECT_TRUE(capture.Contains("); sound is off"));
     // SDL audio was shut down again, so a later attempt can still succeed.
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// Nobody hears the dummy driver, so the game is told its sounds need not be made.
+TEST(MakeAudioDevice, TheDummyDriverGetsTheSilentDeviceAndLeavesTheMixerClosed) {
+    ScopedAudioDriver driver("dummy");
+    auto device = MakeAudioDevice(false);
+    EXPECT_TRUE(device->IsSilent());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+}
+
+// A clip whose samples are still being made plays once they arrive, from its first play.
+TEST(SdlMixerAudioDevice, PlaysAClipWhoseSamplesArriveLater) {
+    ScopedAudioDriver driver("dummy");
+    std::string reason;
+    std::unique_ptr<AudioDevice> device = SdlMixerAudioDevice::Open(&reason);
+    ASSERT_TRUE(device) << reason;
+    const AudioClipPtr ready = Beep(0.3f);
+    std::promise<AudioClip::Samples> samples;
+    auto pending =
+        std::make_shared<AudioClip>("later", ready->SampleRate(), ready->Frames(), samples.get_future().share());
+    std::thread maker([&] { samples.set_value(ready->GetSamples()); });
+    auto channel = device->CreateChannel();
+    channel->SetClip(pending);
+    channel->Play();
+    maker.join();
+    EXPECT_TRUE(channel->IsPlaying());
+    EXPECT_EQ(channel->Stats().plays, 1);
+    EXPECT_TRUE(WaitUntilQuiet(*device, *channel));
+
+    // A length-only clip has nothing to play on a device that is heard.
+    channel->SetClip(std::make_shared<AudioClip>("bare", 22050, std::size_t{6615}));
+    channel->Play();
+    EXPECT_FALSE(channel->IsPlaying());
 }
 
 TEST(MakeAudioDevice, HeadlessIsSilentWithoutTouchingSdl) {

@@ -13,11 +13,8 @@ namespace {
 
 // A low sample rate keeps clips tiny; only their duration matters here.
 AudioClipPtr MakeClip(float seconds, const char* name = "tone") {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->sampleRate = 1000;
-    clip->samples.assign(static_cast<std::size_t>(seconds * 1000.0f), 100);
-    return clip;
+    return std::make_shared<AudioClip>(name, 1000,
+                                       AudioClip::Samples(static_cast<std::size_t>(seconds * 1000.0f), 100));
 }
 
 enum class Op {
@@ -179,6 +176,19 @@ TEST(SilentAudioChannel, EmptyClipCountsAsNoClip) {
     channel->SetLoop(true);
     channel->Play();
     EXPECT_FALSE(channel->IsPlaying());
+}
+
+// A run that makes no sound gives its channels clips without samples; they still last their length.
+TEST(SilentAudioChannel, ALengthOnlyClipPlaysForItsLength) {
+    SilentAudioDevice device;
+    auto channel = device.CreateChannel();
+    channel->SetClip(std::make_shared<AudioClip>("bare", 1000, std::size_t{500}));
+    channel->Play();
+    device.Update(0.4f);
+    EXPECT_TRUE(channel->IsPlaying());
+    device.Update(0.2f);
+    EXPECT_FALSE(channel->IsPlaying());
+    EXPECT_EQ(channel->Stats().plays, 1);
 }
 
 TEST(SilentAudioChannel, VolumeIsClampedAndNanIsSilent) {

@@ -125,9 +125,9 @@ TEST(Synth, LoopsWrapTailsAroundTheEnd) {
 
 TEST(Synth, ClipsRoundAndClampToSixteenBits) {
     const AudioClip clip = ToClip({0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f, -2.0f}, "c", 8000);
-    EXPECT_EQ(clip.name, "c");
-    EXPECT_EQ(clip.sampleRate, 8000);
-    EXPECT_EQ(clip.samples, (std::vector<int16_t>{0, 16384, -16384, 32767, -32767, 32767, -32768}));
+    EXPECT_EQ(clip.Name(), "c");
+    EXPECT_EQ(clip.SampleRate(), 8000);
+    EXPECT_EQ(clip.GetSamples(), (std::vector<int16_t>{0, 16384, -16384, 32767, -32767, 32767, -32768}));
 }
 
 TEST(Synth, SoftClipSaturatesWithoutExceedingFullScale) {

@@ -20,21 +20,20 @@ uint32_t Field(const std::vector<uint8_t>& b, size_t at, size_t width) {
 // The SDL_mixer device loads every clip through this encoding, so its header must be the
 // canonical 44-byte PCM one and the samples must follow it unchanged.
 TEST(Wav, EncodesCanonicalMonoPcm) {
-    AudioClip clip;
-    clip.sampleRate = 22050;
-    clip.samples = {0, 1, -1, 32767, -32768, 1234};
+    const AudioClip::Samples samples = {0, 1, -1, 32767, -32768, 1234};
+    const AudioClip clip("pcm", 22050, samples);
     const std::vector<uint8_t> bytes = EncodeWav(clip);
-    ASSERT_EQ(bytes.size(), 44 + clip.samples.size() * 2);
+    ASSERT_EQ(bytes.size(), 44 + samples.size() * 2);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
     EXPECT_EQ(Field(bytes, 20, 2), 1u);      // PCM
     EXPECT_EQ(Field(bytes, 22, 2), 1u);      // mono
     EXPECT_EQ(Field(bytes, 24, 4), 22050u);  // sample rate
     EXPECT_EQ(Field(bytes, 34, 2), 16u);     // bits per sample
-    EXPECT_EQ(Field(bytes, 40, 4), clip.samples.size() * 2);
-    std::vector<int16_t> read(clip.samples.size());
+    EXPECT_EQ(Field(bytes, 40, 4), samples.size() * 2);
+    std::vector<int16_t> read(samples.size());
     std::memcpy(read.data(), bytes.data() + 44, read.size() * 2);  // little-endian host
-    EXPECT_EQ(read, clip.samples);
+    EXPECT_EQ(read, samples);
 }
 
 TEST(Wav, UnwritablePathFailsWithAWarning) {

@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/prefs/file_cache.h"
 #include "engine/prefs/scoped_env.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/sdl_render_device.h"
@@ -235,3 +237,86 @@ TEST(SpriteLibrary, ArtRootComesFromTheVariableThenTheBuildTreeThenTheInstall) {
         EXPECT_EQ(fs::weakly_canonical(SpriteLibrary::ResolveArtRoot(location)), fs::weakly_canonical(c.expected));
     }
 }
+
+namespace {
+
+using namespace engine;
+
+// The texture drawn alone over the whole output, read back.
+Image DrawnAlone(const Sprite& sprite, RenderDevice& device) {
+    device.Clear(Color::FromHex(0x000000FF));
+    const Vec2 size = device.OutputSize();
+    const Color white = Color::White();
+    const Vertex v[4] = {{{0, 0}, white, {0, 0}},
+                         {{0, size.y}, white, {0, 1}},
+                         {{size.x, 0}, white, {1, 0}},
+                         {{size.x, size.y}, white, {1, 1}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
+    device.DrawTriangles(sprite.texture, v, 4, kIndices, 6);
+    Image out;
+    device.ReadPixels(out);
+    return out;
+}
+
+std::vector<std::filesystem::path> CacheFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        if (item.path().extension() == ".cache") files.push_back(item.path());  // not a file still being written
+    return files;
+}
+
+// Later runs read big rasters back instead of rasterising, with the same pixels, whether fetched
+// or prefetched; a damaged cache file is rasterised again, and small art never touches the disk.
+TEST(SpriteLibrary, BigRastersComeBackFromTheDiskCacheTheSameAndADamagedOneIsMadeAgain) {
+    const testing_support::TempDir dir("hh-raster-cache");
+    auto device = SdlRenderDevice::ForSurface(1200, 200);  // the roof's raster at scale 1
+    const auto run = [&](SpriteLibrary::Stats& stats, bool prefetch) {
+        SpriteLibrary library(testing_support::ArtRoot());
+        library.SetRasterCache(FileCache(dir.Path()));
+        library.SetDevice(device.get());
+        if (prefetch) library.Prefetch({"arena/roof"});
+        Image drawn = DrawnAlone(library.Get("arena/roof"), *device);
+        library.Get("heroes/p01_body");  // 140 × 200 pixels: not worth a file
+        stats = library.GetStats();
+        return drawn;
+    };
+    SpriteLibrary::Stats stats;
+    const Image made = run(stats, false);
+    ASSERT_TRUE(HasOpaquePixel(made));
+    EXPECT_EQ(stats.rasterised, 2);
+    EXPECT_EQ(stats.fromCache, 0);
+    ASSERT_EQ(CacheFiles(dir.Path()).size(), 1u);
+
+    for (bool prefetch : {false, true}) {
+        EXPECT_EQ(run(stats, prefetch).rgba, made.rgba) << prefetch;
+        EXPECT_EQ(stats.rasterised, 1) << prefetch;
+        EXPECT_EQ(stats.fromCache, 1) << prefetch;
+    }
+
+    const std::filesystem::path entry = CacheFiles(dir.Path()).front();
+    std::filesystem::resize_file(entry, std::filesystem::file_size(entry) / 2);
+    EXPECT_EQ(run(stats, false).rgba, made.rgba);
+    EXPECT_EQ(stats.rasterised, 2);
+    EXPECT_EQ(stats.fromCache, 0);
+    EXPECT_EQ(run(stats, true).rgba, made.rgba);
+    EXPECT_EQ(stats.fromCache, 1) << "stored whole again";
+}
+
+// A quitting game must not wait for prefetches: the library goes at once, and its workers finish
+// on copies of their own (sanitizer builds catch any touch of what the library freed).
+TEST(SpriteLibrary, PrefetchesOutliveTheLibraryAndStillReachTheCache) {
+    const testing_support::TempDir dir("hh-raster-cache");
+    {
+        NullRenderDevice device;
+        SpriteLibrary library(testing_support::ArtRoot());
+        library.SetRasterCache(FileCache(dir.Path()));
+        library.SetDevice(&device);
+        library.SetDisplayScale(0.25f);  // small rasters of the biggest art: quick, yet cached
+        library.Prefetch({"arena/map_day", "arena/map_night"});
+    }
+    // A bound for a busy machine, not a timing check.
+    for (int waited = 0; waited < 20000 && CacheFiles(dir.Path()).size() < 2; waited += 10) SDL_Delay(10);
+    EXPECT_EQ(CacheFiles(dir.Path()).size(), 2u);
+}
+
+}  // namespace

@@ -32,7 +32,7 @@ namespace fight_test {
 inline constexpr float kStep = 0.02f;  // one frame = one physics step
 
 inline const game::SoundClips& Clips() {
-    static const game::SoundClips clips = game::MakeSoundClips();
+    static const game::SoundClips clips = game::LengthOnlySoundClips();
     return clips;
 }
 
