@@ -38,9 +38,18 @@ void MainGameUI::SetAction(bool isActive) {
     if (engine::GameObject* p2 = ActionP2()) p2->SetActive(!isActive);
 }
 
+void MainGameUI::PrepareGameOverPopup() {
+    engine::GameObject* popup =
+        PopupHelper::Prepare(PopupHelper::TemplateOf(&PrefabsFactory::GameOverPopup), transform());
+    _gameOverPopup = popup ? popup->Handle() : engine::ObjectHandle{};
+}
+
 void MainGameUI::OnGameOver() {
     _over = true;
-    PopupHelper::CreateGameOverPopup(transform());
+    engine::GameObject* prepared = engine().Resolve(_gameOverPopup);
+    _gameOverPopup = {};
+    if (prepared) PopupHelper::OpenPrepared<GameOverPopup>(*prepared, transform());
+    else PopupHelper::CreateGameOverPopup(transform());
 }
 
 void MainGameUI::OnCancel() {

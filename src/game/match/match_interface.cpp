@@ -173,6 +173,7 @@ engine::GameObject& BuildMatchInterface(engine::Engine& engine) {
         "ui/icon_star");
     more.gameObject().AddComponent<ButtonAudio>();
     root.Wire(&p1, &p2);
+    root.PrepareGameOverPopup();
     return canvas;
 }
 
