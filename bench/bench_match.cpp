@@ -3,19 +3,21 @@
 //     as simulated seconds per wall second ("x_real_time");
 //   - one match frame split into physics, game logic, interface routing and drawing, with its
 //     median and 99th percentile, and the heap allocations per frame;
+//   - the worst frames of ten matches of autoplay (and of one drawn in software), against a
+//     phone's frame budget and the median, each listed with what it did;
 //   - an idle round (two players, nobody pressing) for the allocations of a steady frame;
 //   - the same match worlds stepped by bare Box2D, the floor a frame is compared with.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 #include <sys/resource.h>
 #include <time.h>
-#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/autoplay.h"
@@ -246,7 +248,7 @@ struct ThreadClock {
 // What one frame of the hitch run did, to tell what the worst frames were.
 struct FrameNote {
     double wallUs = 0;
-    double cpuUs = 0;                                   // of the main thread
+    double cpuUs = 0;  // of the main thread
     double startPhysicsUs = 0, routingUs = 0, updateUs = 0, drawUs = 0;
     std::string scene;
     int sceneFrame = 0;  // frames since that scene loaded
@@ -259,9 +261,11 @@ struct FrameNote {
     long waits = 0, preemptions = 0;  // the thread blocked (on a file, a lock) or was descheduled
     bool gameOverOpened = false;
 
-    // The frame's cost as the game made it: a frame the scheduler took the CPU from (the
-    // machine is shared) counts its own CPU time instead of the wall time it was kept waiting.
-    double Us() const { return preemptions > 0 ? cpuUs : wallUs; }
+    // The frame's cost as the game made it. A frame that never blocked counts the CPU time of
+    // the main thread: its wall time also holds whatever the shared machine (other processes,
+    // the virtual machine's host) took from it. A frame that blocked (a file synced, a lock)
+    // counts its wall time, the wait included.
+    double Us() const { return waits == 0 ? cpuUs : wallUs; }
 
     std::string Describe() const {
         char line[400];
@@ -269,19 +273,18 @@ struct FrameNote {
                       "%7.0f us (cpu %6.0f)  %-10s frame %4d of its scene, match %2d, %d:%d  start+physics %5.0f  "
                       "routing %4.0f  update+late %5.0f  draw %5.0f us  objects %+4d  allocations %5lld  "
                       "texts %llu  art %d  waits %ld  preempted %ld%s",
-                      Us(), cpuUs, scene.c_str(), sceneFrame, match + 1, scoreBlue, scoreRed, startPhysicsUs,
-                      routingUs, updateUs, drawUs, objectsMade, allocations,
-                      static_cast<unsigned long long>(textsRasterised), artRasterised, waits, preemptions,
-                      gameOverOpened ? "  game-over popup opened" : "");
+                      Us(), cpuUs, scene.c_str(), sceneFrame, match + 1, scoreBlue, scoreRed, startPhysicsUs, routingUs,
+                      updateUs, drawUs, objectsMade, allocations, static_cast<unsigned long long>(textsRasterised),
+                      artRasterised, waits, preemptions, gameOverOpened ? "  game-over popup opened" : "");
         return line;
     }
 };
 
 // Autoplay of `matches` one-player matches: the worst frames outside the frames that load a
-// scene, against a phone's budget of 1.4 ms on this machine and against the median frame,
-// both as wall time and as the main thread's CPU time (the difference is time spent blocked,
-// e.g. syncing the saved progress to disk). The worst few are listed with what they did;
-// HH_FRAME_LOG=FILE writes every frame.
+// scene, against a phone's budget of 1.4 ms on this machine and against the median frame.
+// worst_frame counts each frame as FrameNote::Us() does (waits on files included, time the
+// shared machine took left out); worst_cpu is the main thread's CPU time alone. The worst few
+// are listed with what they did; HH_FRAME_LOG=FILE writes every frame.
 void AutoplayHitches(benchmark::State& state, const char* name, bool draw, int matches) {
     constexpr double kBudgetUs = 1400;
     constexpr size_t kListed = 8;

@@ -32,6 +32,10 @@ public:
     // Coins this popup credited.
     int CoinReward() const { return _coinReward; }
 
+    // Rasterises every text the popup can show (each score, winner and coin figure) while it
+    // waits prepared, so opening it rasterises nothing.
+    void WarmUpTexts();
+
     void InitPopup() override;
     void OnShowed(int scoreBlue, int scoreRed);
     void InitAnim();

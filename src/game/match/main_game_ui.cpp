@@ -42,6 +42,7 @@ void MainGameUI::PrepareGameOverPopup() {
     engine::GameObject* popup =
         PopupHelper::Prepare(PopupHelper::TemplateOf(&PrefabsFactory::GameOverPopup), transform());
     _gameOverPopup = popup ? popup->Handle() : engine::ObjectHandle{};
+    if (auto* gameOver = popup ? popup->GetComponent<GameOverPopup>() : nullptr) gameOver->WarmUpTexts();
 }
 
 void MainGameUI::OnGameOver() {

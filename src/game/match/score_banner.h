@@ -1,10 +1,16 @@
 // A short banner across the match screen when a side scores: "BLUE SCORES!" on blue or
 // "RED SCORES!" on red. It grows in, holds and fades like the start banner. Lives on the match
-// canvas.
+// canvas; one banner of each side is built ahead, hidden, when the scene loads, so a point
+// only shows it.
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "game/core/enums.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -18,6 +24,12 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // A hidden banner of one side: nothing in it wakes until it is shown.
+    engine::GameObject& Build(bool blue);
+
+    engine::ObjectHandle _prepared[2];  // blue, red; cleared once shown
 };
 
 }  // namespace game
