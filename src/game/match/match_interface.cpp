@@ -161,7 +161,7 @@ engine::GameObject& BuildMatchInterface(engine::Engine& engine) {
     engine::GameObject& canvas = ui::MakeCanvas(engine, "MatchCanvas", kCanvasOrder);
     auto& root = canvas.AddComponent<MainGameUI>();
     canvas.AddComponent<ControllerWatch>();
-    canvas.AddComponent<ScoreBanner>();
+    auto& banners = canvas.AddComponent<ScoreBanner>();
     engine::Transform& c = canvas.transform();
     MakeHpBar(c, true);
     MakeHpBar(c, false);
@@ -179,6 +179,7 @@ engine::GameObject& BuildMatchInterface(engine::Engine& engine) {
     more.gameObject().AddComponent<ButtonAudio>();
     root.Wire(&p1, &p2);
     root.PrepareGameOverPopup();
+    banners.Prepare();
     return canvas;
 }
 

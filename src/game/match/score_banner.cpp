@@ -12,8 +12,9 @@
 
 namespace game {
 
-void ScoreBanner::Awake() {
-    EventHandler::onChangeScore.Subscribe(this, &ScoreBanner::OnScore);
+void ScoreBanner::Awake() { EventHandler::onChangeScore.Subscribe(this, &ScoreBanner::OnScore); }
+
+void ScoreBanner::Prepare() {
     for (bool blue : {true, false}) {
         engine::GameObject& banner = Build(blue);
         WarmUpTexts(banner);

@@ -1,7 +1,6 @@
 // A short banner across the match screen when a side scores: "BLUE SCORES!" on blue or
 // "RED SCORES!" on red. It grows in, holds and fades like the start banner. Lives on the match
-// canvas; one banner of each side is built ahead, hidden, when the scene loads, so a point
-// only shows it.
+// canvas; once prepared, a point only shows a banner built ahead.
 #pragma once
 
 #include "engine/core/handle.h"
@@ -20,6 +19,9 @@ public:
     static constexpr const char* RedText = "RED SCORES!";
 
     void OnScore(PlayerType side, int score);
+    // Builds a banner of each side ahead, hidden, with its texts rasterised. Called while the
+    // scene loads.
+    void Prepare();
 
 protected:
     void Awake() override;
