@@ -54,7 +54,7 @@ void GameOverPopup::OnShowed(int scoreBlue, int scoreRed) {
     const bool redWins = scoreBlue < scoreRed;
     SetText(_w.txtTeamWin, WinnerText(redWins));
     if (auto* analytics = engine().services().analytics.get()) analytics->DesignEvent(redWins ? "Win Red" : "Win BLUE");
-    if (engine::Transform* parent = transform().Parent()) RatingOffer::Run(*parent);
+    if (engine::Transform* parent = transform().Parent()) RatingOffer::Run(*parent, engine().Resolve(_ratePopup));
     const GameMode mode = Manager::Instance().GameMode();
     if (mode == GameMode::P1 || mode == GameMode::Career) {
         // Every blue point pays, won or lost.

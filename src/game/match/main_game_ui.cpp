@@ -12,6 +12,8 @@
 #include "game/match/game_over_popup.h"
 #include "game/match/pause_popup.h"
 #include "game/ui/popup_helper.h"
+#include "game/ui/popup_text_warm_up.h"
+#include "game/ui/rating_offer.h"
 
 namespace game {
 
@@ -42,7 +44,16 @@ void MainGameUI::PrepareGameOverPopup() {
     engine::GameObject* popup =
         PopupHelper::Prepare(PopupHelper::TemplateOf(&PrefabsFactory::GameOverPopup), transform());
     _gameOverPopup = popup ? popup->Handle() : engine::ObjectHandle{};
-    if (auto* gameOver = popup ? popup->GetComponent<GameOverPopup>() : nullptr) gameOver->WarmUpTexts();
+    auto* gameOver = popup ? popup->GetComponent<GameOverPopup>() : nullptr;
+    if (!gameOver) return;
+    gameOver->WarmUpTexts();
+    // The rating prompt that may open over it, likewise.
+    if (!RatingOffer::MayOpenAtNextEnd()) return;
+    if (engine::GameObject* rate =
+            PopupHelper::Prepare(PopupHelper::TemplateOf(&PrefabsFactory::RatePopup), transform())) {
+        WarmUpTexts(*rate);
+        gameOver->UseRatePopup(rate);
+    }
 }
 
 void MainGameUI::OnGameOver() {

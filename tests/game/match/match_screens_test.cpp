@@ -16,6 +16,7 @@
 #include "engine/ui/text_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/configs.h"
+#include "game/core/game_manager.h"
 #include "game/match/controller_watch.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/main_game_ui.h"
@@ -23,6 +24,7 @@
 #include "game/match/pause_popup.h"
 #include "game/match/score_helper.h"
 #include "game/persistence/game_prefs.h"
+#include "game/ui/rate_popup.h"
 #include "match_fixture.h"
 
 namespace {
@@ -128,35 +130,41 @@ TEST(MatchScreens, ReadyPauseAndGameOver) {
     }
 }
 
-// The round that ends a match: its point (banner and score digit) and the game-over popup
-// (every text, every picture) were prepared while the scene loaded, so from the fall to the
-// popup fully open nothing is rasterised. A warmed text whose look differed from the drawn one
-// would be rasterised here.
+// The round that ends a match: its point (banner and score digit), the game-over popup and
+// the rating prompt over it (every text, every picture) were prepared while the scene loaded,
+// so from the fall to the popups fully open nothing is rasterised. A warmed text whose look
+// differed from the drawn one would be rasterised here.
 TEST(MatchScreens, TheLastPointAndTheGameOverDrawOnlyWhatTheLoadPrepared) {
-    DrawnMatch g(1280, 720);
-    game::GamePrefs::SetIsRated(true);  // no rating prompt over the popup
-    g.StartPlaying(game::GameMode::P1);
-    game::ScoreHelper::SetScorePlayer1(4);
-    game::ScoreHelper::SetScorePlayer2(2);
-    game::Configs::LoadSceneGamePlay();  // the next round, as a point reloads it
-    g.Frames(2);
-    g.Shot("match_point");
-    EXPECT_TRUE(g.engine.GetSubsystem<engine::SpriteLibrary>().IsLoaded("effects/point_blue"));
-    const uint64_t texts = g.engine.GetSubsystem<engine::TextRenderer>().RasterizeCount();
+    for (bool rated : {true, false}) {
+        SCOPED_TRACE(rated ? "rated: no prompt" : "not rated: the prompt opens too");
+        DrawnMatch g(1280, 720);
+        game::GamePrefs::SetIsRated(rated);
+        game::GameManager::ResetCountShowRate();
+        g.StartPlaying(game::GameMode::P1);
+        game::ScoreHelper::SetScorePlayer1(4);
+        game::ScoreHelper::SetScorePlayer2(2);
+        game::Configs::LoadSceneGamePlay();  // the next round, as a point reloads it
+        g.Frames(2);
+        g.Shot("match_point");
+        EXPECT_TRUE(g.engine.GetSubsystem<engine::SpriteLibrary>().IsLoaded("effects/point_blue"));
+        const uint64_t texts = g.engine.GetSubsystem<engine::TextRenderer>().RasterizeCount();
 
-    MatchFixture::DropOnStreet(*g.Red());
-    bool opened = false;
-    for (int frame = 0; frame < 300; ++frame) {
-        g.Frames(1);
-        if (frame % 3 == 0) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
-        opened = opened || g.engine.FindObjectOfType<game::GameOverPopup>();
+        MatchFixture::DropOnStreet(*g.Red());
+        bool opened = false;
+        for (int frame = 0; frame < 300; ++frame) {
+            g.Frames(1);
+            if (frame % 3 == 0) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
+            opened = opened || g.engine.FindObjectOfType<game::GameOverPopup>();
+        }
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(game::ScoreHelper::ScorePlayer1(), 5);
+        EXPECT_EQ(g.engine.FindObjectOfType<game::RatePopup>() != nullptr, !rated);
+        g.Shot(rated ? "game_over_prepared" : "game_over_prepared_rating");
+        EXPECT_EQ(g.engine.GetSubsystem<engine::TextRenderer>().RasterizeCount(), texts);
+        game::ScoreHelper::OnReset();
+        game::GamePrefs::SetIsRated(false);
+        game::GameManager::ResetCountShowRate();
     }
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(game::ScoreHelper::ScorePlayer1(), 5);
-    g.Shot("game_over_prepared");
-    EXPECT_EQ(g.engine.GetSubsystem<engine::TextRenderer>().RasterizeCount(), texts);
-    game::ScoreHelper::OnReset();
-    game::GamePrefs::SetIsRated(false);
 }
 
 // The ring round each portrait is drawn in its side's colour: blue on the left, red on the
