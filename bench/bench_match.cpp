@@ -3,32 +3,41 @@
 //     as simulated seconds per wall second ("x_real_time");
 //   - one match frame split into physics, game logic, interface routing and drawing, with its
 //     median and 99th percentile, and the heap allocations per frame;
+//   - the worst frames of ten matches of autoplay (and of one drawn in software), against a
+//     phone's frame budget and the median, each listed with what it did;
 //   - an idle round (two players, nobody pressing) for the allocations of a steady frame;
 //   - the same match worlds stepped by bare Box2D, the floor a frame is compared with.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/autoplay.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_render_device.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/text_renderer.h"
 #include "fresh_dir.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading.h"
 #include "game/core/manager.h"
 #include "game/core/transition_manager.h"
+#include "game/match/game_over_popup.h"
 #include "game/match/score_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/product.h"
@@ -239,33 +248,174 @@ void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutpu
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
-// Ten matches of autoplay without drawing: the worst frames outside the frames that load a
-// scene, against a phone's budget of 1.4 ms on this machine (game-over popups built when
-// needed, objects made mid-match).
-void BM_AutoplayHitches(benchmark::State& state) {
+// The calling thread's CPU time and context switches so far.
+struct ThreadClock {
+    double cpuUs = 0;
+    long voluntary = 0, involuntary = 0;
+    static ThreadClock Now() {
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {static_cast<double>(cpu.tv_sec) * 1e6 + static_cast<double>(cpu.tv_nsec) / 1e3, usage.ru_nvcsw,
+                usage.ru_nivcsw};
+    }
+};
+
+// What one frame of the hitch run did, to tell what the worst frames were.
+struct FrameNote {
+    double wallUs = 0;
+    double cpuUs = 0;  // of the main thread
+    double startPhysicsUs = 0, routingUs = 0, updateUs = 0, drawUs = 0;
+    std::string scene;
+    int sceneFrame = 0;  // frames since that scene loaded
+    int match = 0;       // matches done before it
+    int scoreBlue = 0, scoreRed = 0;
+    int objectsMade = 0;  // live objects after less before
+    long long allocations = 0;
+    uint64_t textsRasterised = 0;
+    int artRasterised = 0;
+    long waits = 0, preemptions = 0;  // the thread blocked (on a file, a lock) or was descheduled
+    bool gameOverOpened = false;
+
+    // The frame's cost as the game made it. A frame that never blocked counts the CPU time of
+    // the main thread: its wall time also holds whatever the shared machine (other processes,
+    // the virtual machine's host) took from it. A frame that blocked (a file synced, a lock)
+    // counts its wall time, the wait included.
+    double Us() const { return waits == 0 ? cpuUs : wallUs; }
+
+    std::string Describe() const {
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "%7.0f us (cpu %6.0f)  %-10s frame %4d of its scene, match %2d, %d:%d  start+physics %5.0f  "
+                      "routing %4.0f  update+late %5.0f  draw %5.0f us  objects %+4d  allocations %5lld  "
+                      "texts %llu  art %d  waits %ld  preempted %ld%s",
+                      Us(), cpuUs, scene.c_str(), sceneFrame, match + 1, scoreBlue, scoreRed, startPhysicsUs, routingUs,
+                      updateUs, drawUs, objectsMade, allocations, static_cast<unsigned long long>(textsRasterised),
+                      artRasterised, waits, preemptions, gameOverOpened ? "  game-over popup opened" : "");
+        return line;
+    }
+};
+
+// Autoplay of `matches` one-player matches: the worst frames outside the frames that load a
+// scene, against a phone's budget of 1.4 ms on this machine and against the median frame.
+// worst_frame counts each frame as FrameNote::Us() does (waits on files included, time the
+// shared machine took left out); worst_cpu is the main thread's CPU time alone. The worst few
+// are listed with what they did; HH_FRAME_LOG=FILE writes every frame.
+void AutoplayHitches(benchmark::State& state, const char* name, bool draw, int matches) {
     constexpr double kBudgetUs = 1400;
-    std::vector<double> frames;
+    constexpr size_t kListed = 8;
+    std::vector<FrameNote> notes;
+    notes.reserve(1 << 18);
     for (auto _ : state) {
-        Game g(false);
+        Game g(draw);
+        engine::TextRenderer& texts = g.engine.GetSubsystem<engine::TextRenderer>();
+        engine::SpriteLibrary& art = g.engine.GetSubsystem<engine::SpriteLibrary>();
         g.Autoplay(app::AutoplayMode::P1);
         g.RunUntilPlaying();
-        frames.clear();
-        for (int i = 0; i < 200000 && g.autoplay->MatchesDone() < 10; ++i) {
+        notes.clear();
+        int sceneFrame = 0;
+        for (int i = 0; i < 200000 && g.autoplay->MatchesDone() < matches; ++i) {
             const int loads = g.engine.SceneLoads();
+            const int objects = g.engine.ObjectCount();
+            const int matchesBefore = g.autoplay->MatchesDone();
+            const bool popupBefore = g.engine.FindObjectOfType<game::GameOverPopup>() != nullptr;
+            const uint64_t textsBefore = texts.RasterizeCount();
+            const int artBefore = art.GetStats().rasterised;
+            const long long allocations = bench::HeapAllocations();
+            const ThreadClock before = ThreadClock::Now();
             const Clock::time_point start = Clock::now();
-            g.Frame();
-            const double us = Micros(start, Clock::now());
-            if (g.engine.SceneLoads() == loads) frames.push_back(us);
+            g.stamps.start = start;
+            g.engine.Frame(kFrame);
+            const Clock::time_point simulated = Clock::now();
+            if (g.device) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
+            const Clock::time_point end = Clock::now();
+            const ThreadClock after = ThreadClock::Now();
+            const long long allocated = bench::HeapAllocations() - allocations;
+            ++sceneFrame;
+            if (g.engine.SceneLoads() != loads) {
+                sceneFrame = 0;
+                continue;
+            }
+            const Stamps& s = g.stamps;
+            FrameNote note;
+            note.wallUs = Micros(start, end);
+            note.cpuUs = after.cpuUs - before.cpuUs;
+            note.startPhysicsUs = Micros(s.input, s.routing);
+            note.routingUs = Micros(s.routing, s.update);
+            note.updateUs = Micros(s.update, s.post);
+            note.drawUs = Micros(simulated, end);
+            note.scene = g.engine.ActiveSceneName();
+            note.sceneFrame = sceneFrame;
+            note.match = matchesBefore;
+            note.scoreBlue = game::ScoreHelper::ScorePlayer1();
+            note.scoreRed = game::ScoreHelper::ScorePlayer2();
+            note.objectsMade = g.engine.ObjectCount() - objects;
+            note.allocations = allocated;
+            note.textsRasterised = texts.RasterizeCount() - textsBefore;
+            note.artRasterised = art.GetStats().rasterised - artBefore;
+            note.waits = after.voluntary - before.voluntary;
+            note.preemptions = after.involuntary - before.involuntary;
+            note.gameOverOpened = !popupBefore && g.engine.FindObjectOfType<game::GameOverPopup>() != nullptr;
+            notes.push_back(std::move(note));
         }
         state.counters["matches"] = g.autoplay->MatchesDone();
     }
-    state.counters["worst_frame_us"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
-    state.counters["worst_vs_budget_ratio"] = state.counters["worst_frame_us"] / kBudgetUs;
-    state.counters["frames_over_budget"] =
-        static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double us) { return us > kBudgetUs; }));
+    if (const char* path = std::getenv("HH_FRAME_LOG"); path && *path) {
+        if (std::FILE* log = std::fopen(path, "w")) {
+            for (const FrameNote& n : notes) std::fprintf(log, "%s\n", n.Describe().c_str());
+            std::fclose(log);
+        }
+    }
+    std::vector<double> frames, cpu;
+    for (const FrameNote& n : notes) {
+        frames.push_back(n.Us());
+        cpu.push_back(n.cpuUs);
+    }
+    std::vector<const FrameNote*> worst;
+    for (const FrameNote& n : notes) worst.push_back(&n);
+    const size_t listed = std::min(kListed, worst.size());
+    std::partial_sort(worst.begin(), worst.begin() + static_cast<std::ptrdiff_t>(listed), worst.end(),
+                      [](const FrameNote* a, const FrameNote* b) { return a->Us() > b->Us(); });
+    std::fprintf(stderr, "%s: the %zu worst of %zu frames\n", name, listed, notes.size());
+    for (size_t i = 0; i < listed; ++i) std::fprintf(stderr, "  %s\n", worst[i]->Describe().c_str());
+    const double worstUs = listed ? worst[0]->Us() : 0, median = Percentile(frames, 0.5);
+    const double worstCpu = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
+    state.counters["worst_frame_us"] = worstUs;
+    state.counters["worst_cpu_us"] = worstCpu;
+    state.counters["frame_p50_us"] = median;
     state.counters["frame_p99_us"] = Percentile(frames, 0.99);
+    state.counters["worst_vs_median_ratio"] = median > 0 ? worstUs / median : 0;
+    state.counters["worst_cpu_vs_median_ratio"] = Percentile(cpu, 0.5) > 0 ? worstCpu / Percentile(cpu, 0.5) : 0;
+    if (draw) {
+        // Frames that rasterised a text or a picture on first use, the hitches drawing adds.
+        double worstFirstUse = 0;
+        int firstUses = 0;
+        for (const FrameNote& n : notes)
+            if (n.textsRasterised > 0 || n.artRasterised > 0) {
+                ++firstUses;
+                worstFirstUse = std::max(worstFirstUse, n.Us());
+            }
+        state.counters["first_use_frames"] = firstUses;
+        state.counters["worst_first_use_us"] = worstFirstUse;
+        state.counters["worst_first_use_vs_median_ratio"] = median > 0 ? worstFirstUse / median : 0;
+    } else {
+        // A software-drawn frame is over the budget on its own; there the ratio to the median
+        // is what shows a hitch.
+        state.counters["worst_vs_budget_ratio"] = worstUs / kBudgetUs;
+        state.counters["worst_cpu_vs_budget_ratio"] = worstCpu / kBudgetUs;
+        state.counters["frames_over_budget"] =
+            static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double us) { return us > kBudgetUs; }));
+    }
 }
+
+void BM_AutoplayHitches(benchmark::State& state) { AutoplayHitches(state, "BM_AutoplayHitches", false, 10); }
 BENCHMARK(BM_AutoplayHitches)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Drawn in software, first uses of art and texts show too; one match, as a drawn frame is slow.
+void BM_AutoplayHitchesSoftwareDraw(benchmark::State& state) {
+    AutoplayHitches(state, "BM_AutoplayHitchesSoftwareDraw", true, 1);
+}
+BENCHMARK(BM_AutoplayHitchesSoftwareDraw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MatchFrameNoDraw(benchmark::State& state) { MatchFrame(state, false); }
 BENCHMARK(BM_MatchFrameNoDraw)->MinTime(3);

@@ -281,7 +281,8 @@ void TextRenderer::EvictUnused(uint64_t frame) {
     if (frame < lastSweepFrame_ + kKeepUnusedFrames / 2) return;
     lastSweepFrame_ = frame;
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.lastUsedFrame + kKeepUnusedFrames < frame) {
+        const Entry& e = it->second;
+        if (e.lastUsedFrame + kKeepUnusedFrames < frame && e.keepUntilFrame < frame) {
             if (device_ && !it->second.raster.texture.IsNull()) device_->DestroyTexture(it->second.raster.texture);
             it = cache_.erase(it);
         } else {
@@ -290,7 +291,7 @@ void TextRenderer::EvictUnused(uint64_t frame) {
     }
 }
 
-const RasterText* TextRenderer::Get(RenderDevice& device, std::string_view markup, const TextStyle& style) {
+TextRenderer::Entry* TextRenderer::Find(RenderDevice& device, std::string_view markup, const TextStyle& style) {
     if (!HasFont()) return nullptr;
     if (device_ != &device) {
         // Textures of another device cannot be drawn here (and that device owns them).
@@ -307,8 +308,20 @@ const RasterText* TextRenderer::Get(RenderDevice& device, std::string_view marku
         TextStyle opaque = key.style;
         it = cache_.emplace(std::move(key), Entry{Rasterize(device, markup, opaque), frame}).first;
     }
-    it->second.lastUsedFrame = frame;
-    return &it->second.raster;
+    return &it->second;
+}
+
+const RasterText* TextRenderer::Get(RenderDevice& device, std::string_view markup, const TextStyle& style) {
+    Entry* entry = Find(device, markup, style);
+    if (!entry) return nullptr;
+    entry->lastUsedFrame = engine_.time().FrameCount();
+    entry->keepUntilFrame = 0;  // drawn: from now on it ages like any other
+    return &entry->raster;
+}
+
+void TextRenderer::Prepare(RenderDevice& device, std::string_view markup, const TextStyle& style) {
+    if (Entry* entry = Find(device, markup, style))
+        entry->keepUntilFrame = engine_.time().FrameCount() + kKeepPreparedFrames;
 }
 
 RasterText TextRenderer::Rasterize(RenderDevice& device, std::string_view markup, const TextStyle& style) {

@@ -63,6 +63,11 @@ public:
     // The texture for a text (markup with colour tags), rasterising it when not cached.
     // The pointer stays valid until the next call. Null without a font.
     const RasterText* Get(RenderDevice& device, std::string_view markup, const TextStyle& style);
+    // Rasterises a text ahead of its first draw (a popup or banner that will show later), and
+    // keeps it until it has been drawn or for kKeepPreparedFrames, however long it waits
+    // unused. Does nothing without a font.
+    void Prepare(RenderDevice& device, std::string_view markup, const TextStyle& style);
+    static constexpr uint64_t kKeepPreparedFrames = 60 * 60 * 10;
     // Size of the text block at this style, without rasterising.
     Vec2 Measure(std::string_view markup, const TextStyle& style);
     // The largest pixel size from minSize to style.pixelSize at which the text fits the box.
@@ -84,6 +89,7 @@ private:
     struct Entry {
         RasterText raster;
         uint64_t lastUsedFrame = 0;
+        uint64_t keepUntilFrame = 0;  // prepared and not drawn yet: not evicted before this
     };
     struct FontDeleter {
         void operator()(TTF_Font* f) const;
@@ -97,6 +103,8 @@ private:
     // Opens fonts as needed and never closes one.
     TTF_Font* FontFor(bool bold, int pixelSize, int outline);
     TTF_Font* MeasuringFont(bool bold, int pixelSize);
+    // The cached entry of a text, rasterised when missing.
+    Entry* Find(RenderDevice& device, std::string_view markup, const TextStyle& style);
     RasterText Rasterize(RenderDevice& device, std::string_view markup, const TextStyle& style);
     void DropCache();
     void EvictUnused(uint64_t frame);

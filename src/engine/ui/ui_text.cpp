@@ -42,6 +42,16 @@ TextStyle UiText::StyleFor(float scale, Vec2 rectPixels) const {
     return s;
 }
 
+int UiText::FitMinPixels(float canvasScale) const { return std::max(1, ToPixels(bestFitMin_, canvasScale)); }
+
+void UiText::Prepare(TextRenderer& renderer, RenderDevice& device, float canvasScale, Vec2 rectPixels,
+                     std::string_view text) {
+    if (text.empty()) return;
+    TextStyle style = StyleFor(canvasScale, rectPixels);
+    if (bestFit_) style.pixelSize = renderer.FitPixelSize(text, style, rectPixels, FitMinPixels(canvasScale));
+    renderer.Prepare(device, text, style);
+}
+
 void UiText::Draw(UiDrawContext& context, const UiFrame& frame) {
     TextRenderer* renderer = context.Text();
     if (!renderer || text_.empty()) return;
@@ -49,7 +59,7 @@ void UiText::Draw(UiDrawContext& context, const UiFrame& frame) {
     const Vec2 rectPx = frame.rect.Size() * scale;
     TextStyle style = StyleFor(scale, rectPx);
     if (bestFit_) {
-        const int minSize = std::max(1, ToPixels(bestFitMin_, scale));
+        const int minSize = FitMinPixels(scale);
         if (fit_.text != text_ || !(fit_.style == style) || !(fit_.box == rectPx) || fit_.minSize != minSize) {
             fit_ = {text_, style, rectPx, minSize, renderer->FitPixelSize(text_, style, rectPx, minSize)};
         }

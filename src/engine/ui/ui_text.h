@@ -63,8 +63,14 @@ public:
     TextStyle StyleFor(float canvasScale, Vec2 rectPixels) const;
 
     void Draw(UiDrawContext& context, const UiFrame& frame) override;
+    // Rasterises `text` into the text cache ahead of its first draw, in the look a draw of this
+    // element would give it (best fit included), for a text that shows later.
+    void Prepare(TextRenderer& renderer, RenderDevice& device, float canvasScale, Vec2 rectPixels,
+                 std::string_view text);
 
 private:
+    int FitMinPixels(float canvasScale) const;
+
     std::string text_;
     float fontSize_ = 36;
     TextAlign align_ = TextAlign::MiddleCenter;

@@ -12,6 +12,7 @@
 #include "game/match/round_replay.h"
 #include "game/match/score_helper.h"
 #include "game/persistence/user_data_helper.h"
+#include "game/ui/popup_text_warm_up.h"
 #include "game/ui/rating_offer.h"
 #include "game/ui/scale_effect_ui.h"
 
@@ -21,12 +22,25 @@ namespace {
 void SetText(engine::UiText* text, const std::string& value) {
     if (text) text->SetText(value);
 }
+const char* WinnerText(bool redWins) { return redWins ? "RED WIN" : "BLUE WIN"; }
+std::string CoinText(int coins) { return "+" + std::to_string(coins); }
 }  // namespace
 
 bool GameOverPopup::IsShowing() const { return gameObject().ActiveInHierarchy(); }
 
 bool GameOverPopup::CareerWin() const {
     return Manager::Instance().GameMode() == GameMode::Career && ScoreHelper::IsPlayerWin();
+}
+
+void GameOverPopup::WarmUpTexts() {
+    game::WarmUpTexts(gameObject());
+    if (_w.txtTeamWin)
+        for (bool redWins : {false, true}) WarmUpText(*_w.txtTeamWin, WinnerText(redWins));
+    for (int score = 0; score <= Configs::ScoreWin; ++score) {
+        if (_w.txtScoreBlue) WarmUpText(*_w.txtScoreBlue, std::to_string(score));
+        if (_w.txtSScoreRed) WarmUpText(*_w.txtSScoreRed, std::to_string(score));
+        if (_w.txtCoinReward) WarmUpText(*_w.txtCoinReward, CoinText(score * Configs::CoinBonusWinPer1));
+    }
 }
 
 void GameOverPopup::InitPopup() {
@@ -39,14 +53,14 @@ void GameOverPopup::OnShowed(int scoreBlue, int scoreRed) {
     SetText(_w.txtScoreBlue, std::to_string(scoreBlue));
     SetText(_w.txtSScoreRed, std::to_string(scoreRed));
     const bool redWins = scoreBlue < scoreRed;
-    SetText(_w.txtTeamWin, redWins ? "RED WIN" : "BLUE WIN");
+    SetText(_w.txtTeamWin, WinnerText(redWins));
     if (auto* analytics = engine().services().analytics.get()) analytics->DesignEvent(redWins ? "Win Red" : "Win BLUE");
-    if (engine::Transform* parent = transform().Parent()) RatingOffer::Run(*parent);
+    if (engine::Transform* parent = transform().Parent()) RatingOffer::Run(*parent, engine().Resolve(_ratePopup));
     const GameMode mode = Manager::Instance().GameMode();
     if (mode == GameMode::P1 || mode == GameMode::Career) {
         // Every blue point pays, won or lost.
         _coinReward = scoreBlue * Configs::CoinBonusWinPer1;
-        SetText(_w.txtCoinReward, "+" + std::to_string(_coinReward));
+        SetText(_w.txtCoinReward, CoinText(_coinReward));
         game::UserData& data = UserDataHelper::UserData();
         data.SetCoin(SaturatingAdd(data.Coin(), _coinReward));
     }

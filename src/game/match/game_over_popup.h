@@ -4,6 +4,7 @@
 // time once it has opened.
 #pragma once
 
+#include "engine/scene/game_object.h"
 #include "game/ui/popup.h"
 
 namespace engine {
@@ -32,6 +33,14 @@ public:
     // Coins this popup credited.
     int CoinReward() const { return _coinReward; }
 
+    // Rasterises every text the popup can show (each score, winner and coin figure) while it
+    // waits prepared, so opening it rasterises nothing.
+    void WarmUpTexts();
+    // The rating prompt prepared for this match end, opened if the offer is made.
+    void UseRatePopup(engine::GameObject* prepared) {
+        _ratePopup = prepared ? prepared->Handle() : engine::ObjectHandle{};
+    }
+
     void InitPopup() override;
     void OnShowed(int scoreBlue, int scoreRed);
     void InitAnim();
@@ -48,6 +57,7 @@ private:
 
     Wiring _w;
     int _coinReward = 0;
+    engine::ObjectHandle _ratePopup;
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@
 #include "game/match/pause_popup.h"
 #include "game/match/round_replay.h"
 #include "game/ui/popup_helper.h"
+#include "game/ui/popup_text_warm_up.h"
+#include "game/ui/rating_offer.h"
 
 namespace game {
 
@@ -39,9 +41,28 @@ void MainGameUI::SetAction(bool isActive) {
     if (engine::GameObject* p2 = ActionP2()) p2->SetActive(!isActive);
 }
 
+void MainGameUI::PrepareGameOverPopup() {
+    engine::GameObject* popup =
+        PopupHelper::Prepare(PopupHelper::TemplateOf(&PrefabsFactory::GameOverPopup), transform());
+    _gameOverPopup = popup ? popup->Handle() : engine::ObjectHandle{};
+    auto* gameOver = popup ? popup->GetComponent<GameOverPopup>() : nullptr;
+    if (!gameOver) return;
+    gameOver->WarmUpTexts();
+    // The rating prompt that may open over it, likewise.
+    if (!RatingOffer::MayOpenAtNextEnd()) return;
+    if (engine::GameObject* rate =
+            PopupHelper::Prepare(PopupHelper::TemplateOf(&PrefabsFactory::RatePopup), transform())) {
+        WarmUpTexts(*rate);
+        gameOver->UseRatePopup(rate);
+    }
+}
+
 void MainGameUI::OnGameOver() {
     _over = true;
-    PopupHelper::CreateGameOverPopup(transform());
+    engine::GameObject* prepared = engine().Resolve(_gameOverPopup);
+    _gameOverPopup = {};
+    if (prepared) PopupHelper::OpenPrepared<GameOverPopup>(*prepared, transform());
+    else PopupHelper::CreateGameOverPopup(transform());
 }
 
 void MainGameUI::OnCancel() {

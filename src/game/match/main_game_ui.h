@@ -21,6 +21,9 @@ public:
     void PauseGame();
     void MoreGame();
     void OnGameOver();
+    // Builds the game-over popup ahead, hidden, so the end of the match only fills and opens
+    // it. Called while the scene loads.
+    void PrepareGameOverPopup();
     // Back with no popup open pauses the match.
     void OnCancel() override;
 
@@ -41,6 +44,7 @@ protected:
 private:
     engine::ObjectHandle _actionP1;
     engine::ObjectHandle _actionP2;
+    engine::ObjectHandle _gameOverPopup;  // prepared, not yet opened
     bool _subscribed = false;
     bool _over = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/audio/button_audio.h"
 #include "game/catalogue/sprite_lookup.h"
+#include "game/core/configs.h"
 #include "game/fighters/button_attack.h"
 #include "game/fighters/button_attack2.h"
 #include "game/fighters/button_jump.h"
@@ -28,6 +29,7 @@
 #include "game/match/score_banner.h"
 #include "game/match/tap_to_start_button.h"
 #include "game/match/tutorial_popup.h"
+#include "game/ui/popup_text_warm_up.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -74,6 +76,9 @@ void MakeScore(engine::Transform& canvas) {
     auto& mode = ui::MakeText(score.transform(), "ComputerMode", "Normal", {{0.5f, 0.5f}, {360, 56}, {0, -62}}, 44,
                               engine::TextAlign::MiddleCenter, ui::kGold);
     preview.Wire(&blue, &red, &mode);
+    // Every score either side can reach, so a point rasterises no digit.
+    for (int score = 0; score <= Configs::ScoreWin; ++score)
+        for (engine::UiText* text : {&blue, &red}) WarmUpText(*text, std::to_string(score));
 }
 
 constexpr const char* kJumpIcon = "ui/icon_jump";
@@ -156,7 +161,7 @@ engine::GameObject& BuildMatchInterface(engine::Engine& engine) {
     engine::GameObject& canvas = ui::MakeCanvas(engine, "MatchCanvas", kCanvasOrder);
     auto& root = canvas.AddComponent<MainGameUI>();
     canvas.AddComponent<ControllerWatch>();
-    canvas.AddComponent<ScoreBanner>();
+    auto& banners = canvas.AddComponent<ScoreBanner>();
     engine::Transform& c = canvas.transform();
     MakeHpBar(c, true);
     MakeHpBar(c, false);
@@ -173,6 +178,8 @@ engine::GameObject& BuildMatchInterface(engine::Engine& engine) {
         "ui/icon_star");
     more.gameObject().AddComponent<ButtonAudio>();
     root.Wire(&p1, &p2);
+    root.PrepareGameOverPopup();
+    banners.Prepare();
     return canvas;
 }
 

@@ -1,9 +1,13 @@
 #include "game/match/match_scenes.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "game/catalogue/sprite_lookup.h"
@@ -157,6 +161,23 @@ void BuildRestartFloor(engine::Engine& engine) {
               arena::order::kStreet + 1);
 }
 
+// The pictures a round may need once the fight is on (shots, hits, emotions, point markers,
+// the obstacles): rasterised on the art library's workers while the scene loads rather than
+// on their first use mid-fight. Whole folders, so new art is never missed.
+void PrefetchRoundArt(engine::Engine& engine) {
+    engine::SpriteLibrary& art = engine.GetSubsystem<engine::SpriteLibrary>();
+    if (!art.Device() || !art.Device()->WantsPixels() || art.ArtRoot().empty()) return;
+    std::vector<std::string> names{"arena/ball", "arena/elevator"};
+    for (const char* folder : {"effects", "projectiles", "emotions"}) {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(art.ArtRoot() / folder, ec), end; !ec && it != end;
+             it.increment(ec))
+            if (it->path().extension() == ".svg")
+                names.push_back(std::string(folder) + "/" + it->path().stem().string());
+    }
+    art.Prefetch(names);
+}
+
 }  // namespace
 
 void BuildGamePlayScene(engine::Engine& engine, int map) {
@@ -166,6 +187,7 @@ void BuildGamePlayScene(engine::Engine& engine, int map) {
     // restart, or straight from the command line).
     Manager::Instance().SetIdSceneCurrnet(map);
     const Sky sky = SkyOf(map);
+    PrefetchRoundArt(engine);
     // First, so the camera has subscribed to StartCamera before MainGame raises it.
     engine::Camera& camera = BuildCamera(engine, sky);
     BuildScenery(engine, sky);

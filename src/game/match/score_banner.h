@@ -1,10 +1,15 @@
 // A short banner across the match screen when a side scores: "BLUE SCORES!" on blue or
 // "RED SCORES!" on red. It grows in, holds and fades like the start banner. Lives on the match
-// canvas.
+// canvas; once prepared, a point only shows a banner built ahead.
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "game/core/enums.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -14,10 +19,19 @@ public:
     static constexpr const char* RedText = "RED SCORES!";
 
     void OnScore(PlayerType side, int score);
+    // Builds a banner of each side ahead, hidden, with its texts rasterised. Called while the
+    // scene loads.
+    void Prepare();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // A hidden banner of one side: nothing in it wakes until it is shown.
+    engine::GameObject& Build(bool blue);
+
+    engine::ObjectHandle _prepared[2];  // blue, red; cleared once shown
 };
 
 }  // namespace game

@@ -14,6 +14,24 @@ engine::GameObject* PopupHelper::Instantiate(const engine::Template& tmpl, engin
     return &copy;
 }
 
+engine::GameObject* PopupHelper::Prepare(const engine::Template& tmpl, engine::Transform& parent) {
+    if (!tmpl) return nullptr;
+    engine::Engine& engine = parent.gameObject().engine();
+    engine::GameObject& holder = engine.CreateObject("Prepared" + tmpl.name, &parent);
+    // Hidden before the copy is built: its components wait for their Awake until it opens.
+    holder.SetActive(false);
+    return Instantiate(tmpl, holder.transform());
+}
+
+void PopupHelper::Reveal(engine::GameObject& prepared, engine::Transform& parent) {
+    engine::Transform* holder = prepared.transform().Parent();
+    // Switched off while it moves, then on: the switch on wakes it, as a fresh copy wakes.
+    prepared.SetActive(false);
+    prepared.transform().SetParent(&parent, false);
+    prepared.SetActive(true);
+    if (holder && holder != &parent) parent.gameObject().engine().Destroy(holder->gameObject());
+}
+
 const engine::Template& PopupHelper::TemplateOf(engine::Template PrefabsFactory::*field) {
     static const engine::Template kNone;
     const PrefabsFactory* prefabs = PrefabsFactory::Instance();

@@ -75,8 +75,25 @@ public:
     // Builds a copy of `tmpl` as the last child of `parent` (unrotated); null when the
     // template is empty.
     static engine::GameObject* Instantiate(const engine::Template& tmpl, engine::Transform& parent);
+
+    // A popup built ahead of need, so that opening it costs no building (nor first uses of
+    // its art): the copy lies under a hidden holder below `parent`, and nothing in it has woken
+    // yet, so it is invisible to lookups, routing and drawing. Null when the template is empty.
+    static engine::GameObject* Prepare(const engine::Template& tmpl, engine::Transform& parent);
+    // Opens a prepared copy as Open would have opened a fresh one: it becomes the last child of
+    // `parent`, wakes (Awake, then Start on the next frame) and runs its opening.
+    template <class P>
+    static P* OpenPrepared(engine::GameObject& prepared, engine::Transform& parent) {
+        Reveal(prepared, parent);
+        P* popup = prepared.GetComponent<P>();
+        if (popup) popup->InitPopup();
+        return popup;
+    }
     // The catalogue's template, or an empty one before the catalogue is registered.
     static const engine::Template& TemplateOf(engine::Template PrefabsFactory::*field);
+
+    // Moves a prepared copy out of its holder to the end of `parent` and wakes it.
+    static void Reveal(engine::GameObject& prepared, engine::Transform& parent);
 
     // Copy, find the component, run its opening.
     template <class P>

@@ -9,12 +9,15 @@
 
 namespace game {
 
-RatePopup* RatingOffer::Run(engine::Transform& parent) {
+RatePopup* RatingOffer::Run(engine::Transform& parent, engine::GameObject* prepared) {
     --GameManager::CountShowRate;
     if (GameManager::CountShowRate > 0) return nullptr;
     const engine::NetworkReachability* network = parent.gameObject().engine().services().network.get();
     if (!network || !network->IsReachable() || GamePrefs::IsRated()) return nullptr;
+    if (prepared) return PopupHelper::OpenPrepared<RatePopup>(*prepared, parent);
     return PopupHelper::CreateRatePopup(parent);
 }
+
+bool RatingOffer::MayOpenAtNextEnd() { return GameManager::CountShowRate - 1 <= 0 && !GamePrefs::IsRated(); }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/sdl_render_device.h"
@@ -64,6 +66,47 @@ TEST(TextCache, TextsUnusedForAWhileReleaseTheirTextures) {
     }
     EXPECT_LT(ui.Renderer().CachedCount(), 200u);
     EXPECT_EQ(device.LiveTextureCount(), int(ui.Renderer().CachedCount()));
+}
+
+// A text prepared for a popup that shows later is drawn from the cache however long it waited
+// (other texts ageing out meanwhile), in the look the element gives it, best fit and outline
+// included; once drawn it ages like any other, so prepared texts never pile up.
+TEST(TextCache, APreparedTextWaitsUndrawnAndDrawsWithoutRasterising) {
+    struct Case {
+        const char* name;
+        bool bestFit;
+        float outline;
+    };
+    for (const Case& c : {Case{"plain", false, 0}, Case{"best fit", true, 0}, Case{"outlined", true, 4}}) {
+        SCOPED_TRACE(c.name);
+        TextFixture ui;
+        if (!ui.Renderer().HasFont()) GTEST_SKIP() << "no system font installed";
+        engine::NullRenderDevice device({1920, 1080});
+        ui.text->SetBestFit(c.bestFit, 12);
+        if (c.outline > 0) ui.text->SetOutline(engine::Color::Black(), c.outline);
+        const std::string later = "A caption long enough to need shrinking in its box";
+        ui.text->Prepare(ui.Renderer(), device, 1.0f, {800, 200}, later);
+        const uint64_t prepared = ui.Renderer().RasterizeCount();
+        for (int i = 0; i < 400; ++i) {
+            ui.text->SetText("tick " + std::to_string(i));
+            ui.Frames(1);
+            ui.Draw(device);
+        }
+        const uint64_t before = ui.Renderer().RasterizeCount();
+        EXPECT_EQ(before, prepared + 400);
+        ui.text->SetText(later);
+        ui.Draw(device);
+        EXPECT_EQ(ui.Renderer().RasterizeCount(), before) << "drawn from the prepared raster";
+
+        for (int i = 0; i < 400; ++i) {
+            ui.text->SetText("tock " + std::to_string(i));
+            ui.Frames(1);
+            ui.Draw(device);
+        }
+        ui.text->SetText(later);
+        ui.Draw(device);
+        EXPECT_EQ(ui.Renderer().RasterizeCount(), before + 401) << "released after its draw like any text";
+    }
 }
 
 // Dragging a window edge changes every text's pixel size frame after frame, so the open font

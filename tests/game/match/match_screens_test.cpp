@@ -12,13 +12,19 @@
 #include "engine/render/png_writer.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_render_device.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/text_renderer.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/configs.h"
+#include "game/core/game_manager.h"
 #include "game/match/controller_watch.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/main_game_ui.h"
 #include "game/match/obstacle_manager.h"
 #include "game/match/pause_popup.h"
+#include "game/match/score_helper.h"
 #include "game/persistence/game_prefs.h"
+#include "game/ui/rate_popup.h"
 #include "match_fixture.h"
 
 namespace {
@@ -121,6 +127,43 @@ TEST(MatchScreens, ReadyPauseAndGameOver) {
         EXPECT_GT(Brightness(over.At(cx - w / 5, cy + h / 8)), 0.8f) << "the cream panel";
         game::ScoreHelper::OnReset();
         game::GamePrefs::SetIsRated(false);
+    }
+}
+
+// The round that ends a match: its point (banner and score digit), the game-over popup and
+// the rating prompt over it (every text, every picture) were prepared while the scene loaded,
+// so from the fall to the popups fully open nothing is rasterised. A warmed text whose look
+// differed from the drawn one would be rasterised here.
+TEST(MatchScreens, TheLastPointAndTheGameOverDrawOnlyWhatTheLoadPrepared) {
+    for (bool rated : {true, false}) {
+        SCOPED_TRACE(rated ? "rated: no prompt" : "not rated: the prompt opens too");
+        DrawnMatch g(1280, 720);
+        game::GamePrefs::SetIsRated(rated);
+        game::GameManager::ResetCountShowRate();
+        g.StartPlaying(game::GameMode::P1);
+        game::ScoreHelper::SetScorePlayer1(4);
+        game::ScoreHelper::SetScorePlayer2(2);
+        game::Configs::LoadSceneGamePlay();  // the next round, as a point reloads it
+        g.Frames(2);
+        g.Shot("match_point");
+        EXPECT_TRUE(g.engine.GetSubsystem<engine::SpriteLibrary>().IsLoaded("effects/point_blue"));
+        const uint64_t texts = g.engine.GetSubsystem<engine::TextRenderer>().RasterizeCount();
+
+        MatchFixture::DropOnStreet(*g.Red());
+        bool opened = false;
+        for (int frame = 0; frame < 300; ++frame) {
+            g.Frames(1);
+            if (frame % 3 == 0) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
+            opened = opened || g.engine.FindObjectOfType<game::GameOverPopup>();
+        }
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(game::ScoreHelper::ScorePlayer1(), 5);
+        EXPECT_EQ(g.engine.FindObjectOfType<game::RatePopup>() != nullptr, !rated);
+        g.Shot(rated ? "game_over_prepared" : "game_over_prepared_rating");
+        EXPECT_EQ(g.engine.GetSubsystem<engine::TextRenderer>().RasterizeCount(), texts);
+        game::ScoreHelper::OnReset();
+        game::GamePrefs::SetIsRated(false);
+        game::GameManager::ResetCountShowRate();
     }
 }
 

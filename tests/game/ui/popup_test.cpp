@@ -241,3 +241,44 @@ TEST(PopupHelper, CreatesFromTheCatalogueAndRemembersTheLatestDailyReward) {
 }
 
 }  // namespace
+
+// A popup that notes when it wakes and first runs.
+class WakeNotingPopup : public game::Popup {
+public:
+    static inline int awakened = 0, started = 0;
+
+protected:
+    void Awake() override { ++awakened; }
+    void Start() override { ++started; }
+};
+
+// A popup built ahead lies hidden and asleep (no lookup, routing or drawing sees it, nothing in
+// it has woken), then opens exactly as a fresh copy would: on top of what was added since,
+// awake at once, started on the next frame, running its opening; its holder goes.
+TEST(PopupHelper, APreparedPopupSleepsHiddenThenOpensLikeAFreshOne) {
+    PopupFixture f;
+    WakeNotingPopup::awakened = WakeNotingPopup::started = 0;
+    engine::Transform& parent = f.canvas->transform();
+    EXPECT_EQ(game::PopupHelper::Prepare({}, parent), nullptr) << "no template, nothing prepared";
+
+    engine::GameObject* prepared = game::PopupHelper::Prepare({"TestPopup", BuildPopup<WakeNotingPopup>}, parent);
+    ASSERT_NE(prepared, nullptr);
+    engine::GameObject& later = f.engine.CreateObject("AddedLater", &parent);
+    f.engine.Frame(kFrame);
+    EXPECT_EQ(WakeNotingPopup::awakened, 0);
+    EXPECT_EQ(f.engine.FindObjectOfType<WakeNotingPopup>(), nullptr);
+    EXPECT_EQ(f.engine.FindObject("TestPopup"), nullptr);
+    const int children = parent.ChildCount();
+
+    WakeNotingPopup* popup = game::PopupHelper::OpenPrepared<WakeNotingPopup>(*prepared, parent);
+    ASSERT_EQ(popup, prepared->GetComponent<WakeNotingPopup>());
+    EXPECT_EQ(WakeNotingPopup::awakened, 1);
+    EXPECT_EQ(WakeNotingPopup::started, 0);
+    EXPECT_TRUE(popup->TransitionSequence().IsActive()) << "the opening runs";
+    EXPECT_EQ(f.engine.FindObjectOfType<WakeNotingPopup>(), popup);
+    EXPECT_EQ(&prepared->transform().Parent()->gameObject(), f.canvas);
+    EXPECT_GT(prepared->transform().SiblingIndex(), later.transform().SiblingIndex()) << "drawn on top";
+    f.engine.Frame(kFrame);
+    EXPECT_EQ(WakeNotingPopup::started, 1);
+    EXPECT_EQ(parent.ChildCount(), children) << "moved out of its holder, which went";
+}
