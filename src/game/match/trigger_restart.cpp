@@ -39,9 +39,10 @@ void TriggerRestart::CheckWin(Entity& entity) {
         .tweens()
         .DelayedCall(kRoundEndSeconds,
                      [this] {
-                         // After the game-over popup's replay the popup is open already.
+                         // After the game-over popup's replay the popup is open already (the one prepared at load
+                         // sleeps hidden, out of sight of this lookup).
                          if (!ScoreHelper::IsWin()) Configs::LoadSceneGamePlay();
-                         else if (!engine().FindObjectOfType<GameOverPopup>(true)) EventHandler::GameOver();
+                         else if (!engine().FindObjectOfType<GameOverPopup>()) EventHandler::GameOver();
                      })
         .SetLink(Handle());
 }
