@@ -4,20 +4,10 @@
 #include <cstdlib>
 
 #include "app/online_options.h"
-#include "engine/core/tree_hash.h"
 #include "engine/platform/game_loop.h"
-#include "engine/render/sprite_library.h"
-#include "game/scenes/product.h"
-
-#ifndef HH_BUILD_VERSION
-#define HH_BUILD_VERSION "dev"
-#endif
 
 namespace app {
 namespace {
-
-// Every device plays the same fixed 60 Hz frames, or the two simulations drift apart.
-constexpr float kLockstepFrame = 1.0f / 60.0f;
 
 // A test build sets this to nudge one side's simulation at a frame and show the desync is caught.
 uint32_t NudgeFrame() {
@@ -28,10 +18,7 @@ uint32_t NudgeFrame() {
 }  // namespace
 
 std::unique_ptr<OnlineDuel> OnlineDuel::Connect(const Options& options, uint64_t proposedSeed, std::string& error) {
-    game::online::Hello mine;
-    mine.version = HH_BUILD_VERSION;
-    mine.content = engine::HashTree(engine::SpriteLibrary::ResolveArtRoot(game::Product().art).string());
-    OnlineStart start = Handshake(options.online, mine, proposedSeed, error);
+    OnlineStart start = Handshake(options.online, game::online::LocalHello(), proposedSeed, error);
     if (!start.link) return nullptr;
     const game::PlayerType side =
         options.online.role == OnlineOptions::Role::Host ? game::PlayerType::Player1 : game::PlayerType::Player2;
@@ -43,7 +30,7 @@ void OnlineDuel::Attach(engine::Engine& engine, engine::RunOptions& run) {
     session_->Install(start_.seed);
     if (const uint32_t nudge = NudgeFrame()) session_->NudgeAtFrame(nudge);
     run.stepAllowed = [this] { return session_->StepAllowed(); };
-    run.fixedFrameTime = kLockstepFrame;
+    run.fixedFrameTime = game::online::kLockstepFrameSeconds;
     run.runInBackground = true;
 }
 

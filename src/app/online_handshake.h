@@ -1,5 +1,5 @@
-// Before an online duel starts: connect to the other device, refuse it unless it runs the same
-// build with the same art, and agree on the match seed (the host's).
+// The command line's handshake: the game's step-by-step one, run to its end before the engine
+// exists (the seed comes from it).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "app/online_options.h"
 #include "engine/net/net_link.h"
-#include "game/online/online_packet.h"
+#include "game/online/handshake.h"
 
 namespace app {
 
@@ -17,13 +17,8 @@ struct OnlineStart {
     uint64_t seed = 0;
 };
 
-struct HandshakeTimeouts {
-    int waitForJoinerMs = 120000;
-    int replyMs = 10000;
-};
-
-// The one-line refusal when the hellos differ, or empty when they match.
-std::string HelloMismatch(const game::online::Hello& mine, const game::online::Hello& theirs);
+using game::online::HandshakeTimeouts;
+using game::online::HelloMismatch;
 
 // `seed` is the host's proposal. On failure the link is null and `error` says why, one line.
 OnlineStart Handshake(const OnlineOptions& online, const game::online::Hello& mine, uint64_t seed, std::string& error,

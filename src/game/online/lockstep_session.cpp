@@ -54,6 +54,7 @@ LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& l
 
 LockstepSession::~LockstepSession() {
     if (!installed_) return;
+    for (int hook : hooks_) engine_.RemoveStageHook(hook);
     ControlRouting::Capture = nullptr;
     EventHandler::onGameOver.Unsubscribe(this, &LockstepSession::OnGameOver);
 }
@@ -67,9 +68,9 @@ void LockstepSession::Install(uint64_t seed) {
         if (side == local_) pending_ = MergeInputs(pending_, bit);
     };
     EventHandler::onGameOver.Subscribe(this, &LockstepSession::OnGameOver);
-    engine_.AddStageHook(engine::FrameStage::Input, [this] { ReadKeys(); });
-    engine_.AddStageHook(engine::FrameStage::PreUpdate, [this] { BeforeUpdate(); });
-    engine_.AddStageHook(engine::FrameStage::PostUpdate, [this] { AfterUpdate(); });
+    hooks_ = {engine_.AddStageHook(engine::FrameStage::Input, [this] { ReadKeys(); }),
+              engine_.AddStageHook(engine::FrameStage::PreUpdate, [this] { BeforeUpdate(); }),
+              engine_.AddStageHook(engine::FrameStage::PostUpdate, [this] { AfterUpdate(); })};
 }
 
 bool LockstepSession::StepAllowed() {
@@ -213,7 +214,8 @@ void LockstepSession::CompareHashes() {
 void LockstepSession::Finish(End end) {
     if (end_ != End::None) return;
     end_ = end;
-    engine_.RequestQuit();
+    if (onEnd_) onEnd_(end);
+    else engine_.RequestQuit();
 }
 
 void LockstepSession::OnGameOver() {

@@ -6,8 +6,10 @@
 // fits the input delay to the round trip, and compares a hash of the simulation every second.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "engine/net/net_link.h"
@@ -22,6 +24,8 @@ class Engine;
 namespace game::online {
 
 inline constexpr uint32_t kSyncEveryFrames = 60;
+// Every device plays the same fixed 60 Hz frames, or the two simulations drift apart.
+inline constexpr float kLockstepFrameSeconds = 1.0f / 60.0f;
 // A peer silent this long while we wait for it has left.
 inline constexpr std::chrono::seconds kSilentPeer{15};
 
@@ -51,6 +55,11 @@ public:
     void Leave();
 
     End Ended() const { return end_; }
+    // The game over was reached: the lockstep is done and each device goes its own way.
+    bool MatchOver() const { return matchOver_; }
+    // Called once when the duel breaks off (out of sync, the peer left); unset, the run quits,
+    // as the command line's duel wants.
+    void OnEnd(std::function<void(End)> handler) { onEnd_ = std::move(handler); }
     const Report& GetReport() const { return report_; }
     // A test build's nudge of this side's simulation, to show a desync is caught.
     void NudgeAtFrame(uint32_t frame) { nudgeAt_ = frame; }
@@ -74,6 +83,8 @@ private:
     PlayerType local_;
     uint64_t seed_ = 0;
     bool installed_ = false;
+    std::array<int, 3> hooks_{};
+    std::function<void(End)> onEnd_;
     // Every frame from the engine's first is in lockstep, so the clocks and the physics step
     // of both devices stay in phase; the match opens once the menu shows.
     bool openMatch_ = false;
