@@ -13,8 +13,7 @@ OnlineStart Handshake(const OnlineOptions& online, const game::online::Hello& mi
     if (host && handshake->WaitingForPeer())
         std::fprintf(stderr, "online: hosting on port %u, waiting for the other device\n", online.port);
     // Nothing else runs yet: each step may sleep on the socket.
-    while (handshake->Step(20) == Handshake::State::Working) {
-    }
+    while (handshake->Step(20) == Handshake::State::Working) {}
     if (handshake->GetState() == Handshake::State::Failed) {
         error = handshake->Error();
         return {};

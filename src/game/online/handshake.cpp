@@ -106,9 +106,7 @@ Handshake::State Handshake::Step(int waitMs) {
     }
     if (phase_ != Phase::Done && Clock::now() >= deadline_) {
         switch (phase_) {
-            case Phase::Connecting:
-                Fail(ConnectFailure());
-                break;
+            case Phase::Connecting: Fail(ConnectFailure()); break;
             case Phase::Refusing: Fail(refusal_); break;
             default: Fail("no answer from the other device"); break;
         }
@@ -129,6 +127,9 @@ void Handshake::OnConnected() {
 
 void Handshake::OnPacket(const Packet& packet) {
     if (phase_ == Phase::AwaitStart) {
+        // The host's lockstep may already be sending on the unreliable channel, which can
+        // overtake the start; it repeats those inputs until they are confirmed.
+        if (std::holds_alternative<Inputs>(packet) || std::holds_alternative<SyncHash>(packet)) return;
         const auto* agreed = std::get_if<Start>(&packet);
         if (!agreed) {
             Fail("the host did not start the match");

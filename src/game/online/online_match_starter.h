@@ -54,7 +54,10 @@ public:
     bool StepAllowed() override;
     float FrameTime() const override { return kLockstepFrameSeconds; }
 
-    // Seams for tests: how long the handshake waits.
+    // The port the host popup hosts on.
+    uint16_t HostPort() const { return hostPort_; }
+    // Seams for tests: another port (parallel runs must not meet), how long the handshake waits.
+    void SetHostPort(uint16_t port) { hostPort_ = port; }
     void SetTimeouts(HandshakeTimeouts timeouts) { timeouts_ = timeouts; }
 
 private:
@@ -69,6 +72,7 @@ private:
 
     engine::Engine& engine_;
     int hook_ = 0;
+    uint16_t hostPort_ = kDefaultPort;
     HandshakeTimeouts timeouts_;
     Status status_ = Status::Idle;
     std::string error_, notice_;

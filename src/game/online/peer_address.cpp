@@ -35,7 +35,8 @@ bool ParseHostPort(const std::string& text, std::string& host, uint16_t& port) {
 TypedAddress ReadTypedAddress(std::string_view text, uint16_t defaultPort) {
     constexpr std::string_view kSpaces = " \t\r\n";
     const size_t first = text.find_first_not_of(kSpaces);
-    text = first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+    text = first == std::string_view::npos ? std::string_view{}
+                                           : text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
     TypedAddress read;
     if (text.empty()) {
         read.error = "Type the address your friend's game shows, like 192.168.1.20:7777.";

@@ -11,10 +11,10 @@ using online::OnlineMatchStarter;
 
 void OnlineHostPopup::Start() {
     OnlineMatchStarter& starter = OnlineMatchStarter::Of(engine());
-    starter.Host(online::kDefaultPort);
+    starter.Host(starter.HostPort());
     std::string lines;
     for (const std::string& address : engine::net::LocalIpv4Addresses())
-        lines += (lines.empty() ? "" : "\n") + address + ":" + std::to_string(online::kDefaultPort);
+        lines += (lines.empty() ? "" : "\n") + address + ":" + std::to_string(starter.HostPort());
     Show(_addresses, _addressText, lines.empty() ? kNoNetwork : lines);
     Update();
 }
@@ -24,7 +24,9 @@ void OnlineHostPopup::Update() {
     switch (starter.GetStatus()) {
         case OnlineMatchStarter::Status::WaitingForFriend: Show(_status, _statusText, kWaiting); break;
         case OnlineMatchStarter::Status::Connecting: Show(_status, _statusText, kConnecting); break;
-        case OnlineMatchStarter::Status::Failed: Show(_status, _statusText, "Could not host: " + starter.Error()); break;
+        case OnlineMatchStarter::Status::Failed:
+            Show(_status, _statusText, "Could not host: " + starter.Error());
+            break;
         case OnlineMatchStarter::Status::Playing: Show(_status, _statusText, kStarting); break;
         case OnlineMatchStarter::Status::Idle: break;
     }

@@ -36,10 +36,12 @@ void BuildChoice(engine::GameObject& root) {
     ui::MakeInkText(p, "Intro", "Fight a friend on another device.\nOne of you hosts, the other joins.",
                     {{0.5f, 0.5f}, {960, 140}, {0, 120}}, 42)
         .SetBestFit(true, 24);
-    ui::MakeIconLabelButton(p, "Host", "ui/button_blue", "ui/icon_online", "HOST", {{0.5f, 0.5f}, {420, 130}, {-230, -60}},
-                            [s = &popup] { Switch(*s, [](engine::Transform& t) -> Popup* { return OpenOnlineHostPopup(t); }); });
-    ui::MakeIconLabelButton(p, "Join", "ui/button_red", "ui/icon_arrow_right", "JOIN", {{0.5f, 0.5f}, {420, 130}, {230, -60}},
-                            [s = &popup] { Switch(*s, [](engine::Transform& t) -> Popup* { return OpenOnlineJoinPopup(t); }); });
+    ui::MakeIconLabelButton(
+        p, "Host", "ui/button_blue", "ui/icon_online", "HOST", {{0.5f, 0.5f}, {420, 130}, {-230, -60}},
+        [s = &popup] { Switch(*s, [](engine::Transform& t) -> Popup* { return OpenOnlineHostPopup(t); }); });
+    ui::MakeIconLabelButton(
+        p, "Join", "ui/button_red", "ui/icon_arrow_right", "JOIN", {{0.5f, 0.5f}, {420, 130}, {230, -60}},
+        [s = &popup] { Switch(*s, [](engine::Transform& t) -> Popup* { return OpenOnlineJoinPopup(t); }); });
     ui::MakeInkText(p, "Note", "Both devices need this same version of the game.", {{0.5f, 0.5f}, {960, 60}, {0, -200}},
                     32)
         .SetBestFit(true, 20);
@@ -57,9 +59,8 @@ void BuildHost(engine::GameObject& root) {
         .SetBestFit(true, 24);
     auto& box = ui::MakeImage(p, "AddressBox", "ui/panel_dark", {{0.5f, 0.5f}, {860, 220}, {0, 50}});
     box.SetRaycastTarget(false);
-    engine::UiText& addresses =
-        ui::MakeText(box.transform(), "Addresses", "", {{0.5f, 0.5f}, {800, 190}, {}}, 60, engine::TextAlign::MiddleCenter,
-                     ui::kGold);
+    engine::UiText& addresses = ui::MakeText(box.transform(), "Addresses", "", {{0.5f, 0.5f}, {800, 190}, {}}, 60,
+                                             engine::TextAlign::MiddleCenter, ui::kGold);
     addresses.SetBestFit(true, 24);
     engine::UiText& status = MakeStatusLine(p, "Status", -130);
     ui::MakeZoomButton(p, "Cancel", "ui/button_grey", "CANCEL", {{0.5f, 0.5f}, {340, 110}, {0, -262}},
