@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -337,7 +338,7 @@ void Engine::RemoveStageHook(int id) {
 
 void Engine::SetFrameGate(FrameGate* gate) {
     gate_ = gate;
-    if (gate) physicsAccumulator_ = 0;
+    gateFresh_ = gate != nullptr;
 }
 
 void Engine::RunStage(FrameStage stage) {
@@ -405,6 +406,8 @@ void Engine::PumpServices() {
 
 void Engine::Frame(float unscaledDeltaSeconds) {
     inFrame_ = true;
+    // Not when the gate is set: that may be halfway through a frame whose time is already in.
+    if (std::exchange(gateFresh_, false)) physicsAccumulator_ = 0;
     time_.Advance(unscaledDeltaSeconds);
     input_->BeginFrame();
     PumpServices();

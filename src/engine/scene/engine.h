@@ -140,8 +140,8 @@ public:
     int AddStageHook(FrameStage stage, std::function<void()> hook);
     // The hook is not called again, even later in the stage that is running.
     void RemoveStageHook(int id);
-    // Set: the loop asks `gate` before each frame (null clears it). Setting one starts the fixed
-    // physics steps afresh, so devices gated together from here step on the same frames.
+    // Set: the loop asks `gate` before each frame (null clears it). The next frame starts the
+    // fixed physics steps afresh, so devices gated together from here step on the same frames.
     void SetFrameGate(FrameGate* gate);
     FrameGate* Gate() const { return gate_; }
     void RequestQuit() { quitRequested_ = true; }
@@ -232,6 +232,7 @@ private:
     std::vector<StageHook> stageHooks_[3];
     int nextHookId_ = 1;
     FrameGate* gate_ = nullptr;
+    bool gateFresh_ = false;  // the next frame is the gate's first
     std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
     bool quitRequested_ = false;
     bool inFrame_ = false;
