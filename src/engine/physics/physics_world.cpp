@@ -64,15 +64,8 @@ private:
     PhysicsWorld& world_;
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      listener_(std::make_unique<Listener>(*this)) {
-    world_->SetContactListener(listener_.get());
-    world_->SetContactFilter(listener_.get());
-    world_->SetDestructionListener(listener_.get());
-    b2BodyDef groundDef;
-    ground_ = world_->CreateBody(&groundDef);
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), listener_(std::make_unique<Listener>(*this)) {
+    MakeWorld({0.0f, -9.81f});
     events_.reserve(128);
     dispatching_.reserve(128);
     stays_.reserve(256);
@@ -81,6 +74,26 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 PhysicsWorld::~PhysicsWorld() {
     // The world goes first: it must not call back into a listener that is gone.
     world_.reset();
+}
+
+void PhysicsWorld::MakeWorld(Vec2 gravity) {
+    world_ = std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y));
+    world_->SetContactListener(listener_.get());
+    world_->SetContactFilter(listener_.get());
+    world_->SetDestructionListener(listener_.get());
+    b2BodyDef groundDef;
+    ground_ = world_->CreateBody(&groundDef);
+}
+
+bool PhysicsWorld::StartAfresh() {
+    const bool groundOnly = world_->GetBodyCount() == 1;
+    if (!groundOnly || !pendingColliders_.empty() || !pendingJoints_.empty() || !movers_.empty()) return false;
+    MakeWorld(Gravity());
+    bodies_.clear();
+    removedBodies_ = 0;
+    events_.clear();
+    stays_.clear();
+    return true;
 }
 
 Vec2 PhysicsWorld::Gravity() const {

@@ -125,6 +125,11 @@ public:
     float DrawFraction() const { return drawFraction_; }
     void SetDrawFraction(float fraction) { drawFraction_ = Clamp01(fraction); }
 
+    // With no bodies in it (a menu), replaces the world by a new one, so what it does from here
+    // on does not depend on what it did before: Box2D hands out its broad-phase proxies, and so
+    // orders its contacts, by its history. False, changing nothing, while any body is there.
+    bool StartAfresh();
+
     b2World& World() { return *world_; }
     Engine& engine() const { return engine_; }
 
@@ -166,6 +171,8 @@ private:
         float stepStartRotation;
     };
 
+    // A new Box2D world with the ground body every hinge without a connected body holds.
+    void MakeWorld(Vec2 gravity);
     // Body registry (called by the components).
     b2Body* CreateBody(Transform& transform, Rigidbody2D* rigidbody, bool enabled);
     void DestroyBody(b2Body* body);

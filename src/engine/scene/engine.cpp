@@ -407,7 +407,10 @@ void Engine::PumpServices() {
 void Engine::Frame(float unscaledDeltaSeconds) {
     inFrame_ = true;
     // Not when the gate is set: that may be halfway through a frame whose time is already in.
-    if (std::exchange(gateFresh_, false)) physicsAccumulator_ = 0;
+    if (std::exchange(gateFresh_, false)) {
+        physicsAccumulator_ = 0;
+        physics_->StartAfresh();
+    }
     time_.Advance(unscaledDeltaSeconds);
     input_->BeginFrame();
     PumpServices();

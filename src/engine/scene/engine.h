@@ -141,7 +141,8 @@ public:
     // The hook is not called again, even later in the stage that is running.
     void RemoveStageHook(int id);
     // Set: the loop asks `gate` before each frame (null clears it). The next frame starts the
-    // fixed physics steps afresh, so devices gated together from here step on the same frames.
+    // fixed physics steps afresh and, when it holds no bodies, the physics world too, so
+    // devices gated together from here step alike whatever each did before.
     void SetFrameGate(FrameGate* gate);
     FrameGate* Gate() const { return gate_; }
     void RequestQuit() { quitRequested_ = true; }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/net/net_link.h"
+#include "game/core/manager.h"
 #include "game/online/online_match_starter.h"
 #include "game/online/peer_address.h"
 #include "game/ui/menu_fixture.h"
@@ -174,6 +175,16 @@ constexpr int kLockstepFrames = 300;
 
 Seen PlayFromMenu(bool host, uint16_t port) {
     OnlineMenu f;
+    if (host) {
+        // A device with a past: a match on its own first, so its physics world and its clock
+        // are not the other device's.
+        game::Manager::Instance().SetGameMode(game::GameMode::P2);
+        game::TransitionManager::LoadGamePlayScene();
+        f.Seconds(5);
+        EXPECT_NE(f.engine.ActiveSceneName(), "Menu");
+        game::TransitionManager::LoadMainMenuSnece();
+        EXPECT_TRUE(f.RunUntilScene("Menu"));
+    }
     f.Starter().SetHostPort(port);
     f.Open(host ? "Host" : "Join");
     if (!host) {
