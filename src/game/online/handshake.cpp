@@ -33,9 +33,11 @@ std::string HelloMismatch(const Hello& mine, const Hello& theirs) {
 }
 
 Hello LocalHello() {
+    // The art does not change while the game runs: hashed once, not at every popup.
+    static const uint64_t content = engine::HashTree(engine::SpriteLibrary::ResolveArtRoot(Product().art).string());
     Hello hello;
     hello.version = HH_BUILD_VERSION;
-    hello.content = engine::HashTree(engine::SpriteLibrary::ResolveArtRoot(Product().art).string());
+    hello.content = content;
     return hello;
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/net/net_link.h"
+#include "engine/ui/ui_text.h"
 #include "game/core/manager.h"
 #include "game/online/online_match_starter.h"
 #include "game/online/peer_address.h"
@@ -233,6 +234,40 @@ TEST(OnlineMenuDuel, HostAndJoinPopupsOnTwoDevicesStartTheSameMatch) {
     EXPECT_STREQ(hosted.scene, joined.scene) << "both roll the same map";
     EXPECT_EQ(hosted.seed, joined.seed);
     EXPECT_EQ(hosted.hash, joined.hash) << "the two matches parted";
+}
+
+}  // namespace
+
+namespace {
+
+// The friend's game, played from this test: it agrees, then leaves at once.
+TEST(OnlineMenuDuel, AFriendWhoLeavesBringsThePlayerBackToTheMenuWithANotice) {
+    OnlineMenu f;
+    const uint16_t port = FreshPort();
+    f.Starter().SetHostPort(port);
+    f.Open("Host");
+    auto friendGame = game::online::Handshake::Join("127.0.0.1", port, game::online::LocalHello(), {5000, 5000});
+    ASSERT_TRUE(f.RunUntil([&] {
+        friendGame->Step(0);
+        return friendGame->GetState() != game::online::Handshake::State::Working &&
+               f.Starter().GetStatus() == OnlineMatchStarter::Status::Playing;
+    }));
+    ASSERT_EQ(friendGame->GetState(), game::online::Handshake::State::Succeeded) << friendGame->Error();
+    EXPECT_EQ(f.Starter().Side(), game::PlayerType::Player1) << "the host plays blue";
+    EXPECT_EQ(friendGame->Seed(), f.Starter().Seed());
+    std::unique_ptr<engine::net::NetLink> link = friendGame->TakeLink();
+    link->Send(game::online::WritePacket(game::online::Bye{}), engine::net::Channel::Reliable);
+    link->Flush();
+
+    ASSERT_TRUE(f.RunUntil([&] {
+        link->Poll(0);
+        return f.engine.ActiveSceneName() == "Menu" && ui_scenario::Child(f.Canvas(), {"NotificationPopup"});
+    }));
+    const engine::GameObject& message = f.Control({"NotificationPopup", "Panel", "Message"});
+    EXPECT_EQ(message.GetComponent<engine::UiText>()->Text(), "Your friend left the match.");
+    EXPECT_EQ(f.engine.Gate(), nullptr) << "the game runs free again";
+    EXPECT_EQ(f.Starter().GetStatus(), OnlineMatchStarter::Status::Idle);
+    EXPECT_TRUE(PortFree(port));
 }
 
 }  // namespace
