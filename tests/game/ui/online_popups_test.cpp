@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/net/net_link.h"
+#include "engine/ui/ui_navigator.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/manager.h"
 #include "game/online/online_match_starter.h"
@@ -83,6 +84,39 @@ struct OnlineMenu : ui_scenario::MenuFixture {
         return true;
     }
 };
+
+TEST(OnlineMenu, KeysAloneReachTheJoinFieldAndEscapeLeavesIt) {
+    OnlineMenu f;
+    auto key = [&](engine::Key k) {
+        f.engine.input().QueueKey(k, true);
+        f.engine.Frame(ui_scenario::kFrame);
+        f.engine.input().QueueKey(k, false);
+        f.engine.Frame(ui_scenario::kFrame);
+    };
+    auto focused = [&] {
+        engine::GameObject* o = f.engine.GetSubsystem<engine::UiNavigator>().Focused();
+        return o ? o->Name() : "(none)";
+    };
+    key(engine::Key::Down);
+    key(engine::Key::Down);
+    key(engine::Key::Down);
+    EXPECT_EQ(focused(), "Online") << "below the grid, reached like the other controls";
+    key(engine::Key::Enter);
+    f.Seconds(0.4f);
+    ASSERT_NE(ui_scenario::Child(f.Canvas(), {"OnlineChoicePopup"}), nullptr);
+    EXPECT_EQ(focused(), "Host") << "the focus moves onto the popup";
+    key(engine::Key::Right);
+    ASSERT_EQ(focused(), "Join");
+    key(engine::Key::Enter);
+    f.Seconds(0.4f);
+    ASSERT_NE(f.Join(), nullptr);
+    f.Type("127.0.0.1");
+    EXPECT_EQ(f.Join()->Address(), "127.0.0.1");
+    key(engine::Key::Escape);
+    f.Seconds(0.4f);
+    EXPECT_EQ(f.Join(), nullptr);
+    EXPECT_FALSE(f.engine.input().TextInputWanted());
+}
 
 TEST(OnlineHostPopup, ShowsThisDevicesAddressesWhileWaitingAndCancelFreesThePort) {
     OnlineMenu f;
