@@ -44,6 +44,8 @@ int OnlineDuel::Finish() {
     std::printf("online: %u frames, input delay %d..%d frames, waited %ld frames, dropped %ld packets\n", report.frames,
                 report.delayMin, report.delayMax, report.waitedFrames, report.dropped);
     std::fflush(stdout);
+    // Now, while the engine it hooked into is still there (this duel outlives it).
+    session_.reset();
     return end == End::None ? 0 : 3;
 }
 
