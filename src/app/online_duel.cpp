@@ -4,24 +4,14 @@
 #include <cstdlib>
 
 #include "app/online_options.h"
-#include "engine/core/tree_hash.h"
 #include "engine/platform/game_loop.h"
 #include "engine/prefs/preferences_store.h"
-#include "engine/render/sprite_library.h"
 #include "game/online/loadout.h"
 #include "game/persistence/keys.h"
 #include "game/persistence/user_data_json.h"
-#include "game/scenes/product.h"
-
-#ifndef HH_BUILD_VERSION
-#define HH_BUILD_VERSION "dev"
-#endif
 
 namespace app {
 namespace {
-
-// Every device plays the same fixed 60 Hz frames, or the two simulations drift apart.
-constexpr float kLockstepFrame = 1.0f / 60.0f;
 
 // Tests set these to act on one side at a lockstep frame: nudge its simulation (a desync must be
 // caught) or pause it as if its window lost focus.
@@ -42,11 +32,7 @@ game::online::Loadout StoredLoadout(const std::string& dataDir) {
 
 std::unique_ptr<OnlineDuel> OnlineDuel::Connect(const Options& options, const std::string& dataDir,
                                                 uint64_t proposedSeed, std::string& error) {
-    game::online::Hello mine;
-    mine.loadout = StoredLoadout(dataDir);
-    mine.version = HH_BUILD_VERSION;
-    mine.content = engine::HashTree(engine::SpriteLibrary::ResolveArtRoot(game::Product().art).string());
-    OnlineStart start = Handshake(options.online, mine, proposedSeed, error);
+    OnlineStart start = Handshake(options.online, game::online::LocalHello(StoredLoadout(dataDir)), proposedSeed, error);
     if (!start.link) return nullptr;
     const game::PlayerType side =
         options.online.role == OnlineOptions::Role::Host ? game::PlayerType::Player1 : game::PlayerType::Player2;
@@ -66,7 +52,7 @@ void OnlineDuel::Attach(engine::Engine& engine, engine::RunOptions& run) {
         session_->RequestPause();
     };
     run.stepAllowed = [this] { return session_->StepAllowed(); };
-    run.fixedFrameTime = kLockstepFrame;
+    run.fixedFrameTime = game::online::kLockstepFrameSeconds;
     run.runInBackground = true;
 }
 
@@ -80,6 +66,8 @@ int OnlineDuel::Finish() {
     std::printf("online: %u frames, input delay %d..%d frames, waited %ld frames, dropped %ld packets\n", report.frames,
                 report.delayMin, report.delayMax, report.waitedFrames, report.dropped);
     std::fflush(stdout);
+    // Now, while the engine it hooked into is still there (this duel outlives it).
+    session_.reset();
     return end == End::None ? 0 : 3;
 }
 

@@ -31,7 +31,8 @@ public:
     game::PlayerType Side() const { return side_; }
     // Starts the session in `engine` and makes the loop wait for it.
     void Attach(engine::Engine& engine, engine::RunOptions& run);
-    // Leaves the peer and prints how the duel went; the process exit code.
+    // Leaves the peer, prints how the duel went and lets the session go (before the engine
+    // goes); the process exit code.
     int Finish();
 
 private:

@@ -1,6 +1,5 @@
-// Before an online duel starts: connect to the other device, refuse it unless it runs the same
-// build with the same art, agree on the match seed (the host's) and learn the fighter each side
-// brings (refused when this game's catalogue does not have it).
+// The command line's handshake: the game's step-by-step one, run to its end before the engine
+// exists (the seed comes from it).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +8,7 @@
 
 #include "app/online_options.h"
 #include "engine/net/net_link.h"
-#include "game/online/online_packet.h"
+#include "game/online/handshake.h"
 
 namespace app {
 
@@ -20,14 +19,8 @@ struct OnlineStart {
     game::online::Loadout blue, red;
 };
 
-struct HandshakeTimeouts {
-    int waitForJoinerMs = 120000;
-    int replyMs = 10000;
-};
-
-// The one-line refusal when the hellos name other builds, or empty when they match (the
-// fighters they bring may differ).
-std::string HelloMismatch(const game::online::Hello& mine, const game::online::Hello& theirs);
+using game::online::HandshakeTimeouts;
+using game::online::HelloMismatch;
 
 // `seed` is the host's proposal. On failure the link is null and `error` says why, one line.
 OnlineStart Handshake(const OnlineOptions& online, const game::online::Hello& mine, uint64_t seed, std::string& error,

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/online/peer_address.h"
+
 namespace app {
 
 struct OnlineOptions {
@@ -13,9 +15,7 @@ struct OnlineOptions {
     uint16_t port = 0;
 };
 
-// A port from 1 to 65535.
-bool ParsePort(const std::string& text, uint16_t& port);
-// HOST:PORT, the host a name or an IPv4 address of letters, digits, dots and dashes.
-bool ParseHostPort(const std::string& text, std::string& host, uint16_t& port);
+using game::online::ParseHostPort;
+using game::online::ParsePort;
 
 }  // namespace app

@@ -16,6 +16,12 @@ void Input::QueuePointerMove(int id, Vec2 position) {
 
 void Input::QueueReleaseAll() { queue_.push_back({EventKind::ReleaseAll}); }
 
+void Input::QueueText(std::string_view text) {
+    // A paste is bounded: no field of the game takes more than a line.
+    constexpr size_t kMaxQueuedText = 256;
+    queuedText_.append(text.substr(0, kMaxQueuedText - std::min(kMaxQueuedText, queuedText_.size())));
+}
+
 void Input::QueuePad(int padIndex, PadButton button, bool down) {
     queue_.push_back({EventKind::Pad, Key::Unknown, down, padIndex, {}, button});
 }
@@ -99,6 +105,8 @@ void Input::BeginFrame() {
     for (auto& p : pointers_) p.pressedThisFrame = p.releasedThisFrame = p.cancelled = false;
 
     wheelDelta_ = {};
+    typed_.clear();
+    typed_.swap(queuedText_);
     applying_.swap(queue_);
     for (const Event& e : applying_) {
         if (tap_) tap_(e);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -146,6 +148,9 @@ public:
     // A mouse-wheel turn with the mouse at `position` (window pixels): notches along x (right
     // positive) and y (away from the user positive).
     void QueueWheel(Vec2 position, Vec2 notches);
+    // Text the player typed or pasted (UTF-8), while text input is wanted. Kept apart from the
+    // events: a recording of a round has no use for it.
+    void QueueText(std::string_view text);
     // Queues an event seen earlier through the tap (a replay feeds a recording back).
     void QueueEvent(const Event& event) { queue_.push_back(event); }
 
@@ -171,6 +176,13 @@ public:
     // key and pad query answers false; state is still tracked, so nothing fires on release.
     bool Captured() const { return captured_; }
     void SetCaptured(bool captured) { captured_ = captured; }
+
+    // A text field that has the focus wants typed text; the window backend then turns the
+    // system's text input on (on a phone that opens the on-screen keyboard) and off again.
+    void SetTextInputWanted(bool wanted) { textWanted_ = wanted; }
+    bool TextInputWanted() const { return textWanted_; }
+    // Text typed or pasted since the last frame, in order.
+    const std::string& TypedText() const { return typed_; }
 
     // Wheel notches turned since the last frame, and where the mouse was at the last turn.
     Vec2 WheelDelta() const { return wheelDelta_; }
@@ -210,6 +222,8 @@ private:
     std::vector<PointerState> pointers_;
     Vec2 wheelDelta_, wheelPosition_;
     bool captured_ = false;
+    bool textWanted_ = false;
+    std::string queuedText_, typed_;
     EventTap tap_;
 };
 

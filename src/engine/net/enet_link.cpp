@@ -155,4 +155,12 @@ std::unique_ptr<NetLink> JoinLink(const std::string& hostName, uint16_t port, st
     return std::make_unique<EnetLink>(host, peer);
 }
 
+std::future<JoinResult> JoinLinkAsync(std::string hostName, uint16_t port) {
+    return std::async(std::launch::async, [hostName = std::move(hostName), port] {
+        JoinResult result;
+        result.link = JoinLink(hostName, port, result.error);
+        return result;
+    });
+}
+
 }  // namespace engine::net

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,5 +46,16 @@ public:
 std::unique_ptr<NetLink> HostLink(uint16_t port, std::string& error);
 // Starts connecting to `host`:`port`; Poll reports Connected or Disconnected.
 std::unique_ptr<NetLink> JoinLink(const std::string& host, uint16_t port, std::string& error);
+
+struct JoinResult {
+    std::unique_ptr<NetLink> link;  // null with `error` set when connecting could not start
+    std::string error;
+};
+// JoinLink on a worker thread: looking a name up can take seconds, which a frame cannot wait.
+std::future<JoinResult> JoinLinkAsync(std::string host, uint16_t port);
+
+// This machine's IPv4 addresses another device could reach (up, not loopback, not
+// link-local), as dotted text, each once.
+std::vector<std::string> LocalIpv4Addresses();
 
 }  // namespace engine::net

@@ -71,8 +71,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), listener_(std::mak
     stays_.reserve(256);
 }
 
-void PhysicsWorld::MakeWorld(Vec2 gravity) {
+PhysicsWorld::~PhysicsWorld() {
+    // The world goes first: it must not call back into a listener that is gone.
     world_.reset();
+}
+
+void PhysicsWorld::MakeWorld(Vec2 gravity) {
     world_ = std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y));
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(listener_.get());
@@ -81,15 +85,15 @@ void PhysicsWorld::MakeWorld(Vec2 gravity) {
     ground_ = world_->CreateBody(&groundDef);
 }
 
-bool PhysicsWorld::StartOverIfEmpty() {
-    if (world_->GetBodyCount() > 1) return false;  // the ground anchor is always there
+bool PhysicsWorld::StartAfresh() {
+    const bool groundOnly = world_->GetBodyCount() == 1;
+    if (!groundOnly || !pendingColliders_.empty() || !pendingJoints_.empty() || !movers_.empty()) return false;
     MakeWorld(Gravity());
+    bodies_.clear();
+    removedBodies_ = 0;
+    events_.clear();
+    stays_.clear();
     return true;
-}
-
-PhysicsWorld::~PhysicsWorld() {
-    // The world goes first: it must not call back into a listener that is gone.
-    world_.reset();
 }
 
 Vec2 PhysicsWorld::Gravity() const {

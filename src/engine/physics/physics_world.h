@@ -82,11 +82,6 @@ public:
     int VelocityIterations() const { return velocityIterations_; }
     int PositionIterations() const { return positionIterations_; }
     void SetIterations(int velocityIterations, int positionIterations);
-    // With no body left, starts Box2D's world afresh and returns true (else does nothing).
-    // Box2D hands out broad-phase ids from what earlier bodies freed, and the ids order the
-    // contacts, so a scene built twice steps alike only from a fresh world (a replay).
-    bool StartOverIfEmpty();
-
     // Stops (or, with ignore = false, restores) contacts between the two colliders. A contact
     // they have now ends at the next step. Forgotten when either collider is destroyed.
     void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
@@ -129,11 +124,17 @@ public:
     float DrawFraction() const { return drawFraction_; }
     void SetDrawFraction(float fraction) { drawFraction_ = Clamp01(fraction); }
 
+    // With no bodies in it (a menu, or between a round's scenes), replaces the world by a new
+    // one, so what it does from here on does not depend on what it did before: Box2D hands out
+    // its broad-phase proxies, and so orders its contacts, by its history. A scene built twice
+    // (a replay) or on two devices steps alike only from a fresh world. False, changing nothing,
+    // while any body is there.
+    bool StartAfresh();
+
     b2World& World() { return *world_; }
     Engine& engine() const { return engine_; }
 
 private:
-    void MakeWorld(Vec2 gravity);
     friend class Rigidbody2D;
     friend class Collider2D;
     friend class HingeJoint2D;
@@ -171,6 +172,8 @@ private:
         float stepStartRotation;
     };
 
+    // A new Box2D world with the ground body every hinge without a connected body holds.
+    void MakeWorld(Vec2 gravity);
     // Body registry (called by the components).
     b2Body* CreateBody(Transform& transform, Rigidbody2D* rigidbody, bool enabled);
     void DestroyBody(b2Body* body);

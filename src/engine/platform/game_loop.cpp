@@ -72,7 +72,10 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
         if (firstFrame) real = targetFps > 0 ? 1.0f / static_cast<float>(targetFps) : kHeadlessFrameTime;
         frameStart = now;
         firstFrame = false;
-        const float step = fixed > 0 ? fixed : real;
+        // Read once per frame: the gate may clear itself while asked.
+        FrameGate* gate = engine.Gate();
+        const float frameFixed = gate ? gate->FrameTime() : fixed;
+        const float step = frameFixed > 0 ? frameFixed : real;
 
         // The output may have been resized: cameras follow at once, the art once it settles.
         const Vec2 size = device.OutputSize();
@@ -87,18 +90,20 @@ RunResult GameLoop::Run(Engine& engine, Backend& backend, const RunOptions& opti
         }
         // In the background the game clock is frozen but frames go on, so what runs on
         // unscaled time (a popup opening over the paused game) still finishes on screen.
-        const bool frozen = paused && !options.runInBackground;
+        const bool frozen = paused && !options.runInBackground && !gate;
+        const bool held = (options.stepAllowed && !options.stepAllowed()) || (gate && !gate->StepAllowed());
         const int sceneLoads = engine.SceneLoads();
-        if (options.stepAllowed && !options.stepAllowed()) {
+        if (held) {
             ++result.heldFrames;
             result.seconds += real;
         } else {
             engine.time().SetFrozen(frozen);
-            // A lockstep match steps its engine itself: a driver's extra frames would part the devices.
-            if (options.stepAllowed) engine.Frame(step);
+            // A lockstep match runs exactly one frame per agreed step: a driver's extra frames
+            // would part the devices.
+            if (options.stepAllowed || gate) engine.Frame(step);
             else RunFrame(engine, step);
             if (!frozen) ++result.simulatedFrames;
-            result.seconds += (fixed > 0 && !frozen) ? fixed : real;
+            result.seconds += (frameFixed > 0 && !frozen) ? frameFixed : real;
         }
         ++result.frames;
 

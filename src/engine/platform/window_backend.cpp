@@ -114,6 +114,12 @@ void WindowBackend::PumpEvents(Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, input);
     if (quit_signals::Received()) closeRequested_ = true;
+    // Follows the game's wish for text with a frame's lag; on a phone this shows or hides the
+    // on-screen keyboard.
+    if (input.TextInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (input.TextInputWanted()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
 }
 
 void WindowBackend::UpdatePause(Input& input) {
@@ -162,9 +168,18 @@ void WindowBackend::HandleEvent(const SDL_Event& event, Input& input) {
                 closeRequested_ = true;
                 break;
             }
+            if (sym == SDLK_v && (mod & KMOD_CTRL) && input.TextInputWanted()) {
+                if (char* clip = SDL_GetClipboardText()) {
+                    input.QueueText(clip);
+                    SDL_free(clip);
+                }
+            }
             if (Key k = KeyFromSdl(sym); k != Key::Unknown) input.QueueKey(k, true);
             break;
         }
+        case SDL_TEXTINPUT:
+            if (input.TextInputWanted()) input.QueueText(event.text.text);
+            break;
         case SDL_KEYUP:
             if (Key k = KeyFromSdl(event.key.keysym.sym); k != Key::Unknown) input.QueueKey(k, false);
             break;

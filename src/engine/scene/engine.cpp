@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -322,13 +323,34 @@ void Engine::ApplySceneLoad() {
 
 // ---------------------------------------------------------------- the frame
 
-void Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
-    stageHooks_[static_cast<int>(stage)].push_back(std::move(hook));
+int Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
+    const int id = nextHookId_++;
+    stageHooks_[static_cast<int>(stage)].push_back({id, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveStageHook(int id) {
+    // Emptied, not erased: the stage running now may be looping over this list.
+    for (auto& hooks : stageHooks_)
+        for (StageHook& hook : hooks)
+            if (hook.id == id) hook.call = nullptr;
+}
+
+void Engine::SetFrameGate(FrameGate* gate) {
+    gate_ = gate;
+    gateFresh_ = gate != nullptr;
 }
 
 void Engine::RunStage(FrameStage stage) {
     auto& hooks = stageHooks_[static_cast<int>(stage)];
-    for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
+    std::erase_if(hooks, [](const StageHook& hook) { return !hook.call; });
+    // Index loop: a hook may add hooks (they run from this stage on) or remove them.
+    for (size_t i = 0; i < hooks.size(); ++i)
+        if (hooks[i].call) {
+            // A copy: the hook may remove itself, which empties the one in the list.
+            const std::function<void()> call = hooks[i].call;
+            call();
+        }
 }
 
 void Engine::RunStarts() {
@@ -384,6 +406,11 @@ void Engine::PumpServices() {
 
 void Engine::Frame(float unscaledDeltaSeconds) {
     inFrame_ = true;
+    // Not when the gate is set: that may be halfway through a frame whose time is already in.
+    if (std::exchange(gateFresh_, false)) {
+        physicsAccumulator_ = 0;
+        physics_->StartAfresh();
+    }
     time_.Advance(unscaledDeltaSeconds);
     input_->BeginFrame();
     PumpServices();

@@ -53,6 +53,17 @@ using SceneBuilder = std::function<void(Engine&)>;
 
 enum class FrameStage { Input, PreUpdate, PostUpdate };
 
+// Holds frames back and fixes their length while set, as a lockstep match that started during
+// the run needs: the frame loop asks it before every frame.
+class FrameGate {
+public:
+    virtual ~FrameGate() = default;
+    // False holds the game back for this frame (it is still drawn). May clear the gate.
+    virtual bool StepAllowed() = 0;
+    // The frame time every gated frame gets, in the background too.
+    virtual float FrameTime() const = 0;
+};
+
 // Optional per-engine service, created on first use with a constructor taking Engine&.
 class Subsystem {
 public:
@@ -125,7 +136,15 @@ public:
 
     // --- the frame ---
     void Frame(float unscaledDeltaSeconds);
-    void AddStageHook(FrameStage stage, std::function<void()> hook);
+    // Returns an id for RemoveStageHook. Hooks run in the order they were added.
+    int AddStageHook(FrameStage stage, std::function<void()> hook);
+    // The hook is not called again, even later in the stage that is running.
+    void RemoveStageHook(int id);
+    // Set: the loop asks `gate` before each frame (null clears it). The next frame starts the
+    // fixed physics steps afresh and, when it holds no bodies, the physics world too, so
+    // devices gated together from here step alike whatever each did before.
+    void SetFrameGate(FrameGate* gate);
+    FrameGate* Gate() const { return gate_; }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     bool InFrame() const { return inFrame_; }
@@ -211,7 +230,14 @@ private:
     int sceneSerial_ = 1;  // 0 is the scene of objects kept across loads
 
     double physicsAccumulator_ = 0;
-    std::vector<std::function<void()>> stageHooks_[3];
+    struct StageHook {
+        int id;
+        std::function<void()> call;  // empty once removed
+    };
+    std::vector<StageHook> stageHooks_[3];
+    int nextHookId_ = 1;
+    FrameGate* gate_ = nullptr;
+    bool gateFresh_ = false;  // the next frame is the gate's first
     std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
     bool quitRequested_ = false;
     bool inFrame_ = false;

@@ -54,7 +54,7 @@ RoundReplay::~RoundReplay() { ReplayMode::SetRerunning(false); }
 void RoundReplay::RoundBuilding() {
     if (AttractPilot::Active()) return;
     // Live and replayed, the round's bodies come into a fresh physics world.
-    if (!engine_.physics().StartOverIfEmpty()) engine::log::Error("replay: bodies outlive the round's scene");
+    if (!engine_.physics().StartAfresh()) engine::log::Error("replay: bodies outlive the round's scene");
     if (startingShow_) return;
     tape_ = {};         // the game-over replay shows this round's point or none
     recorder_.reset();  // the last round's stops listening before this one listens

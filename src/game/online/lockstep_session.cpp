@@ -65,6 +65,7 @@ LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& l
 
 LockstepSession::~LockstepSession() {
     if (!installed_) return;
+    for (int hook : hooks_) engine_.RemoveStageHook(hook);
     ControlRouting::Capture = nullptr;
     ControlRouting::Pause = nullptr;
     ForgetLoadouts();
@@ -82,9 +83,9 @@ void LockstepSession::Install(uint64_t seed, const Loadout& blue, const Loadout&
         if (side == local_) pending_ = MergeInputs(pending_, bit);
     };
     EventHandler::onGameOver.Subscribe(this, &LockstepSession::OnGameOver);
-    engine_.AddStageHook(engine::FrameStage::Input, [this] { ReadKeys(); });
-    engine_.AddStageHook(engine::FrameStage::PreUpdate, [this] { BeforeUpdate(); });
-    engine_.AddStageHook(engine::FrameStage::PostUpdate, [this] { AfterUpdate(); });
+    hooks_ = {engine_.AddStageHook(engine::FrameStage::Input, [this] { ReadKeys(); }),
+              engine_.AddStageHook(engine::FrameStage::PreUpdate, [this] { BeforeUpdate(); }),
+              engine_.AddStageHook(engine::FrameStage::PostUpdate, [this] { AfterUpdate(); })};
 }
 
 double LockstepSession::SecondsSince(std::chrono::steady_clock::time_point then) const {

@@ -12,6 +12,7 @@
 // stays frozen, and a few seconds later the game returns to the menu (or quits, for autoplay).
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,8 @@ class Engine;
 namespace game::online {
 
 inline constexpr uint32_t kSyncEveryFrames = 60;
+// Every device plays the same fixed 60 Hz frames, or the two simulations drift apart.
+inline constexpr float kLockstepFrameSeconds = 1.0f / 60.0f;
 // A peer silent this long while we wait for it has left.
 inline constexpr std::chrono::seconds kSilentPeer{15};
 // Silent this long, the peer is shown as lost, with the countdown.
@@ -80,6 +83,11 @@ public:
     // Lockstep frames simulated so far.
     uint32_t Simulated() const { return inputs_.Simulated(); }
     End Ended() const { return end_; }
+    // The game over was reached: the lockstep is done and each device goes its own way.
+    bool MatchOver() const { return matchOver_; }
+    // A broken-off duel's message has been shown and the game has left the match (to the menu,
+    // or quitting): whoever owns the session may let it go.
+    bool EndHandled() const { return endHandled_; }
     const Report& GetReport() const { return report_; }
     // A test build's nudge of this side's simulation, to show a desync is caught.
     void NudgeAtFrame(uint32_t frame) { nudgeAt_ = frame; }
@@ -113,6 +121,7 @@ private:
     PlayerType local_;
     uint64_t seed_ = 0;
     bool installed_ = false;
+    std::array<int, 3> hooks_{};
     // Every frame from the engine's first is in lockstep, so the clocks and the physics step
     // of both devices stay in phase; the match opens once the menu shows.
     bool openMatch_ = false;

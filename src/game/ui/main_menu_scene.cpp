@@ -29,7 +29,8 @@ using ui::Place;
 // 4:3 (about 1660 × 1250 canvas units) to 21:9 (about 2200 × 940).
 constexpr engine::Vec2 kBigButton{540, 136};
 constexpr float kColumn = 288;
-constexpr float kRowTop = -96, kRowBottom = -262;
+// The online duel's row centred under the grid of the other four.
+constexpr float kRowTop = -44, kRowBottom = -200, kRowOnline = -356;
 constexpr float kRound = 124;
 
 void MakeBackdrop(engine::Transform& canvas) {
@@ -112,6 +113,8 @@ void BuildMenuScene(engine::Engine& engine) {
                             {{0.5f, 0.5f}, kBigButton, {-kColumn, kRowBottom}}, [m] { m->OnLoadCarrerMode(); });
     ui::MakeIconLabelButton(c, "Shop", "ui/button_green", "ui/icon_shop", "SHOP",
                             {{0.5f, 0.5f}, kBigButton, {kColumn, kRowBottom}}, [m] { m->OnShopScene(); });
+    ui::MakeIconLabelButton(c, "Online", "ui/button_purple", "ui/icon_online", "ONLINE",
+                            {{0.5f, 0.5f}, kBigButton, {0, kRowOnline}}, [m] { m->BtnOnline(); });
 
     MakeCoinCounter(c);
     MakeHeroCard(c);

@@ -12,8 +12,10 @@
 #include "game/core/manager.h"
 #include "game/core/transition_manager.h"
 #include "game/match/score_helper.h"
+#include "game/online/online_match_starter.h"
 #include "game/persistence/game_prefs.h"
 #include "game/rewards/daily_reward_popup.h"
+#include "game/ui/online_popups.h"
 #include "game/ui/popup_helper.h"
 
 namespace game {
@@ -27,6 +29,9 @@ void MainMenuUI::Start() {
     GameManager::IsReadyP1 = false;
     GameManager::IsReadyP2 = false;
     Manager::Instance().SetSceneType(SceneType::Home);
+    // An online duel that broke off brought the player here: say why.
+    if (const std::string notice = online::OnlineMatchStarter::Of(engine()).TakeNotice(); !notice.empty())
+        PopupHelper::CreatNodifyPopup(transform(), notice);
 }
 
 void MainMenuUI::Flag() { Manager::Instance().isFirshOpenDailyReward = true; }
@@ -39,6 +44,11 @@ void MainMenuUI::ActionOnePlayer() {
     Click();
     Manager::Instance().SetGameMode(GameMode::P1);
     TransitionManager::LoadGamePlayScene();
+}
+
+void MainMenuUI::BtnOnline() {
+    Click();
+    OpenOnlineChoicePopup(transform());
 }
 
 void MainMenuUI::ActionTwoPlayer() {

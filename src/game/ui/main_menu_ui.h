@@ -39,6 +39,8 @@ public:
     void BtnTwitter();
     // The store's publisher page (no click); a notice when nothing opens.
     void BtnMoreGame();
+    // Click, then the online duel's popup (host or join) under the menu.
+    void BtnOnline();
 
 protected:
     void Start() override;

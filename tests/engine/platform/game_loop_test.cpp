@@ -159,6 +159,56 @@ TEST_F(GameLoopTest, HeldFramesAreDrawnWithoutRunningAndSharedMatchesIgnoreTheBa
     EXPECT_EQ(backend.device.Count().presents, 10);
 }
 
+class StepCounter : public Component {
+public:
+    explicit StepCounter(int& steps) : steps_(steps) {}
+
+protected:
+    void FixedUpdate() override { ++steps_; }
+
+private:
+    int& steps_;
+};
+
+// A lockstep match started during the run: set halfway through a frame, the gate holds frames
+// back, gives the ones it lets through its own length, starts the physics steps afresh at its
+// first frame, and may clear itself while asked.
+TEST_F(GameLoopTest, AGateSetDuringTheRunHoldsFramesFixesTheirLengthAndMayClearItself) {
+    struct Gate final : FrameGate {
+        Engine* engine = nullptr;
+        int asked = 0;
+        bool StepAllowed() override {
+            if (++asked > 6) {
+                engine->SetFrameGate(nullptr);
+                return true;
+            }
+            return asked % 2 == 0;
+        }
+        float FrameTime() const override { return 0.04f; }
+    } gate;
+    gate.engine = &engine;
+    engine.time().SetFixedDeltaTime(0.05f);
+    int steps = 0;
+    engine.CreateObject("Stepper").AddComponent<StepCounter>(steps);
+    int stepsWhenCleared = -1;
+    engine.AddStageHook(FrameStage::Input, [&] {
+        if (engine.time().FrameCount() == 2) engine.SetFrameGate(&gate);
+        if (gate.asked == 7 && stepsWhenCleared < 0) stepsWhenCleared = steps;
+    });
+    HeadlessBackend backend({64, 64, false});
+    RunOptions options;
+    options.maxFrames = 12;
+    const RunResult result = GameLoop::Run(engine, backend, options);
+    EXPECT_EQ(result.heldFrames, 3);
+    EXPECT_EQ(engine.time().FrameCount(), 9u);
+    EXPECT_EQ(engine.Gate(), nullptr);
+    // 2 + 3 frames of 1/60 s around 4 gated ones of 0.04 s (the last let through as it cleared).
+    EXPECT_NEAR(engine.time().Now(), 5.0 / 60.0 + 4 * 0.04, 1e-5);
+    // From an empty accumulator 0.04 + 0.04 + 0.04 s hold two 0.05 s steps; the 1/30 s left
+    // over from before the gate would have made it three.
+    EXPECT_EQ(stepsWhenCleared, 2);
+}
+
 // A rewarded video does not play on while the window is away, so it cannot be "watched" in
 // the background.
 TEST_F(GameLoopTest, AVideoBeingWatchedWaitsWhileTheWindowIsAway) {

@@ -72,6 +72,22 @@ TEST(FrameHooks, ManyDeathsLeaveTheLiveComponentsFindableInCreationOrder) {
     EXPECT_EQ(&found[5]->gameObject(), all[250]);
 }
 
+TEST(FrameHooks, ARemovedStageHookIsNotCalledAgainEvenLaterInTheRunningStage) {
+    EngineFixture f;
+    std::vector<std::string> calls;
+    int second = 0;
+    const int first = f.engine.AddStageHook(engine::FrameStage::PreUpdate, [&] {
+        calls.push_back("first");
+        f.engine.RemoveStageHook(first);   // itself, while it runs
+        f.engine.RemoveStageHook(second);  // one that has not run yet this stage
+    });
+    second = f.engine.AddStageHook(engine::FrameStage::PreUpdate, [&] { calls.push_back("second"); });
+    f.engine.AddStageHook(engine::FrameStage::PreUpdate, [&] { calls.push_back("third"); });
+    f.engine.Frame(1.0f / 60.0f);
+    f.engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "third"}));
+}
+
 TEST(ActiveInHierarchy, FollowsEveryAncestorAndReparenting) {
     EngineFixture fx;
     GameObject& root = fx.engine.CreateObject("root");
