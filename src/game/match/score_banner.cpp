@@ -10,9 +10,9 @@
 
 namespace game {
 
-void ScoreBanner::Awake() { EventHandler::onChangeScore.Subscribe(this, &ScoreBanner::OnScore); }
+void ScoreBanner::OnEnable() { EventHandler::onChangeScore.Subscribe(this, &ScoreBanner::OnScore); }
 
-void ScoreBanner::OnDestroy() { EventHandler::onChangeScore.Unsubscribe(this, &ScoreBanner::OnScore); }
+void ScoreBanner::OnDisable() { EventHandler::onChangeScore.Unsubscribe(this, &ScoreBanner::OnScore); }
 
 void ScoreBanner::OnScore(PlayerType side, int) {
     const bool blue = IsPlayer1(side);

@@ -16,8 +16,9 @@ public:
     void OnScore(PlayerType side, int score);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    // Listens only while enabled, so a switched-off one costs nothing.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace game
