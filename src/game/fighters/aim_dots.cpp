@@ -38,9 +38,8 @@ void AimDots::Draw(engine::DrawContext& context) {
     for (size_t i = 0; i < _points.size(); ++i) {
         const int first = static_cast<int>(vertices.size());
         for (int c = 0; c < 4; ++c)
-            vertices.push_back({{_points[i].x + kCorner[c].x * half.x, _points[i].y + kCorner[c].y * half.y},
-                                _colors[i],
-                                kUv[c]});
+            vertices.push_back(
+                {{_points[i].x + kCorner[c].x * half.x, _points[i].y + kCorner[c].y * half.y}, _colors[i], kUv[c]});
         for (int k : kQuad) indices.push_back(first + k);
     }
     context.DrawObjectTriangles(_dot.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),

@@ -68,7 +68,7 @@ void AimGuide::Show(bool show, WaeponType kind) {
     if (!show) return;
     const bool blue = _player->Playertypes() == PlayerType::Player1;
     dots->SetLook(kind == WaeponType::Cannon ? kCannonDotScale : kDotScale,
-                   (blue ? kBlueDot : kRedDot).WithAlpha(0.95f));
+                  (blue ? kBlueDot : kRedDot).WithAlpha(0.95f));
 }
 
 void AimGuide::LateUpdate() {

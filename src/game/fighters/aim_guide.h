@@ -38,7 +38,7 @@ private:
     void Show(bool show, WaeponType kind);
 
     Player* _player = nullptr;
-    engine::Ref<AimDots> _dots;  // on an object of its own, in world space
+    engine::Ref<AimDots> _dots;         // on an object of its own, in world space
     std::vector<engine::Vec2> _points;  // kept, so a frame of wind-up allocates nothing
     bool _showing = false;
 };
