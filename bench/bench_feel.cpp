@@ -3,13 +3,12 @@
 // one with them switched off before they first run, in turns, and the mean frames are
 // compared: "feel_vs_off_ratio" is with / without. Without drawing and with the software
 // renderer (1280 × 720), as BM_MatchFrameNoDraw and BM_MatchFrameSoftwareDraw measure a frame.
-// Frames are timed on the thread's own CPU clock: on a shared machine, wall time mostly
+// Frames are timed on the process's CPU clock: on a shared machine, wall time mostly
 // measures the neighbours.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "app/autoplay.h"
@@ -39,11 +38,8 @@ constexpr uint64_t kSeed = 5;
 constexpr int kFrames = 2400;  // forty simulated seconds: several rounds, hits, wind-ups and points
 constexpr int kTurns = 4;      // each side played this often, alternating, against drift of the machine
 
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
+// The process's own CPU time (a headless game draws and steps on one thread), in microseconds.
+double CpuMicros() { return static_cast<double>(std::clock()) * 1e6 / CLOCKS_PER_SEC; }
 
 template <class T>
 void SwitchOff(engine::Engine& engine) {
@@ -93,10 +89,10 @@ double PlayMatchFrames(bool draw, bool feel) {
     // Between frames, untimed: whatever a scene load built is off before its first frame.
     auto frame = [&] {
         if (!feel) SwitchOffFeel(engine);
-        const double start = ThreadMicros();
+        const double start = CpuMicros();
         engine.Frame(kFrame);
         if (device) engine.GetSubsystem<engine::SceneRenderer>().Render(*device);
-        return ThreadMicros() - start;
+        return CpuMicros() - start;
     };
     for (int i = 0; i < 6000; ++i) {
         const std::string& scene = engine.ActiveSceneName();

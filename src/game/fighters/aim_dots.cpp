@@ -14,7 +14,7 @@ void AimDots::Configure(const engine::Sprite& dot, size_t capacity) {
 void AimDots::SetLook(float scale, engine::Color near) {
     _scale = scale;
     for (size_t i = 0; i < _colors.size(); ++i) {
-        // Fading towards the far end: the near part of the forecast is the sure part.
+        // Fading towards the far end: the dots nearest the weapon are the sure ones.
         const float fade = 1.0f - 0.6f * static_cast<float>(i) / static_cast<float>(_colors.size());
         _colors[i] = near.WithAlpha(near.a * fade);
     }
