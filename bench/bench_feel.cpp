@@ -3,12 +3,13 @@
 // one with them switched off before they first run, in turns, and the mean frames are
 // compared: "feel_vs_off_ratio" is with / without. Without drawing and with the software
 // renderer (1280 × 720), as BM_MatchFrameNoDraw and BM_MatchFrameSoftwareDraw measure a frame.
-// Frames are timed on the process's CPU clock: on a shared machine, wall time mostly
+// Frames are timed on the thread's CPU clock: on a shared machine, wall time mostly
 // measures the neighbours.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 #include "app/autoplay.h"
@@ -38,8 +39,12 @@ constexpr uint64_t kSeed = 5;
 constexpr int kFrames = 2400;  // forty simulated seconds: several rounds, hits, wind-ups and points
 constexpr int kTurns = 4;      // each side played this often, alternating, against drift of the machine
 
-// The process's own CPU time (a headless game draws and steps on one thread), in microseconds.
-double CpuMicros() { return static_cast<double>(std::clock()) * 1e6 / CLOCKS_PER_SEC; }
+// This thread's own CPU time (a headless game steps and draws on one thread), in microseconds.
+double CpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 template <class T>
 void SwitchOff(engine::Engine& engine) {
