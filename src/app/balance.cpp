@@ -61,7 +61,11 @@ std::string HeroLabel(const std::string& avatar) {
 
 void BalanceCell::Add(const std::vector<Autoplay::Result>& results, const std::vector<Autoplay::Point>& points,
                       const std::vector<double>& roundSeconds) {
+    // A match cut short (stuck) scored points but has no result: its points stay out, so the
+    // free-point share is of the finished matches' points alone.
+    size_t finishedPoints = 0;
     for (const Autoplay::Result& r : results) {
+        finishedPoints += static_cast<size_t>(r.blue + r.red);
         ++matches;
         const bool won = r.blue > r.red;
         wins += won ? 1 : 0;
@@ -70,8 +74,8 @@ void BalanceCell::Add(const std::vector<Autoplay::Result>& results, const std::v
         ++hero.matches;
         hero.wins += won ? 1 : 0;
     }
-    for (const Autoplay::Point& p : points)
-        if (p.blueScored && !p.loserWasHit) ++freePoints;
+    for (size_t i = 0; i < std::min(points.size(), finishedPoints); ++i)
+        if (points[i].blueScored && !points[i].loserWasHit) ++freePoints;
     rounds.insert(rounds.end(), roundSeconds.begin(), roundSeconds.end());
 }
 

@@ -24,6 +24,19 @@ TEST(Balance, CellFiguresCountOnlyTheHumansFreePoints) {
     EXPECT_EQ(cell.byHero.at("p04").wins, 0);
 }
 
+TEST(Balance, PointsOfAMatchCutShortStayOutOfTheFreeShare) {
+    app::BalanceCell cell;
+    // One finished match (1:5, its blue point free), then a stuck one that scored two free
+    // points and never gave a result.
+    std::vector<app::Autoplay::Point> points(6, {false, false});
+    points[2] = {true, false};
+    points.push_back({true, false});
+    points.push_back({true, false});
+    cell.Add({{1, 5, 0, "heroes/p01_avatar"}}, points, {3, 3, 3, 3, 3, 3, 3, 3});
+    EXPECT_EQ(cell.freePoints, 1);
+    EXPECT_DOUBLE_EQ(cell.FreePointShare(), 1.0);
+}
+
 TEST(Balance, EmptyCellReadsZeroInsteadOfDividingByZero) {
     const app::BalanceCell cell;
     EXPECT_EQ(cell.WinRate(), 0);

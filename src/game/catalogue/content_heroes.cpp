@@ -27,6 +27,9 @@ struct HeroRow {
 
 // Light heroes jump high and fly far when hit; heavy ones hit harder and stand firm. The
 // first eight are the career ladder and the random opponents, so they stay close in strength.
+// The attack distance is what the difficulty scales: at 9 a Hard computer fires from across
+// most of the roof, a Normal one (two thirds) from the start positions 6 apart but no
+// farther, and an Eazy one (a third) waits until the human comes within 3.
 constexpr std::array<HeroRow, 18> kHeroes{{
     {"Ninja Nod", 520, 450, 1.6f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon1, UnlockByType::Free, 0, 10, 200},
     {"Dusty Dan", 500, 300, 1.8f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon8, UnlockByType::Buy, 500, 10,
@@ -83,9 +86,10 @@ constexpr std::array<WeaponRow, 13> kWeaponRows{{
     {10, 1, UnlockByType::Buy, 2500, 400},
 }};
 
-// A hero fighting as the computer: it aims by chance rather than by sight, so it stands
-// firmer against knock-back and lasts longer than the same hero in a human's hands.
-constexpr float kComputerKnockBackScale = 0.8f;
+// A hero fighting as the computer: its body is half again as heavy (its template), so the
+// hits it takes push with more force; 1.45 on that mass leaves it flying nearly as far as the
+// same hero in a human's hands, and more hit points keep it standing longer.
+constexpr float kComputerKnockBackScale = 1.45f;
 constexpr float kComputerHpScale = 1.5f;
 constexpr float kComputerDamageScale = 1.0f;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/physics_world.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "game/catalogue/sprite_lookup.h"
+#include "game/fighters/aim_dots.h"
 #include "game/fighters/fighter_templates.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/player.h"
@@ -46,36 +46,29 @@ void AimGuide::Start() {
     _player = gameObject().GetComponent<Player>();
     _points.reserve(kDots);
     engine::GameObject& root = engine().CreateObject("AimDots");
-    _root = root.Handle();
-    for (int i = 0; i < kDots; ++i) {
-        engine::GameObject& dot = engine().CreateObject("AimDot", &root.transform());
-        auto& sprite = dot.AddComponent<engine::SpriteRenderer>(GameSprite("effects/white_dot"));
-        sprite.SetSortingOrder(fighter_order::kHand + 1);
-        dot.SetActive(false);
-        _dots.push_back({&dot, &sprite});
-    }
+    auto& dots = root.AddComponent<AimDots>();
+    dots.Configure(GameSprite("effects/white_dot"), kDots);
+    dots.SetSortingOrder(fighter_order::kHand + 1);
+    _dots = &dots;
     root.SetActive(false);
 }
 
+void AimGuide::OnDisable() { Show(false, WaeponType::Pistol); }
+
 void AimGuide::OnDestroy() {
-    if (engine::GameObject* root = engine().Resolve(_root)) engine().Destroy(*root);
+    if (AimDots* dots = _dots.Get()) engine().Destroy(dots->gameObject());
 }
 
 void AimGuide::Show(bool show, WaeponType kind) {
     if (show == _showing) return;
-    engine::GameObject* root = engine().Resolve(_root);
-    if (!root) return;
+    AimDots* dots = _dots.Get();
+    if (!dots) return;
     _showing = show;
-    root->SetActive(show);
+    dots->gameObject().SetActive(show);
     if (!show) return;
     const bool blue = _player->Playertypes() == PlayerType::Player1;
-    const float scale = kind == WaeponType::Cannon ? kCannonDotScale : kDotScale;
-    for (size_t i = 0; i < _dots.size(); ++i) {
-        _dots[i].object->transform().SetLocalScale({scale, scale, 1});
-        // Fading towards the far end: the near part of the forecast is the sure part.
-        const float fade = 1.0f - 0.6f * static_cast<float>(i) / static_cast<float>(_dots.size());
-        _dots[i].sprite->SetColor((blue ? kBlueDot : kRedDot).WithAlpha(0.95f * fade));
-    }
+    dots->SetLook(kind == WaeponType::Cannon ? kCannonDotScale : kDotScale,
+                  (blue ? kBlueDot : kRedDot).WithAlpha(0.95f));
 }
 
 void AimGuide::LateUpdate() {
@@ -88,18 +81,14 @@ void AimGuide::LateUpdate() {
         return;
     }
     Show(true, weapon->Type());
-    if (!_showing) return;
+    AimDots* dots = _dots.Get();
+    if (!_showing || !dots) return;
     // The axe's launch: the throw's force over one physics step.
     const float axeSpeed = BulletParaball::Force * engine().time().FixedDeltaTime() / kAxeMass;
     const engine::Vec2 gravity = engine().physics().Gravity() * kAxeGravityScale;
     Forecast(hand->WeaponPos().xy(), hand->Direction(), weapon->Type() == WaeponType::Poleax, axeSpeed, gravity,
              _points);
-    for (size_t i = 0; i < _dots.size(); ++i) {
-        const bool shown = i < _points.size();
-        if (shown != (i < _shownDots)) _dots[i].object->SetActive(shown);
-        if (shown) _dots[i].object->transform().SetLocalPosition({_points[i].x, _points[i].y, 0});
-    }
-    _shownDots = _points.size();
+    dots->SetPoints(_points);
 }
 
 }  // namespace game

@@ -1,22 +1,19 @@
 // While a human side holds attack, a dotted forecast of the shot from the weapon's muzzle along
 // the hand's aim: a falling arc for a thrown axe, a straight line for everything else (bigger
-// dots for a cannon). Hidden the rest of the time. Lives on the human fighter; the dots hang
-// under a root object of their own in world space, so the fighter's moves never touch them.
+// dots for a cannon). Hidden the rest of the time. Lives on the human fighter; the dots are drawn
+// by an object of their own in world space, so the fighter's moves never touch them.
 #pragma once
 
 #include <vector>
 
-#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine.h"
 #include "game/core/enums.h"
-
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace game {
 
+class AimDots;
 class Player;
 
 class AimGuide : public engine::Component {
@@ -33,21 +30,16 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    struct Dot {
-        engine::GameObject* object;
-        engine::SpriteRenderer* sprite;
-    };
     // Shows the dots of a wind-up with this weapon kind, or hides them all.
     void Show(bool show, WaeponType kind);
 
     Player* _player = nullptr;
-    engine::ObjectHandle _root;  // owns the dots
-    std::vector<Dot> _dots;
+    engine::Ref<AimDots> _dots;         // on an object of its own, in world space
     std::vector<engine::Vec2> _points;  // kept, so a frame of wind-up allocates nothing
-    size_t _shownDots = 0;
     bool _showing = false;
 };
 

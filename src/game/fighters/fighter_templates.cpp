@@ -32,9 +32,16 @@ constexpr engine::Vec2 kLegOffset{0.0f, -0.29f};
 constexpr engine::Vec3 kAimPoint{1.0f, 0.0f, 0.0f};
 // Resting arm: a little below the horizontal, so a short tap fires low and straight.
 constexpr float kRestHandAngle = -70.0f;
-// Reach of the computer's hand: close enough to count as touching the human.
+// Reach of the human's hand, along the arm (the computer's hand alone acts on touching).
 constexpr float kHandReach = 1.1f;
 constexpr engine::Vec2 kHandReachOffset{0.55f, 0.0f};
+// The computer's reach: the human within this distance of its shoulder, whichever way the hand
+// points, so a burst at close range does not wait for the arm to come round.
+constexpr float kComputerReach = 1.4f;
+// The computer's wind-up turns its hand 200 degrees in the second before its single shot:
+// resting the arm raised behind its back makes that shot leave level, at the human, rather
+// than up and away.
+constexpr float kComputerRestHandAngle = 160.0f;
 
 // Physics tuning: a top-heavy body on a short leg that topples, rights itself at the floor
 // and leaps along its own up axis.
@@ -44,7 +51,11 @@ constexpr float kGravityScale = 1.3f;
 constexpr float kBodyLinearDamping = 0.2f;
 constexpr float kBodyAngularDamping = 0.8f;
 constexpr float kHingeLimit = 25.0f;
-constexpr float kBodyFriction = 0.5f;
+// Slippery bodies: a fighter that lands on the other's head slides off instead of riding it.
+constexpr float kBodyFriction = 0.1f;
+// The computer's jump is a fixed push that ignores the hero's jump force, its tilt and the
+// floor: a heavier body keeps those hops short, so it seldom hops off the roof by itself.
+constexpr float kComputerMassScale = 1.5f;
 constexpr float kLegFriction = 0.8f;
 
 void BuildFighter(engine::GameObject& root, EntityType type, const EntityConfig& config, const EnemyConfig* enemyConfig,
@@ -56,7 +67,8 @@ void BuildFighter(engine::GameObject& root, EntityType type, const EntityConfig&
     auto& body = root.AddComponent<engine::SpriteRenderer>(GameSprite(HeroBodySprite(type)));
     body.SetSortingOrder(fighter_order::kBody);
     auto& rb = root.AddComponent<engine::Rigidbody2D>();
-    rb.SetMass(kBodyMass);
+    const float massScale = human ? 1.0f : kComputerMassScale;
+    rb.SetMass(kBodyMass * massScale);
     rb.SetGravityScale(kGravityScale);
     rb.SetLinearDamping(kBodyLinearDamping);
     rb.SetAngularDamping(kBodyAngularDamping);
@@ -71,7 +83,7 @@ void BuildFighter(engine::GameObject& root, EntityType type, const EntityConfig&
     legObject.transform().SetLocalPosition(kHip);
     legObject.AddComponent<engine::SpriteRenderer>(GameSprite("parts/leg")).SetSortingOrder(fighter_order::kLeg);
     auto& legRb = legObject.AddComponent<engine::Rigidbody2D>();
-    legRb.SetMass(kLegMass);
+    legRb.SetMass(kLegMass * massScale);
     legRb.SetGravityScale(kGravityScale);
     legRb.SetSleepingAllowed(false);
     auto& legBox = legObject.AddComponent<engine::BoxCollider2D>(kLegSize);
@@ -94,10 +106,10 @@ void BuildFighter(engine::GameObject& root, EntityType type, const EntityConfig&
 
     engine::GameObject& handObject = e.CreateObject("Hand", &root.transform());
     handObject.transform().SetLocalPosition(kShoulder);
-    handObject.transform().SetLocalEulerAngles({0, 0, kRestHandAngle});
+    handObject.transform().SetLocalEulerAngles({0, 0, human ? kRestHandAngle : kComputerRestHandAngle});
     handObject.AddComponent<engine::SpriteRenderer>(GameSprite("parts/hand")).SetSortingOrder(fighter_order::kHand);
-    auto& reach = handObject.AddComponent<engine::CircleCollider2D>(kHandReach);
-    reach.SetOffset(kHandReachOffset);
+    auto& reach = handObject.AddComponent<engine::CircleCollider2D>(human ? kHandReach : kComputerReach);
+    if (human) reach.SetOffset(kHandReachOffset);
     reach.SetTrigger(true);
     reach.SetDensity(0);
     reach.SetCategoryBits(layers::kHandSensor);

@@ -12,9 +12,9 @@
 
 namespace game {
 
-void HitFeedback::Awake() { FighterHits::onHit.Subscribe(this, &HitFeedback::OnHit); }
+void HitFeedback::OnEnable() { FighterHits::onHit.Subscribe(this, &HitFeedback::OnHit); }
 
-void HitFeedback::OnDestroy() { FighterHits::onHit.Unsubscribe(this, &HitFeedback::OnHit); }
+void HitFeedback::OnDisable() { FighterHits::onHit.Unsubscribe(this, &HitFeedback::OnHit); }
 
 void HitFeedback::OnHit(Entity* victim, engine::Vec3 at, HitKind kind) {
     if (!victim) return;

@@ -20,8 +20,9 @@ public:
     void OnHit(Entity* victim, engine::Vec3 at, HitKind kind);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    // Listens only while enabled, so a switched-off one costs nothing.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@
 
 namespace game {
 
-void ScoreBanner::Awake() { EventHandler::onChangeScore.Subscribe(this, &ScoreBanner::OnScore); }
+void ScoreBanner::OnEnable() { EventHandler::onChangeScore.Subscribe(this, &ScoreBanner::OnScore); }
 
 void ScoreBanner::Prepare() {
     for (bool blue : {true, false}) {
@@ -22,7 +22,7 @@ void ScoreBanner::Prepare() {
     }
 }
 
-void ScoreBanner::OnDestroy() { EventHandler::onChangeScore.Unsubscribe(this, &ScoreBanner::OnScore); }
+void ScoreBanner::OnDisable() { EventHandler::onChangeScore.Unsubscribe(this, &ScoreBanner::OnScore); }
 
 engine::GameObject& ScoreBanner::Build(bool blue) {
     // Above the fighters and under the score, clear of the controls.

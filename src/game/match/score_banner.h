@@ -24,8 +24,9 @@ public:
     void Prepare();
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    // Listens only while enabled, so a switched-off one costs nothing.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // A hidden banner of one side: nothing in it wakes until it is shown.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fight_arena.h"
+#include "game/fighters/aim_dots.h"
 #include "game/fighters/aim_guide.h"
 #include "game/projectiles/bullet_paraball.h"
 #include "game/projectiles/projectile_templates.h"
@@ -13,12 +14,8 @@ using fight_test::FightArena;
 
 // The one human fighter's dots that are showing.
 int ShownDots(FightArena& arena) {
-    engine::GameObject* root = arena.engine.FindObject("AimDots");
-    if (!root) return 0;
-    int shown = 0;
-    for (engine::Transform* child : root->transform().Children())
-        if (child->gameObject().ActiveInHierarchy()) ++shown;
-    return shown;
+    const auto* dots = arena.engine.FindObjectOfType<game::AimDots>();  // active ones only
+    return dots ? static_cast<int>(dots->Count()) : 0;
 }
 
 TEST(AimGuide, ShowsOnlyWhileAttackIsHeld) {

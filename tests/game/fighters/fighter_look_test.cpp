@@ -72,8 +72,10 @@ TEST(FighterLook, SidesWearTheirBandsAndTheRightFighterFacesLeft) {
     game::Enemy& red = arena.SpawnEnemy(game::EntityType::P7, {2, 1, 0});
     red.transform().SetLocalScale({-1, 1, 1});
     arena.Step();
-    // Mirrored: the right fighter aims to the left (at rest, before the computer swings).
-    EXPECT_LT(red.Hand()->Direction().x, 0);
+    // Mirrored: the computer on the right rests its arm raised behind its back, to the right
+    // (its wind-up brings it round to the human); unmirrored it would point left.
+    EXPECT_GT(red.Hand()->Direction().x, 0);
+    EXPECT_GT(red.Hand()->Direction().y, 0);
     EXPECT_GT(blue.Hand()->Direction().x, 0);
     arena.Settle();
     const engine::Image image = arena.Shot("standing");

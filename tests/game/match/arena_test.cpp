@@ -158,7 +158,7 @@ TEST(Arena, ShotsEndWithTheirImpactAtTheSideWalls) {
 TEST(Arena, ElevatorSitsOnTheGroundAndItsDoorSinksThroughIt) {
     MatchFixture fx;
     fx.StartMatch(GameMode::P1);
-    game::GameManager::IsReadyP1 = true;
+    // Nobody ready: the fighters wait, so no knock-off slows the door's clock down.
     ASSERT_TRUE(RollUntil(fx, ObstacleType::Elevator));
     fx.Frames(1);  // the elevator's first frame
     game::Elevator* elevator = fx.engine.FindObjectOfType<game::Elevator>();
