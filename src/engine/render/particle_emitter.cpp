@@ -25,6 +25,7 @@ void ParticleEmitter::OnRendererDestroy() {
 
 void ParticleEmitter::Reserve() {
     const size_t capacity = static_cast<size_t>(std::max(settings_.capacity, 0));
+    UsePool(particles_, engine().Memory());
     if (particles_.capacity() < capacity) particles_.reserve(capacity);
 }
 

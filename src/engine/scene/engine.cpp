@@ -19,6 +19,9 @@ uint32_t g_nextSerial = 1;
 // More steps than this in one frame means the game cannot keep up; the rest is dropped so a
 // slow frame never snowballs into slower ones.
 constexpr int kMaxPhysicsStepsPerFrame = 64;
+// Blocks up to this size are recycled by the engine's pool: objects, components, their lists
+// and particle storage; anything larger goes to the heap as usual.
+constexpr std::pmr::pool_options kPoolOptions{0, 64 * 1024};
 
 }  // namespace
 
@@ -32,6 +35,7 @@ Engine* Engine::WithSerial(uint32_t serial) {
 
 Engine::Engine(Services& services)
     : services_(services),
+      memory_(kPoolOptions),
       input_(std::make_unique<Input>()),
       tweens_(std::make_unique<TweenManager>([this](ObjectHandle h) { return IsAlive(h); })),
       routines_(std::make_unique<RoutineScheduler>([this](ObjectHandle h) { return IsAlive(h); })),
@@ -71,7 +75,7 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     Slot& slot = slots_[index];
     int sceneId = parent ? parent->gameObject().SceneId() : sceneSerial_;
     slot.object =
-        std::make_unique<GameObject>(*this, std::move(name), ObjectHandle{index, slot.generation, serial_}, sceneId);
+        MakePooled<GameObject>(memory_, *this, std::move(name), ObjectHandle{index, slot.generation, serial_}, sceneId);
     ++liveObjects_;
     NoteHierarchyChanged();
     GameObject& object = *slot.object;
@@ -101,7 +105,7 @@ GameObject& Engine::Instantiate(const Template& tmpl, Transform& parent) {
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
     // Waking may build further templates, which queue their own components; take the list.
-    std::vector<Component*> toWake;
+    PooledVector<Component*> toWake{PoolAllocator<Component*>(memory_)};
     toWake.swap(pendingAwake_);
     for (Component* c : toWake)
         if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy()) WakeComponent(*c);

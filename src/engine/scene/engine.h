@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -33,6 +34,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/pooled.h"
 
 namespace engine {
 
@@ -80,6 +82,9 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     PhysicsWorld& physics() { return *physics_; }
     Services& services() { return services_; }
+    // Where the engine's objects, components and their lists live (see pooled.h). Lives as
+    // long as the engine; single-threaded, like everything the objects do.
+    std::pmr::memory_resource& Memory() { return memory_; }
 
     // --- objects ---
     GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
@@ -146,7 +151,7 @@ private:
     friend class Component;
 
     struct Slot {
-        std::unique_ptr<GameObject> object;
+        PooledPtr<GameObject> object;
         uint32_t generation = 1;
     };
     struct DelayedDestroy {
@@ -175,6 +180,8 @@ private:
     void EndBuild();
 
     Services& services_;
+    // First: everything below may hold memory from it.
+    std::pmr::unsynchronized_pool_resource memory_;
     Time time_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<TweenManager> tweens_;
@@ -194,7 +201,7 @@ private:
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingNow_;
-    std::vector<Component*> pendingAwake_;
+    PooledVector<Component*> pendingAwake_{PoolAllocator<Component*>(memory_)};
     int buildDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> destroyBatch_;

@@ -19,7 +19,13 @@ void Component::SetEnabled(bool enabled) {
 }
 
 GameObject::GameObject(Engine& engine, std::string name, ObjectHandle handle, int sceneId)
-    : engine_(engine), name_(std::move(name)), handle_(handle), sceneId_(sceneId), transform_(*this) {}
+    : engine_(engine),
+      memory_(engine.Memory()),
+      name_(std::move(name)),
+      handle_(handle),
+      sceneId_(sceneId),
+      transform_(*this),
+      components_(PoolAllocator<PooledPtr<Component>>(memory_)) {}
 
 GameObject::~GameObject() = default;
 
@@ -46,7 +52,7 @@ void GameObject::SetActive(bool active) {
     else engine_.OnDeactivated(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(PooledPtr<Component> component) {
     component->owner_ = this;
     engine_.NoteHierarchyChanged();
     component->activeAndEnabled_ = component->enabled_ && !destroyed_ && activeInHierarchy_;

@@ -29,6 +29,9 @@ Affine2 Affine2::Inverse() const {
     return r;
 }
 
+Transform::Transform(GameObject& owner)
+    : owner_(owner), children_(PoolAllocator<Transform*>(owner.engine().Memory())) {}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
