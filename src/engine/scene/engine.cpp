@@ -77,7 +77,7 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     slot.object =
         MakePooled<GameObject>(memory_, *this, std::move(name), ObjectHandle{index, slot.generation, serial_}, sceneId);
     ++liveObjects_;
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(*slot.object);
     GameObject& object = *slot.object;
     if (parent) object.transform().SetParent(parent, false);
     return object;
@@ -134,6 +134,16 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+uint64_t Engine::TreeVersion(const GameObject& object) const {
+    const Transform* t = &object.transform();
+    while (t->Parent()) t = t->Parent();
+    return t->gameObject().treeVersion_;
+}
+
+void Engine::NoteHierarchyChanged(GameObject& changed) {
+    changed.transform().Root().gameObject().treeVersion_ = ++hierarchyVersion_;
+}
+
 void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().Root().gameObject();
     std::vector<Transform*> stack{&root.transform()};
@@ -160,7 +170,7 @@ void Engine::Destroy(ObjectHandle handle, float delaySeconds) {
 void Engine::MarkDestroyed(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(object);
     object.RefreshComponents();
     destroyQueue_.push_back(&object);
     for (Transform* child : object.transform().Children()) MarkDestroyed(child->gameObject());

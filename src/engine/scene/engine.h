@@ -26,7 +26,6 @@
 #include <memory_resource>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -113,7 +112,12 @@ public:
     // destroyed, activated, re-parented or reordered, components added or enabled. Caches of a
     // tree (the interface's pointer targets) compare it instead of walking every frame.
     uint64_t HierarchyVersion() const { return hierarchyVersion_; }
-    void NoteHierarchyChanged() { ++hierarchyVersion_; }
+    // The HierarchyVersion of the last change to the tree that holds `object` (moving an object
+    // between trees changes both). A cache of a few trees takes the largest of theirs and is
+    // left alone by the shots and effects that come and go elsewhere.
+    uint64_t TreeVersion(const GameObject& object) const;
+    // Called by the objects on every change of the kind above, with the object it happened to.
+    void NoteHierarchyChanged(GameObject& changed);
 
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -215,7 +219,11 @@ private:
 
     double physicsAccumulator_ = 0;
     std::vector<std::function<void()>> stageHooks_[3];
-    std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
+    // Keyed by an address unique to each subsystem type: looked up several times a frame, and
+    // a type_index hashes and compares the type's name.
+    template <class T>
+    static inline const char kSubsystemKey = 0;
+    std::unordered_map<const void*, std::unique_ptr<Subsystem>> subsystems_;
     bool quitRequested_ = false;
     bool inFrame_ = false;
     Engine* previousCurrent_ = nullptr;
@@ -247,14 +255,14 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T& Engine::GetSubsystem() {
-    auto it = subsystems_.find(typeid(T));
-    if (it == subsystems_.end()) it = subsystems_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+    auto it = subsystems_.find(&kSubsystemKey<T>);
+    if (it == subsystems_.end()) it = subsystems_.emplace(&kSubsystemKey<T>, std::make_unique<T>(*this)).first;
     return static_cast<T&>(*it->second);
 }
 
 template <class T>
 T* Engine::FindSubsystem() const {
-    auto it = subsystems_.find(typeid(T));
+    auto it = subsystems_.find(&kSubsystemKey<T>);
     return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
 }
 

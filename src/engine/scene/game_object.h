@@ -2,6 +2,7 @@
 // Objects are created and destroyed only through the Engine, which owns them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -84,6 +85,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    uint64_t treeVersion_ = 0;  // on a root: Engine::TreeVersion of its tree
     Transform transform_;
     ComponentList components_;
 };

@@ -38,10 +38,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldPos = Position();
     float worldRot = Rotation();
     Vec3 lossy = LossyScale();
+    owner_.engine().NoteHierarchyChanged(owner_);  // the tree it leaves
     DetachFromParent();
-    owner_.engine().NoteHierarchyChanged();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.engine().NoteHierarchyChanged(owner_);  // the tree it joins
     owner_.RefreshActiveInHierarchy();
     if (!worldPositionStays) return;
     Vec3 parentLossy = parent_ ? parent_->LossyScale() : Vec3::One();
@@ -85,7 +86,7 @@ void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    owner_.engine().NoteHierarchyChanged();
+    owner_.engine().NoteHierarchyChanged(owner_);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
 }
