@@ -22,6 +22,12 @@ constexpr int kMaxPhysicsStepsPerFrame = 64;
 // Blocks up to this size are recycled by the engine's pool: objects, components, their lists
 // and particle storage; anything larger goes to the heap as usual.
 constexpr std::pmr::pool_options kPoolOptions{0, 64 * 1024};
+// The address sanitizer sees inside heap blocks only: under it, objects are not recycled.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycleObjects = false;
+#else
+constexpr bool kRecycleObjects = true;
+#endif
 
 }  // namespace
 
@@ -35,7 +41,8 @@ Engine* Engine::WithSerial(uint32_t serial) {
 
 Engine::Engine(Services& services)
     : services_(services),
-      memory_(kPoolOptions),
+      pool_(kPoolOptions),
+      memory_(kRecycleObjects ? static_cast<std::pmr::memory_resource*>(&pool_) : std::pmr::new_delete_resource()),
       input_(std::make_unique<Input>()),
       tweens_(std::make_unique<TweenManager>([this](ObjectHandle h) { return IsAlive(h); })),
       routines_(std::make_unique<RoutineScheduler>([this](ObjectHandle h) { return IsAlive(h); })),
@@ -74,8 +81,8 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     }
     Slot& slot = slots_[index];
     int sceneId = parent ? parent->gameObject().SceneId() : sceneSerial_;
-    slot.object =
-        MakePooled<GameObject>(memory_, *this, std::move(name), ObjectHandle{index, slot.generation, serial_}, sceneId);
+    slot.object = MakePooled<GameObject>(*memory_, *this, std::move(name),
+                                         ObjectHandle{index, slot.generation, serial_}, sceneId);
     ++liveObjects_;
     NoteHierarchyChanged(*slot.object);
     GameObject& object = *slot.object;
@@ -105,7 +112,7 @@ GameObject& Engine::Instantiate(const Template& tmpl, Transform& parent) {
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
     // Waking may build further templates, which queue their own components; take the list.
-    PooledVector<Component*> toWake{PoolAllocator<Component*>(memory_)};
+    PooledVector<Component*> toWake{PoolAllocator<Component*>(*memory_)};
     toWake.swap(pendingAwake_);
     for (Component* c : toWake)
         if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy()) WakeComponent(*c);

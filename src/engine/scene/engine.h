@@ -83,7 +83,7 @@ public:
     Services& services() { return services_; }
     // Where the engine's objects, components and their lists live (see pooled.h). Lives as
     // long as the engine; single-threaded, like everything the objects do.
-    std::pmr::memory_resource& Memory() { return memory_; }
+    std::pmr::memory_resource& Memory() { return *memory_; }
 
     // --- objects ---
     GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
@@ -184,8 +184,10 @@ private:
     void EndBuild();
 
     Services& services_;
-    // First: everything below may hold memory from it.
-    std::pmr::unsynchronized_pool_resource memory_;
+    // First: everything below may hold memory from them. Under the address sanitizer the
+    // objects take the heap itself, so a use after destruction is still caught.
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::memory_resource* memory_;
     Time time_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<TweenManager> tweens_;
@@ -205,7 +207,7 @@ private:
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingNow_;
-    PooledVector<Component*> pendingAwake_{PoolAllocator<Component*>(memory_)};
+    PooledVector<Component*> pendingAwake_{PoolAllocator<Component*>(*memory_)};
     int buildDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> destroyBatch_;
