@@ -3,7 +3,8 @@
 // A fight makes and ends dozens of shots and effects a second, and each would otherwise cost a
 // score of heap allocations (the object, every component, the lists that hold them). Blocks
 // taken from the engine's pool go back to it when freed and serve the next object of a like
-// size, so a steady fight, and a scene rebuilt like the last one, take nothing from the heap.
+// size, so in a steady fight, or a scene rebuilt like the last one, objects and components
+// take nothing from the heap.
 #pragma once
 
 #include <cstddef>
