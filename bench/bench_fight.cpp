@@ -112,27 +112,72 @@ void BM_FightFrame(benchmark::State& state) {
 // The same world stepped alone: no game update, no tweens, no effects, no spawning; the shots
 // keep the flight velocity they have in the fight. Left alone for long, the shots would all
 // fly on together and Box2D's tree would settle around a picture that never changes, which a
-// fight never gives it. So one measured iteration is a shot lifetime of bare steps, timed
-// alone and reported per step, after which the fight goes on (untimed) for a lifetime and
-// renews every shot, so that each batch of steps starts from a fight's world.
+// fight never gives it. So the two take turns: a shot lifetime of bare steps, then a lifetime
+// of fight frames, which renews every shot, so that each batch of steps starts from a fight's
+// world. Both are timed, so the fight and its floor come from the very same run.
+struct FrameAndFloor {
+    double fightSeconds = 0, bareSeconds = 0;
+    long long frames = 0, steps = 0;
+    double FightPerFrame() const { return frames ? fightSeconds / static_cast<double>(frames) : 0; }
+    double BarePerStep() const { return steps ? bareSeconds / static_cast<double>(steps) : 0; }
+};
+
+// One lifetime of bare steps and one of fight frames, added to `into`.
+void StepThenFight(FightScene& scene, FrameAndFloor& into) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kLifetimeSteps = static_cast<int>(kShotLifetime / kStep);
+    engine::PhysicsWorld& physics = scene.engine.physics();
+    for (engine::ObjectHandle h : scene.shots) {
+        engine::GameObject* shot = scene.engine.Resolve(h);
+        const auto* bullet = shot ? shot->GetComponent<game::Bullet>() : nullptr;
+        auto* body = shot ? shot->GetComponent<engine::Rigidbody2D>() : nullptr;
+        if (bullet && body) body->SetVelocity(bullet->FlightDirection() * bullet->Speed());
+    }
+    const auto bareStart = Clock::now();
+    for (int i = 0; i < kLifetimeSteps; ++i) physics.Step(kStep);
+    const auto fightStart = Clock::now();
+    for (int i = 0; i < kLifetimeSteps; ++i) scene.Frame();
+    const auto end = Clock::now();
+    into.bareSeconds += std::chrono::duration<double>(fightStart - bareStart).count();
+    into.fightSeconds += std::chrono::duration<double>(end - fightStart).count();
+    into.steps += kLifetimeSteps;
+    into.frames += kLifetimeSteps;
+}
+
+// The fight frame against the bare step of its own world. The iteration time is the bare
+// step's; the fight frame and the ratio are counters.
 void BM_BarePhysicsStep(benchmark::State& state) {
     FightScene scene(static_cast<int>(state.range(0)));
-    engine::PhysicsWorld& physics = scene.engine.physics();
-    constexpr int kLifetimeSteps = static_cast<int>(kShotLifetime / kStep);
+    FrameAndFloor run;
     for (auto _ : state) {
-        for (engine::ObjectHandle h : scene.shots) {
-            engine::GameObject* shot = scene.engine.Resolve(h);
-            const auto* bullet = shot ? shot->GetComponent<game::Bullet>() : nullptr;
-            auto* body = shot ? shot->GetComponent<engine::Rigidbody2D>() : nullptr;
-            if (bullet && body) body->SetVelocity(bullet->FlightDirection() * bullet->Speed());
-        }
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kLifetimeSteps; ++i) physics.Step(kStep);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count() / kLifetimeSteps);
-        for (int i = 0; i < kLifetimeSteps; ++i) scene.Frame();
+        FrameAndFloor batch;
+        StepThenFight(scene, batch);
+        state.SetIterationTime(batch.BarePerStep());
+        run.fightSeconds += batch.fightSeconds;
+        run.bareSeconds += batch.bareSeconds;
+        run.frames += batch.frames;
+        run.steps += batch.steps;
     }
     state.counters["shots"] = scene.LiveShots();
+    state.counters["fight_frame_us"] = run.FightPerFrame() * 1e6;
+    state.counters["fight_vs_bare_ratio"] = run.BarePerStep() > 0 ? run.FightPerFrame() / run.BarePerStep() : 0;
+}
+
+// What one more live shot adds to a frame, from 10 to 1,000 shots, for the fight and for its
+// bare steps, each measured in the same run; the target is the fight's within 1.1 x the floor's.
+void BM_ShotCost10To1000(benchmark::State& state) {
+    FightScene few(10), many(1000);
+    FrameAndFloor fewRun, manyRun;
+    for (auto _ : state) {
+        StepThenFight(few, fewRun);
+        StepThenFight(many, manyRun);
+    }
+    const double shots = many.LiveShots() - few.LiveShots();
+    const double fight = (manyRun.FightPerFrame() - fewRun.FightPerFrame()) / shots;
+    const double bare = (manyRun.BarePerStep() - fewRun.BarePerStep()) / shots;
+    state.counters["fight_per_shot_us"] = fight * 1e6;
+    state.counters["bare_per_shot_us"] = bare * 1e6;
+    state.counters["per_shot_vs_bare_ratio"] = bare > 0 ? fight / bare : 0;
 }
 
 }  // namespace
@@ -146,3 +191,4 @@ BENCHMARK(BM_BarePhysicsStep)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotCost10To1000)->Iterations(20)->Unit(benchmark::kMillisecond);

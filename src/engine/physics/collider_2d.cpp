@@ -66,6 +66,7 @@ bool Collider2D::TryAttach() {
     fixture_ = body->CreateFixture(&def);
     if (rb) {
         rigidbody_ = rb;
+        UsePool(rb->colliders_, engine().Memory());
         rb->colliders_.push_back(this);
         rb->ApplyMassOverride();
     }

@@ -21,6 +21,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/pooled.h"
 
 class b2Body;
 class b2Fixture;
@@ -116,8 +117,8 @@ private:
     b2Body* ownBody_ = nullptr;         // static body of a collider without a rigidbody
     bool pending_ = false;              // waiting for its rigidbody to wake
     // Colliders whose contacts with this one are ignored. A list: a few entries each, and a
-    // fighter's keeps its capacity, so a shot ignoring its shooter allocates once, not per node.
-    std::vector<Collider2D*> ignoring_;
+    // fighter's keeps its capacity; in the engine's memory, so a shot's is recycled with it.
+    PooledVector<Collider2D*> ignoring_;
 
     bool isTrigger_ = false;
     Vec2 offset_;

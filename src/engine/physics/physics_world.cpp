@@ -375,6 +375,8 @@ bool PhysicsWorld::CanTouch(b2Fixture* mine, b2Fixture* other) const {
 void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     if (&a == &b || IsIgnoring(a, b) == ignore) return;
     if (ignore) {
+        UsePool(a.ignoring_, engine_.Memory());
+        UsePool(b.ignoring_, engine_.Memory());
         a.ignoring_.push_back(&b);
         b.ignoring_.push_back(&a);
     } else {

@@ -43,12 +43,12 @@ void Rigidbody2D::Awake() {
 
     // Colliders of this subtree that woke before this body (or made a body of their own
     // before a rigidbody existed) move onto it; the ones still asleep attach when they wake.
-    for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) {
-        if (!c->fixture_ && !c->pending_) continue;  // disabled or not awake yet
-        if (c->rigidbody_ == this || c->gameObject().GetComponentInParent<Rigidbody2D>() != this) continue;
+    gameObject().ForEachInChildren<Collider2D>(true, [this](Collider2D* c) {
+        if (!c->fixture_ && !c->pending_) return;  // disabled or not awake yet
+        if (c->rigidbody_ == this || c->gameObject().GetComponentInParent<Rigidbody2D>() != this) return;
         c->Detach();
         c->Attach();
-    }
+    });
     ApplyMassOverride();
     ApplyPendingMotion();
     // Hinges (and colliders elsewhere) that were waiting for this body need not wait for a step.

@@ -26,6 +26,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/pooled.h"
 #include "engine/scene/transform.h"
 
 class b2Body;
@@ -152,7 +153,7 @@ private:
     Vec2 velocityBeforeMove_;
     float angularVelocityBeforeMove_ = 0;
 
-    std::vector<Collider2D*> colliders_;  // colliders whose fixtures live on this body
+    PooledVector<Collider2D*> colliders_;  // colliders whose fixtures live on this body
 };
 
 }  // namespace engine

@@ -25,7 +25,9 @@ void ParticleEmitter::OnRendererDestroy() {
 
 void ParticleEmitter::Reserve() {
     const size_t capacity = static_cast<size_t>(std::max(settings_.capacity, 0));
-    if (particles_.capacity() < capacity) particles_.reserve(capacity);
+    if (particles_.capacity() >= capacity) return;
+    UsePool(particles_, engine().Memory());
+    particles_.reserve(capacity);
 }
 
 float ParticleEmitter::Random01() {

@@ -15,6 +15,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/pooled.h"
 
 namespace engine {
 
@@ -70,7 +71,7 @@ public:
         float age = 0;
         float lifetime = 1;
     };
-    const std::vector<Particle>& Particles() const { return particles_; }
+    const PooledVector<Particle>& Particles() const { return particles_; }
 
 protected:
     void OnRendererAwake() override;
@@ -82,7 +83,7 @@ private:
     float RandomRange(float lo, float hi) { return lo + (hi - lo) * Random01(); }
 
     ParticleSettings settings_;
-    std::vector<Particle> particles_;
+    PooledVector<Particle> particles_;  // in the engine's memory, recycled with the effect
     bool playing_ = false;
     float cycleTime_ = 0;
     float emitDebt_ = 0;

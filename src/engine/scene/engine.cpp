@@ -20,6 +20,15 @@ uint32_t g_nextSerial = 1;
 // More steps than this in one frame means the game cannot keep up; the rest is dropped so a
 // slow frame never snowballs into slower ones.
 constexpr int kMaxPhysicsStepsPerFrame = 64;
+// Blocks up to this size are recycled by the engine's pool: objects, components, their lists
+// and particle storage; anything larger goes to the heap as usual.
+constexpr std::pmr::pool_options kPoolOptions{0, 64 * 1024};
+// The address sanitizer sees inside heap blocks only: under it, objects are not recycled.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycleObjects = false;
+#else
+constexpr bool kRecycleObjects = true;
+#endif
 
 }  // namespace
 
@@ -33,6 +42,8 @@ Engine* Engine::WithSerial(uint32_t serial) {
 
 Engine::Engine(Services& services)
     : services_(services),
+      pool_(kPoolOptions),
+      memory_(kRecycleObjects ? static_cast<std::pmr::memory_resource*>(&pool_) : std::pmr::new_delete_resource()),
       input_(std::make_unique<Input>()),
       tweens_(std::make_unique<TweenManager>([this](ObjectHandle h) { return IsAlive(h); })),
       routines_(std::make_unique<RoutineScheduler>([this](ObjectHandle h) { return IsAlive(h); })),
@@ -71,10 +82,10 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     }
     Slot& slot = slots_[index];
     int sceneId = parent ? parent->gameObject().SceneId() : sceneSerial_;
-    slot.object =
-        std::make_unique<GameObject>(*this, std::move(name), ObjectHandle{index, slot.generation, serial_}, sceneId);
+    slot.object = MakePooled<GameObject>(*memory_, *this, std::move(name),
+                                         ObjectHandle{index, slot.generation, serial_}, sceneId);
     ++liveObjects_;
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(*slot.object);
     GameObject& object = *slot.object;
     if (parent) object.transform().SetParent(parent, false);
     return object;
@@ -102,7 +113,7 @@ GameObject& Engine::Instantiate(const Template& tmpl, Transform& parent) {
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
     // Waking may build further templates, which queue their own components; take the list.
-    std::vector<Component*> toWake;
+    PooledVector<Component*> toWake{PoolAllocator<Component*>(*memory_)};
     toWake.swap(pendingAwake_);
     for (Component* c : toWake)
         if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy()) WakeComponent(*c);
@@ -131,6 +142,16 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+uint64_t Engine::TreeVersion(const GameObject& object) const {
+    const Transform* t = &object.transform();
+    while (t->Parent()) t = t->Parent();
+    return t->gameObject().treeVersion_;
+}
+
+void Engine::NoteHierarchyChanged(GameObject& changed) {
+    changed.transform().Root().gameObject().treeVersion_ = ++hierarchyVersion_;
+}
+
 void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().Root().gameObject();
     std::vector<Transform*> stack{&root.transform()};
@@ -157,7 +178,7 @@ void Engine::Destroy(ObjectHandle handle, float delaySeconds) {
 void Engine::MarkDestroyed(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
-    NoteHierarchyChanged();
+    NoteHierarchyChanged(object);
     object.RefreshComponents();
     destroyQueue_.push_back(&object);
     for (Transform* child : object.transform().Children()) MarkDestroyed(child->gameObject());

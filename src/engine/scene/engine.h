@@ -23,9 +23,9 @@
 
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +33,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/pooled.h"
 
 namespace engine {
 
@@ -91,6 +92,9 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     PhysicsWorld& physics() { return *physics_; }
     Services& services() { return services_; }
+    // Where the engine's objects, components and their lists live (see pooled.h). Lives as
+    // long as the engine; single-threaded, like everything the objects do.
+    std::pmr::memory_resource& Memory() { return *memory_; }
 
     // --- objects ---
     GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
@@ -119,7 +123,12 @@ public:
     // destroyed, activated, re-parented or reordered, components added or enabled. Caches of a
     // tree (the interface's pointer targets) compare it instead of walking every frame.
     uint64_t HierarchyVersion() const { return hierarchyVersion_; }
-    void NoteHierarchyChanged() { ++hierarchyVersion_; }
+    // The HierarchyVersion of the last change to the tree that holds `object` (moving an object
+    // between trees changes both). A cache of a few trees takes the largest of theirs and is
+    // left alone by the shots and effects that come and go elsewhere.
+    uint64_t TreeVersion(const GameObject& object) const;
+    // Called by the objects on every change of the kind above, with the object it happened to.
+    void NoteHierarchyChanged(GameObject& changed);
 
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -169,7 +178,7 @@ private:
     friend class Component;
 
     struct Slot {
-        std::unique_ptr<GameObject> object;
+        PooledPtr<GameObject> object;
         uint32_t generation = 1;
     };
     struct DelayedDestroy {
@@ -198,6 +207,10 @@ private:
     void EndBuild();
 
     Services& services_;
+    // First: everything below may hold memory from them. Under the address sanitizer the
+    // objects take the heap itself, so a use after destruction is still caught.
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::memory_resource* memory_;
     Time time_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<TweenManager> tweens_;
@@ -217,7 +230,7 @@ private:
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingNow_;
-    std::vector<Component*> pendingAwake_;
+    PooledVector<Component*> pendingAwake_{PoolAllocator<Component*>(*memory_)};
     int buildDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> destroyBatch_;
@@ -238,7 +251,11 @@ private:
     int nextHookId_ = 1;
     FrameGate* gate_ = nullptr;
     bool gateFresh_ = false;  // the next frame is the gate's first
-    std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
+    // Keyed by an address unique to each subsystem type: looked up several times a frame, and
+    // a type_index hashes and compares the type's name.
+    template <class T>
+    static inline const char kSubsystemKey = 0;
+    std::unordered_map<const void*, std::unique_ptr<Subsystem>> subsystems_;
     bool quitRequested_ = false;
     bool inFrame_ = false;
     Engine* previousCurrent_ = nullptr;
@@ -270,14 +287,14 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T& Engine::GetSubsystem() {
-    auto it = subsystems_.find(typeid(T));
-    if (it == subsystems_.end()) it = subsystems_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+    auto it = subsystems_.find(&kSubsystemKey<T>);
+    if (it == subsystems_.end()) it = subsystems_.emplace(&kSubsystemKey<T>, std::make_unique<T>(*this)).first;
     return static_cast<T&>(*it->second);
 }
 
 template <class T>
 T* Engine::FindSubsystem() const {
-    auto it = subsystems_.find(typeid(T));
+    auto it = subsystems_.find(&kSubsystemKey<T>);
     return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
 }
 

@@ -11,7 +11,7 @@ ObjectHandle Component::Handle() const { return owner_->Handle(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    engine().NoteHierarchyChanged();
+    engine().NoteHierarchyChanged(*owner_);
     activeAndEnabled_ = enabled && !owner_->IsDestroyed() && owner_->ActiveInHierarchy();
     Engine& e = engine();
     if (enabled) e.EnableComponent(*this);
@@ -19,7 +19,13 @@ void Component::SetEnabled(bool enabled) {
 }
 
 GameObject::GameObject(Engine& engine, std::string name, ObjectHandle handle, int sceneId)
-    : engine_(engine), name_(std::move(name)), handle_(handle), sceneId_(sceneId), transform_(*this) {}
+    : engine_(engine),
+      memory_(engine.Memory()),
+      name_(std::move(name)),
+      handle_(handle),
+      sceneId_(sceneId),
+      transform_(*this),
+      components_(PoolAllocator<PooledPtr<Component>>(memory_)) {}
 
 GameObject::~GameObject() = default;
 
@@ -38,7 +44,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
-    engine_.NoteHierarchyChanged();
+    engine_.NoteHierarchyChanged(*this);
     RefreshActiveInHierarchy();
     bool isActive = ActiveInHierarchy();
     if (wasActive == isActive) return;
@@ -46,9 +52,9 @@ void GameObject::SetActive(bool active) {
     else engine_.OnDeactivated(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(PooledPtr<Component> component) {
     component->owner_ = this;
-    engine_.NoteHierarchyChanged();
+    engine_.NoteHierarchyChanged(*this);
     component->activeAndEnabled_ = component->enabled_ && !destroyed_ && activeInHierarchy_;
     Component& ref = *component;
     components_.push_back(std::move(component));

@@ -2,7 +2,9 @@
 // Objects are created and destroyed only through the Engine, which owns them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +13,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/pooled.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -56,20 +59,25 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Every component of the type on this object and under it (active ones only, unless
+    // includeInactive), in the order GetComponentsInChildren lists them, without a list.
+    template <class T, class Fn>
+    void ForEachInChildren(bool includeInactive, Fn&& fn) const;
+
+    using ComponentList = PooledVector<PooledPtr<Component>>;
+    const ComponentList& Components() const { return components_; }
 
 private:
     friend class Engine;
     friend class Transform;
-    void AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(PooledPtr<Component> component);
     // Works out ActiveInHierarchy again for this object and everything under it.
     void RefreshActiveInHierarchy();
     // Works out IsActiveAndEnabled again for this object's components.
     void RefreshComponents();
-    template <class T, class Fn>
-    void ForEachInChildren(bool includeInactive, Fn&& fn) const;
 
     Engine& engine_;
+    std::pmr::memory_resource& memory_;  // the engine's: components and lists come from there
     std::string name_;
     std::string tag_ = "Untagged";
     ObjectHandle handle_;
@@ -77,14 +85,15 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    uint64_t treeVersion_ = 0;  // on a root: Engine::TreeVersion of its tree
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    PooledPtr<T> component = MakePooled<T>(memory_, std::forward<Args>(args)...);
     T& ref = *component;
     AttachComponent(std::move(component));
     return ref;

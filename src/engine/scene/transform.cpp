@@ -29,16 +29,20 @@ Affine2 Affine2::Inverse() const {
     return r;
 }
 
+Transform::Transform(GameObject& owner)
+    : owner_(owner), children_(PoolAllocator<Transform*>(owner.engine().Memory())) {}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
     Vec3 worldPos = Position();
     float worldRot = Rotation();
     Vec3 lossy = LossyScale();
+    owner_.engine().NoteHierarchyChanged(owner_);  // the tree it leaves
     DetachFromParent();
-    owner_.engine().NoteHierarchyChanged();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.engine().NoteHierarchyChanged(owner_);  // the tree it joins
     owner_.RefreshActiveInHierarchy();
     if (!worldPositionStays) return;
     Vec3 parentLossy = parent_ ? parent_->LossyScale() : Vec3::One();
@@ -82,7 +86,7 @@ void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    owner_.engine().NoteHierarchyChanged();
+    owner_.engine().NoteHierarchyChanged(owner_);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
 }

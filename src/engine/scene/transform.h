@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/pooled.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ protected:
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -52,7 +53,7 @@ public:
     Transform* Parent() const { return parent_; }
     // Re-parents this transform; with worldPositionStays the world pose is kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<Transform*>& Children() const { return children_; }
+    const PooledVector<Transform*>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     // Direct child by object name, or nullptr.
@@ -115,7 +116,7 @@ private:
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    PooledVector<Transform*> children_;  // in the engine's memory
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};

@@ -65,7 +65,7 @@ void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
 void EventSystem::CollectTargets() {
     const CanvasSystem& system = engine_.GetSubsystem<CanvasSystem>();
     const std::vector<Canvas*>& canvases = system.CanvasesInDrawOrder();
-    if (engine_.HierarchyVersion() != builtHierarchy_ || system.DrawOrderVersion() != builtDrawOrder_)
+    if (CanvasTreesVersion(canvases) != builtHierarchy_ || system.DrawOrderVersion() != builtDrawOrder_)
         RebuildTargets(canvases);
     builtDrawOrder_ = system.DrawOrderVersion();
     for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -85,7 +85,17 @@ void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
         if (canvas->IsActiveAndEnabled()) AddNodes(canvas->gameObject(), canvas, -1);
     frames_.resize(nodes_.size());
     inner_.resize(nodes_.size());
-    builtHierarchy_ = engine_.HierarchyVersion();
+    builtHierarchy_ = CanvasTreesVersion(canvases);
+}
+
+uint64_t EventSystem::CanvasTreesVersion(const std::vector<Canvas*>& canvases) const {
+    uint64_t newest = 0;
+    for (const Canvas* canvas : canvases) newest = std::max(newest, engine_.TreeVersion(canvas->gameObject()));
+    return newest;
+}
+
+uint64_t EventSystem::CanvasTreesVersion() const {
+    return CanvasTreesVersion(engine_.GetSubsystem<CanvasSystem>().CanvasesInDrawOrder());
 }
 
 void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent) {
@@ -105,12 +115,12 @@ EventSystem::Hit EventSystem::HitAt(Vec2 p) {
         if (!Usable(&o) || !it->graphic->IsActiveAndEnabled()) continue;
         if (!it->graphic->HitTest(frames_[static_cast<size_t>(it->node)], p)) continue;
         // The receivers found before stand while the hierarchy is unchanged.
-        if (it->receiversKnown && engine_.HierarchyVersion() == builtHierarchy_)
-            return {it->graphic, it->receiver, it->dragger};
+        const bool unchanged = CanvasTreesVersion() == builtHierarchy_;
+        if (it->receiversKnown && unchanged) return {it->graphic, it->receiver, it->dragger};
         const Hit hit{it->graphic, NearestWith<PointerHandler>(o), NearestWith<DragHandler>(o)};
         it->receiver = hit.receiver;
         it->dragger = hit.dragger;
-        it->receiversKnown = engine_.HierarchyVersion() == builtHierarchy_;
+        it->receiversKnown = unchanged;
         return hit;
     }
     return {};

@@ -100,6 +100,10 @@ private:
     void CollectTargets();
     void RouteWheel();
     void RebuildTargets(const std::vector<Canvas*>& canvases);
+    // The last change to any tree that holds a canvas: the targets stand until it moves, and
+    // objects made and ended elsewhere (a fight's shots and effects) leave them alone.
+    uint64_t CanvasTreesVersion(const std::vector<Canvas*>& canvases) const;
+    uint64_t CanvasTreesVersion() const;
     void AddNodes(GameObject& object, const Canvas* canvas, int parent);
     Hit HitAt(Vec2 outputPixel);
     void SetHover(Track& track, ObjectHandle receiver, const PointerEvent& e);

@@ -29,27 +29,25 @@ void BulletParaball::Construct(Entity* owner, engine::Vec2 direction, engine::Ve
     _isTarget = false;
     SetReady(true);
     if (engine::Rigidbody2D* rb = _rid.Get()) rb->AddForce(direction * Force, engine::ForceMode::Force);
+    engine().tweens().DelayedCall(kFadeAfterSeconds, [this] { StartFade(); }).SetLink(Handle());
+}
+
+void BulletParaball::StartFade() {
+    auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+    if (!sprite) {
+        DestroyBullet(false);
+        return;
+    }
+    _fading = sprite;
     engine()
         .tweens()
-        .DelayedCall(kFadeAfterSeconds,
-                     [this] {
-                         auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
-                         if (!sprite) {
-                             DestroyBullet(false);
-                             return;
-                         }
-                         engine::Ref<engine::SpriteRenderer> ref(sprite);
-                         engine()
-                             .tweens()
-                             .To<engine::Color>([ref] { return ref ? ref->GetColor() : DestroyColor; },
-                                                [ref](engine::Color c) {
-                                                    if (ref) ref->SetColor(c);
-                                                },
-                                                DestroyColor, kFadeSeconds)
-                             .SetLink(Handle())
-                             .OnComplete([this] { DestroyBullet(false); });
-                     })
-        .SetLink(Handle());
+        .To<engine::Color>([this] { return _fading ? _fading->GetColor() : DestroyColor; },
+                           [this](engine::Color c) {
+                               if (_fading) _fading->SetColor(c);
+                           },
+                           DestroyColor, kFadeSeconds)
+        .SetLink(Handle())
+        .OnComplete([this] { DestroyBullet(false); });
 }
 
 void BulletParaball::OnUpdate() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/projectiles/bullet.h"
 
 namespace game {
@@ -25,8 +26,12 @@ protected:
 
 private:
     void OnHit(engine::Collider2D& collider);
+    void StartFade();
 
     engine::Ref<engine::Rigidbody2D> _rid;
+    // The sprite being faded out. A member, so the fade's callbacks capture only the axe and
+    // fit std::function's inline storage: an axe is thrown every few seconds.
+    engine::Ref<engine::SpriteRenderer> _fading;
     engine::Vec3 _angleRoration{0, 0, 1};
     bool _isTarget = false;
 };

@@ -1,6 +1,7 @@
 #include "game/projectiles/effect_templates.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,7 +26,7 @@ constexpr int kEffectOrder = 30;
 engine::Color Side(bool blue) { return blue ? kBlue : kRed; }
 
 // A sprite on its own child, so the animation scales the picture and not the particles.
-engine::GameObject& AddPicture(engine::GameObject& root, const std::string& sprite, const EffectAnimationSettings& anim,
+engine::GameObject& AddPicture(engine::GameObject& root, std::string_view sprite, const EffectAnimationSettings& anim,
                                engine::Vec3 at = {}, int order = kEffectOrder) {
     engine::GameObject& picture = root.engine().CreateObject("Picture", &root.transform());
     picture.transform().SetLocalPosition(at);
@@ -237,12 +238,12 @@ engine::Template CoinUI() {
 }
 
 engine::Template Emotion(const char* sprite) {
-    std::string name = sprite;
-    return {"Emotion " + name, [name](engine::GameObject& root) {
+    // The name's text outlives every template (a literal): the template copies cheaply.
+    return {"Emotion " + std::string(sprite), [sprite](engine::GameObject& root) {
                 EffectAnimationSettings a = Pop(0.3f, 0.2f, 1.0f, 1.0f, 1.0f);
                 a.bobAmount = 0.06f;
                 a.frequency = 1.0f;
-                AddPicture(root, name, a, {0.35f, 0.1f, 0});
+                AddPicture(root, sprite, a, {0.35f, 0.1f, 0});
                 // Shown for a while above the fighter, then gone.
                 root.AddComponent<AutoDestroy>(2.5f);
             }};

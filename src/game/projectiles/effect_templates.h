@@ -26,7 +26,8 @@ engine::Template HitCannon();
 engine::Template Win();
 engine::Template Tutorial();
 engine::Template CoinUI();
-// An emotion bubble ("emotions/fun_1" ...) that pops in, bobs and fades.
+// An emotion bubble ("emotions/fun_1" ...) that pops in, bobs and fades. The sprite name is
+// kept as given and must outlive the template (a literal, as in the catalogue).
 engine::Template Emotion(const char* sprite);
 
 }  // namespace game::effects

@@ -21,7 +21,7 @@ class SwallowTouches : public engine::Component, public engine::PointerHandler {
 
 // Moves `child` to the first place among its siblings, keeping the others' order.
 void MoveToFront(engine::Transform& parent, engine::Transform& child) {
-    const std::vector<engine::Transform*> others = parent.Children();
+    const std::vector<engine::Transform*> others(parent.Children().begin(), parent.Children().end());
     for (engine::Transform* t : others) {
         if (t == &child) continue;
         t->SetParent(nullptr, false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -234,4 +236,42 @@ TEST(Lifecycle, FindObjectOfTypeSkipsInactiveUnlessAsked) {
     o.SetActive(false);
     EXPECT_EQ(f.engine.FindObjectOfType<Recorder>(), nullptr);
     EXPECT_EQ(f.engine.FindObjectOfType<Recorder>(true), &r);
+}
+
+// The interface keeps its pointer targets while the version of its trees stands: every kind of
+// change inside a tree must move that tree's version, and leave the other trees' alone (a
+// fight's shots come and go beside the interface many times a second).
+TEST(Lifecycle, TreeVersionMovesWithEveryChangeInItsTreeOnly) {
+    std::vector<std::string> journal;  // outlives the engine, which still reports OnDestroy
+    EngineFixture f;
+    GameObject& ui = f.engine.CreateObject("ui");
+    GameObject& button = f.engine.CreateObject("button", &ui.transform());
+    GameObject& other = f.engine.CreateObject("other");
+    GameObject& otherChild = f.engine.CreateObject("otherChild", &other.transform());
+    Recorder& rec = button.AddComponent<Recorder>(journal, "B");
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool movesUi, movesOther;
+    };
+    const std::vector<Case> cases = {
+        {"object made at the root elsewhere", [&] { f.engine.CreateObject("shot"); }, false, false},
+        {"object made under the other tree", [&] { f.engine.CreateObject("fx", &other.transform()); }, false, true},
+        {"object made under the ui", [&] { f.engine.CreateObject("label", &button.transform()); }, true, false},
+        {"component added", [&] { button.AddComponent<Recorder>(journal, "B2"); }, true, false},
+        {"component disabled", [&] { rec.SetEnabled(false); }, true, false},
+        {"object deactivated", [&] { button.SetActive(false); }, true, false},
+        {"object moved between trees", [&] { otherChild.transform().SetParent(&button.transform()); }, true, true},
+        {"sibling order changed", [&] { otherChild.transform().SetAsFirstSibling(); }, true, false},
+        {"object destroyed", [&] { f.engine.Destroy(otherChild); }, true, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t uiBefore = f.engine.TreeVersion(button);
+        const uint64_t otherBefore = f.engine.TreeVersion(other);
+        c.apply();
+        EXPECT_EQ(f.engine.TreeVersion(ui) != uiBefore, c.movesUi) << c.change;
+        EXPECT_EQ(f.engine.TreeVersion(other) != otherBefore, c.movesOther) << c.change;
+        EXPECT_EQ(f.engine.TreeVersion(button), f.engine.TreeVersion(ui)) << "one version for the whole tree";
+    }
 }
