@@ -193,15 +193,16 @@ void LockstepSession::BeforeUpdate() {
     if (matchOver_ || end_ != End::None) return;
     notice_.Build();
     interruption_.Build();
-    if (openMatch_) {
-        // Both devices start the same match from the same random state.
-        openMatch_ = false;
+    const LockstepInputs::Frame frame = inputs_.Advance();
+    localReady_ = localReady_ || (frame.local & kReady);
+    remoteReady_ = remoteReady_ || (frame.remote & kReady);
+    if (!matchOpened_ && localReady_ && remoteReady_) {
+        // Both devices start the same match in the same frame from the same random state.
         matchOpened_ = true;
         engine_.services().random->Reseed(seed_);
         Manager::Instance().SetGameMode(GameMode::P2);
         TransitionManager::LoadGamePlayScene();
     }
-    const LockstepInputs::Frame frame = inputs_.Advance();
     ++report_.frames;
     // Blue first on both devices.
     const bool localBlue = IsPlayer1(local_);
@@ -217,9 +218,11 @@ void LockstepSession::BeforeUpdate() {
 
 void LockstepSession::AfterUpdate() {
     if (matchOver_ || end_ != End::None) return;
-    if (!matchOpened_)
-        openMatch_ = engine_.ActiveSceneName() == Configs::MenuScene && TransitionManager::Active() &&
-                     !TransitionManager::Instance().Covering();
+    if (!matchOpened_ && !readySent_ && engine_.ActiveSceneName() == Configs::MenuScene && TransitionManager::Active() &&
+        !TransitionManager::Instance().Covering()) {
+        readySent_ = true;
+        pending_ |= kReady;
+    }
     const uint32_t frame = inputs_.Simulated();
     if (frame % kSyncEveryFrames == 0) {
         localHashes_[frame] = SimulationHash(frame);

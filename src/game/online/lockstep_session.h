@@ -124,7 +124,9 @@ private:
     std::array<int, 3> hooks_{};
     // Every frame from the engine's first is in lockstep, so the clocks and the physics step
     // of both devices stay in phase; the match opens once the menu shows.
-    bool openMatch_ = false;
+    // This device has said it is ready to open the match; either side's ready has arrived.
+    bool readySent_ = false;
+    bool localReady_ = false, remoteReady_ = false;
     bool matchOpened_ = false;
     bool peerLeft_ = false;
     bool matchOver_ = false;  // after the game over each device goes its own way

@@ -15,14 +15,16 @@
 
 namespace game::online {
 
-inline constexpr uint16_t kProtocol = 2;
+inline constexpr uint16_t kProtocol = 3;
 inline constexpr size_t kMaxVersionChars = 32;
 inline constexpr size_t kMaxInputsPerPacket = 32;
 
 // One side's controls in one frame. Press and release of attack in the same frame apply press
 // first unless kReleaseFirst says the held attack was let go before a new press. kPause and
 // kResume are the sender's pause control: both devices pause and resume in the frame that
-// carries them.
+// carries them. kReady says the sender stands at its menu, ready to open the match: both open
+// it in the frame by which both have said so, whatever each did before (a device started from
+// the command line passes its loading screen first, one that hosted from the menu does not).
 enum InputBit : uint8_t {
     kJump = 1,
     kAttackDown = 2,
@@ -30,8 +32,10 @@ enum InputBit : uint8_t {
     kReleaseFirst = 8,
     kPause = 16,
     kResume = 32,
+    kReady = 64,
 };
-inline constexpr uint8_t kValidInputBits = kJump | kAttackDown | kAttackUp | kReleaseFirst | kPause | kResume;
+inline constexpr uint8_t kValidInputBits =
+    kJump | kAttackDown | kAttackUp | kReleaseFirst | kPause | kResume | kReady;
 
 // The hero and weapon a device has equipped in its own saved progress (EntityType and WeaponID
 // values), so both devices build the same two fighters.

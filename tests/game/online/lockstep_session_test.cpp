@@ -56,10 +56,11 @@ public:
 };
 
 struct DuelFixture : match_test::MatchFixture {
-    explicit DuelFixture(Loadout blue = {}, Loadout red = {})
+    explicit DuelFixture(Loadout blue = {}, Loadout red = {}, uint32_t peerReadyAt = 0)
         : session(engine, link, PlayerType::Player1, [this] { return now; }) {
         session.Install(42, blue, red);
-        // The session opens the match from the menu by itself.
+        peerPresses[peerReadyAt] = kReady;
+        // The session opens the match from the menu by itself once both devices are ready.
         for (int i = 0; i < 600 && !InMatch(engine); ++i) Frame();
         EXPECT_TRUE(InMatch(engine));
         Frames(30);
@@ -100,6 +101,20 @@ struct DuelFixture : match_test::MatchFixture {
     uint32_t peerNext = 0;
     std::map<uint32_t, uint8_t> peerPresses;
 };
+
+// A device that hosted from its menu is ready at once; one started from the command line passes
+// its loading screen first. The match opens in the frame that carries the later ready on both.
+TEST(LockstepSession, TheMatchOpensOnlyOnceThePeerSaysItIsReady) {
+    constexpr uint32_t kPeerReady = 240;
+    DuelFixture f({}, {}, kPeerReady);
+    EXPECT_TRUE(f.link.sent.size() > 0);
+    uint32_t readyHere = 0;
+    for (const auto& [frame, bits] : f.link.sent)
+        if (bits & kReady) readyHere = frame;
+    EXPECT_GT(readyHere, 0u) << "this device said it was ready";
+    EXPECT_LT(readyHere, kPeerReady) << "and long before the peer";
+    EXPECT_GT(f.session.Simulated(), kPeerReady) << "no match before the peer's ready frame";
+}
 
 TEST(LockstepSession, TheOpponentsPauseStopsThisDeviceInItsFrameAndOnlyItsResumeGoesOn) {
     DuelFixture f;

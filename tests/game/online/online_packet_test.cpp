@@ -63,7 +63,7 @@ TEST(OnlinePacket, DropsMalformedPacketsWithTheirReason) {
         {"inputs running past the window", Bytes(Inputs{700, 200, {0, 0}}), Drop::FrameOutsideWindow},
         {"inputs near 2^32 wrapping round", Bytes(Inputs{0xFFFFFFFFu, 200, {0, 0}}), Drop::FrameOutsideWindow},
         {"inputs claiming frames we never sent", Bytes(Inputs{200, 702, {0}}), Drop::FrameOutsideWindow},
-        {"inputs with an unknown bit", with(inputs, [](auto& b) { b[11] = 0x40; }), Drop::BadInputBits},
+        {"inputs with an unknown bit", with(inputs, [](auto& b) { b[11] = 0x80; }), Drop::BadInputBits},
         {"hash outside the window", Bytes(SyncHash{701, 1}), Drop::FrameOutsideWindow},
         {"hash cut short", with(SyncHash{200, 1}, [](auto& b) { b.pop_back(); }), Drop::WrongSize},
         {"bye with a tail", {5, 0}, Drop::WrongSize},
