@@ -41,6 +41,10 @@ public:
         _ratePopup = prepared ? prepared->Handle() : engine::ObjectHandle{};
     }
 
+    // An online duel's end: RESTART would start a match on this device alone, so it goes and
+    // MENU takes the middle. Before the popup opens.
+    void MakeOnline();
+
     void InitPopup() override;
     void OnShowed(int scoreBlue, int scoreRed);
     void InitAnim();
@@ -57,6 +61,7 @@ private:
 
     Wiring _w;
     int _coinReward = 0;
+    bool _online = false;
     engine::ObjectHandle _ratePopup;
 };
 

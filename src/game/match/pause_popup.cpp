@@ -2,12 +2,27 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/transition_manager.h"
 #include "game/ui/scale_effect_ui.h"
 
 namespace game {
+
+namespace {
+
+// Online only Resume is left: it takes the middle of the panel, with the line saying who waits
+// for whom just above it, rather than sitting at the top of an empty panel.
+constexpr engine::Vec2 kOnlineResumeAt{0, -60};
+constexpr engine::Vec2 kOnlineNoticeAt{0, 110};
+
+void MoveTo(engine::Component* element, engine::Vec2 at) {
+    if (engine::UiRect* rect = element ? element->gameObject().GetComponent<engine::UiRect>() : nullptr)
+        rect->SetAnchoredPosition(at);
+}
+
+}  // namespace
 
 void PausePopup::InitPopup() {
     OnShow = [this] {
@@ -24,6 +39,8 @@ void PausePopup::MakeOnline(bool pausedHere, std::function<void()> askResume) {
         if (button) button->gameObject().SetActive(false);
     if (engine::Transform* panel = transform().Find("Panel"))
         if (engine::Transform* close = panel->Find("Close")) close->gameObject().SetActive(false);
+    MoveTo(_btnResume, kOnlineResumeAt);
+    MoveTo(_txtNotice, kOnlineNoticeAt);
     if (pausedHere) {
         SetNotice("your opponent waits until you resume");
         return;
