@@ -12,10 +12,12 @@ namespace game {
 
 namespace {
 
-// Online only Resume is left: it takes the middle of the panel, with the line saying who waits
-// for whom just above it, rather than sitting at the top of an empty panel.
-constexpr engine::Vec2 kOnlineResumeAt{0, -60};
-constexpr engine::Vec2 kOnlineNoticeAt{0, 110};
+// Online only Resume is left: a shorter panel, the line saying who waits for whom in the middle
+// of what lies under the header and Resume just below it, rather than one button at the top
+// of an empty panel.
+constexpr float kOnlinePanelHeight = 520;
+constexpr engine::Vec2 kOnlineNoticeAt{0, 15};
+constexpr engine::Vec2 kOnlineResumeAt{0, -125};
 
 void MoveTo(engine::Component* element, engine::Vec2 at) {
     if (engine::UiRect* rect = element ? element->gameObject().GetComponent<engine::UiRect>() : nullptr)
@@ -37,8 +39,11 @@ void PausePopup::MakeOnline(bool pausedHere, std::function<void()> askResume) {
     _askResume = pausedHere ? std::move(askResume) : nullptr;
     for (ScaleEffectUI* button : {_btnRestart, _btnHome})
         if (button) button->gameObject().SetActive(false);
-    if (engine::Transform* panel = transform().Find("Panel"))
+    if (engine::Transform* panel = transform().Find("Panel")) {
         if (engine::Transform* close = panel->Find("Close")) close->gameObject().SetActive(false);
+        if (auto* rect = panel->gameObject().GetComponent<engine::UiRect>())
+            rect->SetSizeDelta({rect->SizeDelta().x, kOnlinePanelHeight});
+    }
     MoveTo(_btnResume, kOnlineResumeAt);
     MoveTo(_txtNotice, kOnlineNoticeAt);
     if (pausedHere) {
