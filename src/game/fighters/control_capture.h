@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/core/enums.h"
 
@@ -19,6 +20,9 @@ struct ControlRouting {
     // Online, a pause stops both devices in the same frame: the pause control (and Back, and
     // focus loss) hands the wish to the duel instead of opening the popup here.
     static inline std::function<void()> Pause;
+    // Online, the side this device plays: the match shows only its controls, the other side's
+    // belong to the other device.
+    static inline std::optional<PlayerType> LocalSide;
 };
 
 // A side's presses of one frame, as its on-screen buttons would act on them.

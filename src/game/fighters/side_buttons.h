@@ -14,6 +14,7 @@ struct SideControls;
 class SideJumpButton : public engine::Component, public engine::PointerHandler {
 public:
     explicit SideJumpButton(PlayerType side);
+    PlayerType Side() const { return _side; }
     // Nothing while paused; the side's first press only readies it; later presses jump once
     // every side is ready.
     void OnPointerDown(const engine::PointerEvent& event) override;
@@ -32,6 +33,7 @@ private:
 class SideAttackButton : public engine::Component, public engine::PointerHandler {
 public:
     explicit SideAttackButton(PlayerType side);
+    PlayerType Side() const { return _side; }
     // Press winds the attack up, release fires; both only when not paused and every side is ready.
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;

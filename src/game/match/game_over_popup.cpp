@@ -4,6 +4,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/configs.h"
 #include "game/core/manager.h"
@@ -43,6 +44,13 @@ void GameOverPopup::WarmUpTexts() {
     }
 }
 
+void GameOverPopup::MakeOnline() {
+    _online = true;
+    if (_w.restart) _w.restart->gameObject().SetActive(false);
+    if (engine::UiRect* menu = _w.menu ? _w.menu->gameObject().GetComponent<engine::UiRect>() : nullptr)
+        menu->SetAnchoredPosition({0, menu->AnchoredPosition().y});
+}
+
 void GameOverPopup::InitPopup() {
     OnShow = [this] { InitAnim(); };
     Popup::InitPopup();
@@ -54,6 +62,7 @@ void GameOverPopup::OnShowed(int scoreBlue, int scoreRed) {
     SetText(_w.txtSScoreRed, std::to_string(scoreRed));
     const bool redWins = scoreBlue < scoreRed;
     SetText(_w.txtTeamWin, WinnerText(redWins));
+    if (_w.replay) _w.replay->gameObject().SetActive(RoundReplay::Of(engine()).HasFinalPoint());
     if (auto* analytics = engine().services().analytics.get()) analytics->DesignEvent(redWins ? "Win Red" : "Win BLUE");
     if (engine::Transform* parent = transform().Parent()) RatingOffer::Run(*parent, engine().Resolve(_ratePopup));
     const GameMode mode = Manager::Instance().GameMode();
@@ -76,7 +85,7 @@ void GameOverPopup::InitAnim() {
             sequence.Append(_w.nextCarrer->OnPlay());
         }
     }
-    for (ScaleEffectUI* element : {_w.score, _w.restart, _w.menu})
+    for (ScaleEffectUI* element : {_w.score, _online ? nullptr : _w.restart, _w.menu})
         if (element) sequence.Append(element->OnPlay());
 }
 

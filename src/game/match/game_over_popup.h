@@ -8,6 +8,7 @@
 #include "game/ui/popup.h"
 
 namespace engine {
+class UiButton;
 class UiText;
 }
 
@@ -26,6 +27,8 @@ public:
         ScaleEffectUI* score = nullptr;
         ScaleEffectUI* restart = nullptr;
         ScaleEffectUI* menu = nullptr;
+        // Shown only when the final point was recorded (not online, not after a focus loss).
+        engine::UiButton* replay = nullptr;
     };
     void Wire(const Wiring& w) { _w = w; }
 
@@ -40,6 +43,10 @@ public:
     void UseRatePopup(engine::GameObject* prepared) {
         _ratePopup = prepared ? prepared->Handle() : engine::ObjectHandle{};
     }
+
+    // An online duel's end: RESTART would start a match on this device alone, so it goes and
+    // MENU takes the middle. Before the popup opens.
+    void MakeOnline();
 
     void InitPopup() override;
     void OnShowed(int scoreBlue, int scoreRed);
@@ -57,6 +64,7 @@ private:
 
     Wiring _w;
     int _coinReward = 0;
+    bool _online = false;
     engine::ObjectHandle _ratePopup;
 };
 

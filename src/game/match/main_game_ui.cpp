@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
 #include "game/fighters/control_capture.h"
+#include "game/fighters/side_buttons.h"
 #include "game/match/attract_pilot.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/pause_popup.h"
@@ -38,7 +39,15 @@ void MainGameUI::OnDestroy() {
 
 void MainGameUI::SetAction(bool isActive) {
     if (engine::GameObject* p1 = ActionP1()) p1->SetActive(isActive);
-    if (engine::GameObject* p2 = ActionP2()) p2->SetActive(!isActive);
+    engine::GameObject* p2 = ActionP2();
+    if (!p2) return;
+    p2->SetActive(!isActive);
+    const std::optional<PlayerType> local = ControlRouting::LocalSide;
+    if (!local) return;
+    for (SideJumpButton* jump : p2->GetComponentsInChildren<SideJumpButton>(true))
+        jump->gameObject().SetActive(jump->Side() == *local);
+    for (SideAttackButton* attack : p2->GetComponentsInChildren<SideAttackButton>(true))
+        attack->gameObject().SetActive(attack->Side() == *local);
 }
 
 void MainGameUI::PrepareGameOverPopup() {

@@ -16,7 +16,8 @@ public:
         _actionP2 = actionP2 ? actionP2->Handle() : engine::ObjectHandle{};
     }
 
-    // Shows the one-player controls exactly when isActive, the two-player ones otherwise.
+    // Shows the one-player controls exactly when isActive, the two-player ones otherwise; of
+    // those, online, only this device's side.
     void SetAction(bool isActive);
     void PauseGame();
     void MoreGame();

@@ -2,12 +2,29 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/transition_manager.h"
 #include "game/ui/scale_effect_ui.h"
 
 namespace game {
+
+namespace {
+
+// Online only Resume is left: a shorter panel, the line saying who waits for whom in the middle
+// of what lies under the header and Resume just below it, rather than one button at the top
+// of an empty panel.
+constexpr float kOnlinePanelHeight = 520;
+constexpr engine::Vec2 kOnlineNoticeAt{0, 15};
+constexpr engine::Vec2 kOnlineResumeAt{0, -125};
+
+void MoveTo(engine::Component* element, engine::Vec2 at) {
+    if (engine::UiRect* rect = element ? element->gameObject().GetComponent<engine::UiRect>() : nullptr)
+        rect->SetAnchoredPosition(at);
+}
+
+}  // namespace
 
 void PausePopup::InitPopup() {
     OnShow = [this] {
@@ -22,8 +39,13 @@ void PausePopup::MakeOnline(bool pausedHere, std::function<void()> askResume) {
     _askResume = pausedHere ? std::move(askResume) : nullptr;
     for (ScaleEffectUI* button : {_btnRestart, _btnHome})
         if (button) button->gameObject().SetActive(false);
-    if (engine::Transform* panel = transform().Find("Panel"))
+    if (engine::Transform* panel = transform().Find("Panel")) {
         if (engine::Transform* close = panel->Find("Close")) close->gameObject().SetActive(false);
+        if (auto* rect = panel->gameObject().GetComponent<engine::UiRect>())
+            rect->SetSizeDelta({rect->SizeDelta().x, kOnlinePanelHeight});
+    }
+    MoveTo(_btnResume, kOnlineResumeAt);
+    MoveTo(_txtNotice, kOnlineNoticeAt);
     if (pausedHere) {
         SetNotice("your opponent waits until you resume");
         return;

@@ -34,7 +34,7 @@ public:
     // Resume (and back) hand the wish to `askResume` on the device that paused, and do nothing
     // on the other, whose Resume is disabled with a line saying why; the duel then calls
     // Resume on both. Restart, Home, the cross and a tap beside the panel would act on one
-    // device alone, so they are hidden or ignored.
+    // device alone, so they are hidden or ignored, and Resume moves to the middle under the line.
     void MakeOnline(bool pausedHere, std::function<void()> askResume);
     // Closes the popup and thaws the match (what the Resume button does off line).
     void Resume();

@@ -61,6 +61,8 @@ public:
     bool ReplayFinalPoint(engine::GameObject& popup);
 
     bool Showing() const { return static_cast<bool>(runner_); }
+    // The game-over popup's replay has a point to show.
+    bool HasFinalPoint() const { return !tape_.frames.empty(); }
     // The match is paused from outside its frames (the window lost focus): during a show it
     // pauses once the world is live again; otherwise the round, changed in a way its recording
     // cannot hold, is not replayed.

@@ -66,9 +66,7 @@ LockstepSession::LockstepSession(engine::Engine& engine, engine::net::NetLink& l
 LockstepSession::~LockstepSession() {
     if (!installed_) return;
     for (int hook : hooks_) engine_.RemoveStageHook(hook);
-    ControlRouting::Capture = nullptr;
-    ControlRouting::Pause = nullptr;
-    ForgetLoadouts();
+    ReleaseControls();
     EventHandler::onGameOver.Unsubscribe(this, &LockstepSession::OnGameOver);
 }
 
@@ -77,6 +75,7 @@ void LockstepSession::Install(uint64_t seed, const Loadout& blue, const Loadout&
     installed_ = true;
     UseLoadouts(blue, red);
     ControlRouting::Pause = [this] { RequestPause(); };
+    ControlRouting::LocalSide = local_;
     lastHeard_ = now_();
     ControlRouting::Capture = [this](PlayerType side, uint8_t bit) {
         // The other side's buttons on this screen belong to the other device.
@@ -302,9 +301,7 @@ void LockstepSession::Finish(End end) {
     end_ = end;
     endedAt_ = now_();
     // The match stops where it stands on this device: no more presses, no more time.
-    ControlRouting::Capture = nullptr;
-    ControlRouting::Pause = nullptr;
-    ForgetLoadouts();
+    ReleaseControls();
     GameManager::IsPause = true;
     engine_.time().SetTimeScale(0);
     notice_.Update(0);
@@ -323,10 +320,17 @@ void LockstepSession::OnGameOver() {
     // The match is decided on both devices in this frame; what follows (the popup, the menu)
     // is each player's own.
     matchOver_ = true;
+    ReleaseControls();
+    // Its RESTART would start a match on this device alone.
+    if (auto* popup = engine_.FindObjectOfType<GameOverPopup>(true)) popup->MakeOnline();
+    SayGoodbye();
+}
+
+void LockstepSession::ReleaseControls() {
     ControlRouting::Capture = nullptr;
     ControlRouting::Pause = nullptr;
+    ControlRouting::LocalSide.reset();
     ForgetLoadouts();  // a match started afterwards is this device's own
-    SayGoodbye();
 }
 
 void LockstepSession::SayGoodbye() {

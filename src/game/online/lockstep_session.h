@@ -110,6 +110,8 @@ private:
     void ApplyPause(PlayerType side, uint8_t bits);
     void OpenPause(PlayerType side);
     void OnGameOver();
+    // This device's controls act at once again, on its own match.
+    void ReleaseControls();
     // Our last inputs on the reliable channel, then goodbye: the peer may be a few frames behind.
     void SayGoodbye();
 

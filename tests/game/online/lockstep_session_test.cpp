@@ -8,9 +8,11 @@
 #include <map>
 
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/fighters/control_capture.h"
 #include "game/fighters/side_loadout.h"
+#include "game/match/game_over_popup.h"
 #include "game/match/main_game_ui.h"
 #include "game/match/match_fixture.h"
 #include "game/match/pause_popup.h"
@@ -56,8 +58,9 @@ public:
 };
 
 struct DuelFixture : match_test::MatchFixture {
-    explicit DuelFixture(Loadout blue = {}, Loadout red = {}, uint32_t peerReadyAt = 0)
-        : session(engine, link, PlayerType::Player1, [this] { return now; }) {
+    explicit DuelFixture(Loadout blue = {}, Loadout red = {}, PlayerType local = PlayerType::Player1,
+                         uint32_t peerReadyAt = 0)
+        : session(engine, link, local, [this] { return now; }) {
         session.Install(42, blue, red);
         peerPresses[peerReadyAt] = kReady;
         // The session opens the match from the menu by itself once both devices are ready.
@@ -83,6 +86,17 @@ struct DuelFixture : match_test::MatchFixture {
     engine::GameObject* PopupChild(const char* name) const {
         return ui_scenario::Child(Popup()->transform(), {"Panel", name});
     }
+    engine::Vec2 PopupPlace(const char* name) const {
+        return PopupChild(name)->GetComponent<engine::UiRect>()->AnchoredPosition();
+    }
+    // Online only Resume is left: it and the line above it fill the middle of the panel, not
+    // its top half.
+    void ExpectResumeInTheMiddleUnderTheNotice() const {
+        const engine::Vec2 resume = PopupPlace("Resume"), notice = PopupPlace("Notice");
+        EXPECT_EQ(resume.x, 0);
+        EXPECT_GT(notice.y, resume.y) << "the line says why before the button";
+        EXPECT_NEAR((notice.y + resume.y) / 2, 0, 60) << "the two sit about the panel's middle";
+    }
     std::string InterruptionText(const char* name) {
         engine::GameObject* canvas = engine.FindObject("InterruptionPopup");
         engine::GameObject* element =
@@ -106,7 +120,7 @@ struct DuelFixture : match_test::MatchFixture {
 // its loading screen first. The match opens in the frame that carries the later ready on both.
 TEST(LockstepSession, TheMatchOpensOnlyOnceThePeerSaysItIsReady) {
     constexpr uint32_t kPeerReady = 240;
-    DuelFixture f({}, {}, kPeerReady);
+    DuelFixture f({}, {}, PlayerType::Player1, kPeerReady);
     EXPECT_TRUE(f.link.sent.size() > 0);
     uint32_t readyHere = 0;
     for (const auto& [frame, bits] : f.link.sent)
@@ -133,6 +147,7 @@ TEST(LockstepSession, TheOpponentsPauseStopsThisDeviceInItsFrameAndOnlyItsResume
     EXPECT_FALSE(f.PopupChild("Resume")->GetComponent<engine::UiButton>()->Interactable());
     for (const char* oneDeviceOnly : {"Restart", "Home", "Close"})
         EXPECT_FALSE(f.PopupChild(oneDeviceOnly)->ActiveSelf()) << oneDeviceOnly;
+    f.ExpectResumeInTheMiddleUnderTheNotice();
 
     // This device may not resume: its resume, back and the pause control send nothing.
     const size_t sentBefore = f.link.sent.size();
@@ -174,6 +189,8 @@ TEST(LockstepSession, APauseHereTravelsInTheInputsAndOpensOnBothSidesAtItsFrame)
     ASSERT_NE(f.Popup(), nullptr);
     EXPECT_EQ(f.session.PausedBy(), PlayerType::Player1);
     EXPECT_TRUE(f.PopupChild("Resume")->GetComponent<engine::UiButton>()->Interactable());
+    EXPECT_EQ(f.PopupChild("Notice")->GetComponent<engine::UiText>()->Text(), "your opponent waits until you resume");
+    f.ExpectResumeInTheMiddleUnderTheNotice();
     f.Frames(60);
 
     // A second pause of either side while paused changes nothing.
@@ -266,6 +283,51 @@ TEST(LockstepSession, EachSideFightsWithTheHeroAndWeaponItsDeviceBrought) {
     EXPECT_EQ(red->gameObject().Name(), "Player P10");
     EXPECT_EQ(blue->WeaponID(), game::WeaponID::Weapon7);
     EXPECT_EQ(red->WeaponID(), game::WeaponID::Weapon12);
+}
+
+TEST(LockstepSession, EachDeviceShowsOnlyItsOwnSidesControls) {
+    for (PlayerType local : {PlayerType::Player1, PlayerType::Player2}) {
+        SCOPED_TRACE(game::IsPlayer1(local) ? "blue device" : "red device");
+        DuelFixture f({}, {}, local);
+        engine::GameObject* controls = f.engine.FindObjectOfType<game::MainGameUI>()->ActionP2();
+        ASSERT_TRUE(controls && controls->ActiveInHierarchy());
+        const bool blue = game::IsPlayer1(local);
+        for (const auto& [zone, mine] : {std::pair{"Jump", blue}, std::pair{"Attack", blue}, std::pair{"Jump2", !blue},
+                                         std::pair{"Attack2", !blue}}) {
+            engine::GameObject* button = ui_scenario::Child(controls->transform(), {zone});
+            ASSERT_NE(button, nullptr) << zone;
+            EXPECT_EQ(button->ActiveInHierarchy(), mine) << zone << ": with its key hint";
+        }
+    }
+}
+
+TEST(LockstepSession, TheGameOverLeadsOnlyToTheMenuFromTheMiddleOfThePopup) {
+    DuelFixture f;
+    game::ControlRouting::Capture(PlayerType::Player1, kJump);
+    f.PeerPresses(kJump);
+    f.Frames(10);
+    ASSERT_TRUE(GameManager::IsReadyAll());
+    game::ScoreHelper::SetScorePlayer1(game::Configs::ScoreWin - 1);
+    match_test::MatchFixture::DropOnStreet(*f.Red());
+    game::GameOverPopup* popup = nullptr;
+    for (int i = 0; i < 600 && !(popup && popup->IsShowing()); ++i) {
+        f.Frame();
+        popup = f.engine.FindObjectOfType<game::GameOverPopup>();
+    }
+    ASSERT_TRUE(popup && popup->IsShowing());
+    EXPECT_TRUE(f.session.MatchOver());
+    f.Frames(60);  // opened, its elements grown in
+    engine::GameObject* restart = ui_scenario::Child(popup->transform(), {"Panel", "Restart"});
+    engine::GameObject* menu = ui_scenario::Child(popup->transform(), {"Panel", "Menu"});
+    ASSERT_TRUE(restart && menu);
+    EXPECT_FALSE(restart->ActiveSelf()) << "a restart would start a match on this device alone";
+    engine::GameObject* replay = ui_scenario::Child(popup->transform(), {"Panel", "Replay"});
+    ASSERT_TRUE(replay);
+    EXPECT_FALSE(replay->ActiveSelf()) << "a duel's rounds are not recorded: nothing to replay";
+    EXPECT_TRUE(menu->ActiveInHierarchy());
+    EXPECT_EQ(menu->GetComponent<engine::UiRect>()->AnchoredPosition().x, 0) << "alone, in the middle";
+    EXPECT_GT(menu->transform().LocalScale().x, 0.9f) << "it grew in";
+    EXPECT_FALSE(game::ControlRouting::LocalSide) << "a match started afterwards shows both sides";
 }
 
 }  // namespace
