@@ -4,6 +4,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/configs.h"

@@ -1,6 +1,7 @@
 #include "game/match/ready_button.h"
 
 #include "engine/tween/transform_tweens.h"
+#include "game/fighters/control_capture.h"
 
 namespace game {
 
@@ -12,6 +13,11 @@ void ReadyButton::Show() {
     gameObject().SetActive(true);
     engine::GameObject* first = BtnReady();
     if (!first) return;
+    // Online, the other side's indicator would point at a control this device does not show.
+    if (const std::optional<PlayerType> local = ControlRouting::LocalSide; local && BtnReady2()) {
+        if (IsPlayer1(*local)) HideReady2();
+        else HideReady1();
+    }
     const float low = first->transform().Position().y - kDrop;
     for (engine::GameObject* indicator : {first, BtnReady2()}) {
         if (!indicator) continue;

@@ -298,6 +298,14 @@ TEST(LockstepSession, EachDeviceShowsOnlyItsOwnSidesControls) {
             ASSERT_NE(button, nullptr) << zone;
             EXPECT_EQ(button->ActiveInHierarchy(), mine) << zone << ": with its key hint";
         }
+        // Nobody is ready yet: only this side's hand points at its jump control.
+        engine::GameObject* ready = f.engine.FindObject("ReadyP2");
+        ASSERT_TRUE(ready && ready->ActiveInHierarchy());
+        for (const auto& [hand, mine] : {std::pair{"Ready1", blue}, std::pair{"Ready2", !blue}}) {
+            engine::GameObject* indicator = ui_scenario::Child(ready->transform(), {hand});
+            ASSERT_NE(indicator, nullptr) << hand;
+            EXPECT_EQ(indicator->ActiveSelf(), mine) << hand;
+        }
     }
 }
 
