@@ -32,7 +32,8 @@ game::online::Loadout StoredLoadout(const std::string& dataDir) {
 
 std::unique_ptr<OnlineDuel> OnlineDuel::Connect(const Options& options, const std::string& dataDir,
                                                 uint64_t proposedSeed, std::string& error) {
-    OnlineStart start = Handshake(options.online, game::online::LocalHello(StoredLoadout(dataDir)), proposedSeed, error);
+    OnlineStart start =
+        Handshake(options.online, game::online::LocalHello(StoredLoadout(dataDir)), proposedSeed, error);
     if (!start.link) return nullptr;
     const game::PlayerType side =
         options.online.role == OnlineOptions::Role::Host ? game::PlayerType::Player1 : game::PlayerType::Player2;

@@ -12,11 +12,12 @@ HitFlash& HitFlash::Of(engine::GameObject& fighter) {
 void HitFlash::Flash() {
     if (!Flashing()) {
         _original.clear();
-        for (engine::SpriteRenderer* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+        // Walked in place: a list of the children per hit would allocate.
+        gameObject().ForEachInChildren<engine::SpriteRenderer>(false, [this](engine::SpriteRenderer* sprite) {
             const engine::Color c = sprite->GetColor();
             _original.emplace_back(sprite, c);
             sprite->SetColor({c.r * kTint.r, c.g * kTint.g, c.b * kTint.b, c.a});
-        }
+        });
     }
     _left = kSeconds;
 }
