@@ -10,6 +10,7 @@
 #include "game/fighters/hands.h"
 #include "game/fighters/side_loadout.h"
 #include "game/fighters/weapon.h"
+#include "game/match/hit_flash.h"
 #include "game/projectiles/bullet.h"
 #include "game/projectiles/bullet_paraball.h"
 
@@ -49,6 +50,7 @@ engine::GameObject& PrefabsFactory::Spawn(const EntityData& data, bool asPlayer,
     engine::Engine& e = *engine::Engine::Current();
     engine::GameObject& fighter = e.Instantiate(asPlayer ? data.Player : data.Enemy, position);
     fighter.transform().SetPosition(position);
+    HitFlash::Of(fighter);
     if (SpawnEffect) e.Instantiate(SpawnEffect, fighter.transform());
     if (const engine::Template& emotion = GetRandomEmotion(EmotionType::Fun)) {
         engine::GameObject& bubble = e.Instantiate(emotion, fighter.transform());

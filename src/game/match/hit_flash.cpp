@@ -9,6 +9,13 @@ HitFlash& HitFlash::Of(engine::GameObject& fighter) {
     return fighter.AddComponent<HitFlash>();
 }
 
+void HitFlash::Awake() {
+    // Room for the sprites the fighter spawned with and as many again for what it picks up.
+    size_t sprites = 0;
+    gameObject().ForEachInChildren<engine::SpriteRenderer>(true, [&](engine::SpriteRenderer*) { ++sprites; });
+    _original.reserve(2 * sprites);
+}
+
 void HitFlash::Flash() {
     if (!Flashing()) {
         _original.clear();
