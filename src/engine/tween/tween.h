@@ -304,7 +304,8 @@ private:
     uint32_t slotCount_ = 0;
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> pendingFree_;
-    std::vector<TweenId> active_;  // top-level tweens in creation order (may hold stale ids)
+    std::vector<TweenId> active_;        // top-level tweens in creation order (may hold stale ids)
+    std::vector<TweenId> rootSnapshot_;  // ForEachRoot's snapshots, nested calls stacked
     int rootCount_ = 0;
     int depth_ = 0;
     bool updating_ = false;

@@ -207,15 +207,19 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
 template <class Fn>
 int TweenManager::ForEachRoot(Fn&& fn) {
     Scope scope(*this);
-    // A snapshot: callbacks fired by fn may create or kill tweens while we go.
-    std::vector<TweenId> roots;
+    // A snapshot: callbacks fired by fn may create or kill tweens while we go. It is taken on a
+    // stack kept between calls (a nested call pushes above ours and pops back), so it does not
+    // allocate once grown.
+    const size_t base = rootSnapshot_.size();
     for (TweenId id : active_) {
         const Slot* t = Live(id);
-        if (t && t->parent == kNoSlot) roots.push_back(id);
+        if (t && t->parent == kNoSlot) rootSnapshot_.push_back(id);
     }
+    const size_t end = rootSnapshot_.size();
     int affected = 0;
-    for (TweenId id : roots)
-        if (Slot* t = Live(id); t && fn(id, *t)) ++affected;
+    for (size_t i = base; i < end; ++i)
+        if (Slot* t = Live(rootSnapshot_[i]); t && fn(rootSnapshot_[i], *t)) ++affected;
+    rootSnapshot_.resize(base);
     return affected;
 }
 

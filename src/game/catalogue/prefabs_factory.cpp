@@ -10,6 +10,7 @@
 #include "game/fighters/hands.h"
 #include "game/fighters/side_loadout.h"
 #include "game/fighters/weapon.h"
+#include "game/match/hit_flash.h"
 #include "game/projectiles/bullet.h"
 #include "game/projectiles/bullet_paraball.h"
 
@@ -49,8 +50,9 @@ engine::GameObject& PrefabsFactory::Spawn(const EntityData& data, bool asPlayer,
     engine::Engine& e = *engine::Engine::Current();
     engine::GameObject& fighter = e.Instantiate(asPlayer ? data.Player : data.Enemy, position);
     fighter.transform().SetPosition(position);
+    HitFlash::Of(fighter);
     if (SpawnEffect) e.Instantiate(SpawnEffect, fighter.transform());
-    if (engine::Template emotion = GetRandomEmotion(EmotionType::Fun)) {
+    if (const engine::Template& emotion = GetRandomEmotion(EmotionType::Fun)) {
         engine::GameObject& bubble = e.Instantiate(emotion, fighter.transform());
         bubble.transform().SetLocalPosition({0, 1, 0});
         bubble.transform().SetLocalEulerAngles({});
@@ -76,11 +78,14 @@ engine::GameObject& PrefabsFactory::GetRandomEnemy(engine::Vec3 position) const 
     return Spawn(SpawnableData(RandomHero()), false, position, false);
 }
 
-engine::Template PrefabsFactory::GetRandomEmotion(EmotionType type) const {
-    std::vector<const engine::Template*> pool;
+const engine::Template& PrefabsFactory::GetRandomEmotion(EmotionType type) const {
+    static const engine::Template kNone;
+    // Kept between calls, so a fighter's spawn or defeat allocates no list.
+    std::vector<const engine::Template*>& pool = _emotionPool;
+    pool.clear();
     for (const auto& emotion : Emotions)
         if (emotion.Type == type) pool.push_back(&emotion.Effect);
-    if (pool.empty()) return {};
+    if (pool.empty()) return kNone;
     // The authored shuffle: a coin flip for two, a swap with a random position for each
     // position when there are more.
     if (pool.size() == 2) {

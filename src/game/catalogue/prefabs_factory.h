@@ -89,7 +89,7 @@ public:
     engine::GameObject& GetPlayerRandom(engine::Vec3 position, bool isP1) const;
     engine::GameObject& GetRandomEnemy(engine::Vec3 position) const;
     // One emotion effect of that type, drawn at random; empty when none is authored.
-    engine::Template GetRandomEmotion(EmotionType type) const;
+    const engine::Template& GetRandomEmotion(EmotionType type) const;
 
     // Projectiles: create the bullet template of the weapon in the owner's hand at `position`
     // and construct it along `direction` (x and y). The three straight variants behave the
@@ -108,6 +108,8 @@ private:
     static EntityType RandomHero();
     engine::GameObject* CreateProjectile(Entity& owner, engine::Vec3 position, engine::Vec3 direction, Entity* other,
                                          bool thrown) const;
+
+    mutable std::vector<const engine::Template*> _emotionPool;  // GetRandomEmotion's draw
 };
 
 }  // namespace game

@@ -9,14 +9,22 @@ HitFlash& HitFlash::Of(engine::GameObject& fighter) {
     return fighter.AddComponent<HitFlash>();
 }
 
+void HitFlash::Awake() {
+    // Room for the sprites the fighter spawned with and as many again for what it picks up.
+    size_t sprites = 0;
+    gameObject().ForEachInChildren<engine::SpriteRenderer>(true, [&](engine::SpriteRenderer*) { ++sprites; });
+    _original.reserve(2 * sprites);
+}
+
 void HitFlash::Flash() {
     if (!Flashing()) {
         _original.clear();
-        for (engine::SpriteRenderer* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+        // Walked in place: a list of the children per hit would allocate.
+        gameObject().ForEachInChildren<engine::SpriteRenderer>(false, [this](engine::SpriteRenderer* sprite) {
             const engine::Color c = sprite->GetColor();
             _original.emplace_back(sprite, c);
             sprite->SetColor({c.r * kTint.r, c.g * kTint.g, c.b * kTint.b, c.a});
-        }
+        });
     }
     _left = kSeconds;
 }

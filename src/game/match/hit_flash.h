@@ -1,5 +1,5 @@
 // A short red flash over every sprite of a fighter that was hit; the colours it found come
-// back when it ends. Added to a fighter on its first hit.
+// back when it ends. Added to a fighter when it spawns, so a hit in the fight allocates nothing.
 #pragma once
 
 #include <utility>
@@ -26,6 +26,7 @@ public:
     bool Flashing() const { return _left > 0; }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

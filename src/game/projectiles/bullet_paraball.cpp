@@ -1,8 +1,5 @@
 #include "game/projectiles/bullet_paraball.h"
 
-#include <string>
-
-#include "engine/core/log.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/sprite_renderer.h"
@@ -68,7 +65,6 @@ void BulletParaball::OnHit(engine::Collider2D& collider) {
         _isTarget = true;
         const Entity* owner = Owner();
         const int damage = owner ? owner->Damage() : 0;
-        engine::log::Info("here " + std::to_string(damage));
         ReportHit(*fighter, HitKind::Axe);
         fighter->OnDamaged(HitDirection(), damage, 0.0f);
     }

@@ -410,6 +410,21 @@ TEST_F(TweenFixture, FilteredOperationsCountTopLevelTweens) {
     EXPECT_EQ(tweens.KillAll(), 0);
 }
 
+// A group kill started from inside another one's callback keeps both snapshots apart: each
+// still reaches every tween it matched, and the outer count stays its own.
+TEST_F(TweenFixture, GroupKillNestedInAKillCallbackReachesBothGroups) {
+    int a = 0, b = 0;
+    int innerKilled = -1;
+    tweens.Float(0, 1, 1, [](float) {}).SetTarget(&a).OnKill([&] { innerKilled = tweens.KillByTarget(&b); });
+    for (int i = 0; i < 3; ++i) tweens.Float(0, 1, 1, [](float) {}).SetTarget(&b);
+    tweens.Float(0, 1, 1, [](float) {}).SetTarget(&a);
+    tweens.Float(0, 1, 1, [](float) {}).SetTarget(&a);
+
+    EXPECT_EQ(tweens.KillByTarget(&a), 3);
+    EXPECT_EQ(innerKilled, 3);
+    EXPECT_EQ(tweens.KillAll(), 0);
+}
+
 TEST_F(TweenFixture, KillAllWithCompleteRunsCompletionOnce) {
     Probe a, b;
     a.Attach(tweens.Float(0, 10, 1, a.Setter()));
