@@ -238,9 +238,6 @@ void Engine::SweepComponents() const {
 void Engine::OnComponentAttached(Component& c) {
     c.index_ = static_cast<uint32_t>(components_.size());
     components_.push_back(&c);
-    fixedUpdaters_.push_back(&c);
-    updaters_.push_back(&c);
-    lateUpdaters_.push_back(&c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -380,9 +377,19 @@ void Engine::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->IsActiveAndEnabled()) continue;  // re-queued when enabled
         c->started_ = true;
+        JoinFrameHooks(*c);
         c->Start();
     }
     startingNow_.clear();
+}
+
+void Engine::JoinFrameHooks(Component& c) {
+    // Only started components are in the frame lists: a scene holds many that never start
+    // (menus and popups built inactive), and stepping over them each frame costs a cache miss
+    // apiece. Placed by attach order, so hooks run in the order the components were attached.
+    const auto byAttachOrder = [](const Component* a, const Component* b) { return a->index_ < b->index_; };
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->insert(std::upper_bound(list->begin(), list->end(), &c, byAttachOrder), &c);
 }
 
 void Engine::ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit) {
@@ -395,7 +402,7 @@ void Engine::ForEachRunnable(std::vector<Component*>& list, void (Component::*ho
             unused = true;
             continue;
         }
-        if (c->started_ && c->IsActiveAndEnabled()) (c->*hook)();
+        if (c->IsActiveAndEnabled()) (c->*hook)();
     }
     if (unused) std::erase_if(list, [bit](const Component* c) { return (c->unusedHooks_ & bit) != 0; });
 }

@@ -196,6 +196,8 @@ private:
     void MarkDestroyed(GameObject& object);
     void RunStarts();
     void RunFixedSteps();
+    // Puts a component that starts now into the frame hook lists.
+    void JoinFrameHooks(Component& c);
     // Calls the hook on every started, active and enabled component that has one, in
     // creation order; `list` holds the candidates and loses those found to have none.
     void ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit);
@@ -227,7 +229,7 @@ private:
     mutable size_t removedComponents_ = 0;
     // Components that may have FixedUpdate, Update, LateUpdate: every per-frame pass walks
     // only these, not the many renderers and colliders that have none.
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;  // started components, by attach order
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingNow_;
     PooledVector<Component*> pendingAwake_{PoolAllocator<Component*>(*memory_)};

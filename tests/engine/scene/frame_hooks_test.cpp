@@ -72,6 +72,32 @@ TEST(FrameHooks, ManyDeathsLeaveTheLiveComponentsFindableInCreationOrder) {
     EXPECT_EQ(&found[5]->gameObject(), all[250]);
 }
 
+// A component built inactive joins the frame lists only when it starts: it must still tick in
+// its attach place, before those attached after it, also when deaths renumbered the rest.
+TEST(FrameHooks, AComponentStartedLateTicksInItsAttachPlace) {
+    EngineFixture fx;
+    std::vector<std::string> journal;
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 100; ++i) {
+        doomed.push_back(&fx.engine.CreateObject("doomed"));
+        doomed.back()->AddComponent<Idle>();
+    }
+    fx.engine.CreateObject("a").AddComponent<Ticker>(journal, "a");
+    GameObject& late = fx.engine.CreateObject("late");
+    late.SetActive(false);
+    late.AddComponent<Ticker>(journal, "late");
+    fx.engine.CreateObject("b").AddComponent<Ticker>(journal, "b");
+    fx.Frames(1);
+    for (GameObject* o : doomed) fx.engine.Destroy(*o);
+    fx.Frames(1);
+    late.SetActive(true);
+    fx.engine.CreateObject("c").AddComponent<Ticker>(journal, "c");
+    fx.Frames(1);
+    journal.clear();
+    fx.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "late", "b", "c"}));
+}
+
 TEST(FrameHooks, ARemovedStageHookIsNotCalledAgainEvenLaterInTheRunningStage) {
     EngineFixture f;
     std::vector<std::string> calls;
