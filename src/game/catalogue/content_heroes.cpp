@@ -27,39 +27,47 @@ struct HeroRow {
 
 // Light heroes jump high and fly far when hit; heavy ones hit harder and stand firm. The
 // first eight are the career ladder and the random opponents, so they stay close in strength.
-// The attack distance is what the difficulty scales: at 9 a Hard computer fires from across
-// most of the roof, a Normal one (two thirds) from the start positions 6 apart but no
-// farther, and an Eazy one (a third) waits until the human comes within 3.
+// The attack distance is what the difficulty scales (Eazy a third, Normal two thirds, Hard all
+// of it), and the fighters start 6 apart. Sharpshooters (10.5) open fire from the start on
+// Normal (7) and Hard; brawlers (8.1) do so on Hard only, and on Normal (5.4) wait for the human
+// to come closer. Every distance stays well clear of 6 on every difficulty, so a round opens the
+// same way whatever the contact order; the share of brawlers among the random opponents is
+// what sets Normal between Eazy and Hard. The jump distance (4.5) lies below every Normal and
+// Hard attack distance, so only an Eazy computer uses it: it hops towards a human lying out of
+// its reach at once instead of every few seconds, which ended rounds that ran for many minutes.
 constexpr std::array<HeroRow, 18> kHeroes{{
-    {"Ninja Nod", 520, 450, 1.6f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon1, UnlockByType::Free, 0, 10, 200},
-    {"Dusty Dan", 500, 300, 1.8f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon8, UnlockByType::Buy, 500, 10,
+    {"Ninja Nod", 520, 450, 1.6f, 6, 60, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon1, UnlockByType::Free, 0, 10,
+     200},
+    {"Dusty Dan", 500, 300, 1.8f, 6, 60, 0.05f, 4.5f, 8.1f, 0.0f, 4, WeaponID::Weapon8, UnlockByType::Buy, 500, 10,
      250},
-    {"Bolt Bot", 470, 270, 2.0f, 7, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::Buy, 800, 10, 300},
-    {"Sir Clank", 450, 250, 2.0f, 7, 75, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10,
+    {"Bolt Bot", 470, 270, 2.0f, 7, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::Buy, 800, 10,
      300},
-    {"Salty Sal", 500, 290, 1.8f, 6, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon4, UnlockByType::WatchVideo, 900,
+    {"Sir Clank", 450, 250, 2.0f, 7, 75, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10,
+     300},
+    {"Salty Sal", 500, 290, 1.8f, 6, 65, 0.05f, 4.5f, 8.1f, 0.0f, 4, WeaponID::Weapon4, UnlockByType::WatchVideo, 900,
      10, 250},
-    {"Cosmo Kit", 560, 320, 1.6f, 6, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 1200, 10,
+    {"Cosmo Kit", 560, 320, 1.6f, 6, 60, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 1200, 10,
      350},
-    {"Bjorn Bonk", 450, 240, 2.2f, 8, 80, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon6, UnlockByType::Buy, 1500, 10,
+    {"Bjorn Bonk", 450, 240, 2.2f, 8, 80, 0.05f, 4.5f, 8.1f, 0.0f, 4, WeaponID::Weapon6, UnlockByType::Buy, 1500, 10,
      350},
-    {"Chef Whisk", 500, 300, 1.8f, 6, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon3, UnlockByType::WatchVideo, 1000,
-     10, 250},
-    {"Mo Hawk", 540, 310, 1.6f, 7, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon2, UnlockByType::Buy, 1800, 10, 400},
-    {"Merlo", 500, 300, 1.8f, 8, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 2000, 10, 400},
-    {"Ronin Rin", 530, 280, 1.6f, 8, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 2200, 10,
-     450},
-    {"Bubbles", 520, 320, 1.8f, 6, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon7, UnlockByType::WatchVideo, 2200,
-     10, 300},
-    {"Grumbo", 440, 230, 2.4f, 8, 90, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon9, UnlockByType::Buy, 2500, 10, 450},
-    {"Giggles", 560, 330, 1.6f, 7, 65, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon12, UnlockByType::WatchVideo, 2600,
-     10, 350},
-    {"Whiskers", 580, 330, 1.4f, 7, 60, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon3, UnlockByType::Buy, 2800, 10,
-     450},
-    {"Bruno", 430, 220, 2.4f, 9, 95, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon13, UnlockByType::Buy, 3000, 10, 500},
-    {"Zorp", 550, 310, 1.6f, 8, 70, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::WatchVideo, 3200, 10,
+    {"Chef Whisk", 500, 300, 1.8f, 6, 65, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon3, UnlockByType::WatchVideo,
+     1000, 10, 250},
+    {"Mo Hawk", 540, 310, 1.6f, 7, 60, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon2, UnlockByType::Buy, 1800, 10,
      400},
-    {"King Kobi", 480, 260, 2.0f, 9, 90, 0.05f, 2.0f, 9.0f, 0.0f, 4, WeaponID::Weapon6, UnlockByType::Buy, 3500, 10,
+    {"Merlo", 500, 300, 1.8f, 8, 65, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 2000, 10, 400},
+    {"Ronin Rin", 530, 280, 1.6f, 8, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 2200, 10,
+     450},
+    {"Bubbles", 520, 320, 1.8f, 6, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon7, UnlockByType::WatchVideo, 2200,
+     10, 300},
+    {"Grumbo", 440, 230, 2.4f, 8, 90, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon9, UnlockByType::Buy, 2500, 10, 450},
+    {"Giggles", 560, 330, 1.6f, 7, 65, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon12, UnlockByType::WatchVideo, 2600,
+     10, 350},
+    {"Whiskers", 580, 330, 1.4f, 7, 60, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon3, UnlockByType::Buy, 2800, 10,
+     450},
+    {"Bruno", 430, 220, 2.4f, 9, 95, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon13, UnlockByType::Buy, 3000, 10, 500},
+    {"Zorp", 550, 310, 1.6f, 8, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::WatchVideo, 3200, 10,
+     400},
+    {"King Kobi", 480, 260, 2.0f, 9, 90, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon6, UnlockByType::Buy, 3500, 10,
      500},
 }};
 
@@ -87,9 +95,10 @@ constexpr std::array<WeaponRow, 13> kWeaponRows{{
 }};
 
 // A hero fighting as the computer: its body is half again as heavy (its template), so the
-// hits it takes push with more force; 1.45 on that mass leaves it flying nearly as far as the
-// same hero in a human's hands, and more hit points keep it standing longer.
-constexpr float kComputerKnockBackScale = 1.45f;
+// hits it takes push with more force; 1.2 on that mass leaves it flying less far than the
+// same hero in a human's hands (so a Hard computer holds the roof), and more hit points keep it
+// standing longer.
+constexpr float kComputerKnockBackScale = 1.2f;
 constexpr float kComputerHpScale = 1.5f;
 constexpr float kComputerDamageScale = 1.0f;
 

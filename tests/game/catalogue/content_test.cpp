@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "game/catalogue/game_content.h"
 #include "game/fighters/fight_arena.h"
 #include "game/fighters/weapon_templates.h"
+#include "game/match/main_game.h"
 
 using fight_test::FightArena;
 
@@ -71,6 +73,31 @@ TEST(Content, EveryHeroFiresEveryWeapon) {
     EXPECT_EQ(arena.Plays(game::SoundID::Poleax), 18 * 3);
     EXPECT_EQ(arena.Plays(game::SoundID::Cannon), 18 * 3);
     EXPECT_EQ(arena.Plays(game::SoundID::Shot), 18 * 7);
+}
+
+// A computer whose attack distance sits on the start distance fires at the start or not
+// depending on how the first contacts settle, which swung Normal's win rate by half.
+TEST(Content, EveryComputerOpensTheSameWayWhateverTheContactOrder) {
+    FightArena arena;
+    const game::PrefabsFactory& p = *game::PrefabsFactory::Instance();
+    const float start = game::MainGame::EnemyPos.x - game::MainGame::PlayerPos.x;
+    int waitOnNormal = 0, fireOnNormal = 0;
+    for (const game::EntityData& hero : p.Entities) {
+        SCOPED_TRACE(hero.Name);
+        engine::GameObject& o = p.GetEnemy(hero.Type, {0, 30, 0});
+        const game::EnemyConfig& config = o.GetComponent<game::Enemy>()->GetEnemyConfig();
+        for (game::ComputerMode mode : {game::ComputerMode::Eazy, game::ComputerMode::Normal, game::ComputerMode::Hard})
+            EXPECT_GT(std::fabs(config.DistanceAttack(mode) - start), 0.5f) << static_cast<int>(mode);
+        EXPECT_LT(config.DistanceAttack(game::ComputerMode::Eazy), start);
+        EXPECT_GT(config.DistanceAttack(game::ComputerMode::Hard), start);
+        const bool randomOpponent = hero.Type >= game::EntityType::P2 && hero.Type <= game::EntityType::P8;
+        if (randomOpponent) ++(config.DistanceAttack(game::ComputerMode::Normal) < start ? waitOnNormal : fireOnNormal);
+        arena.engine.Destroy(o);
+        arena.Step();
+    }
+    // Normal sits between Eazy and Hard through the mix of the random opponents.
+    EXPECT_GT(waitOnNormal, 0);
+    EXPECT_GT(fireOnNormal, 0);
 }
 
 TEST(Content, KnockedOffTheRoofByAFewHits) {
