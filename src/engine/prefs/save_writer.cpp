@@ -1,5 +1,6 @@
 #include "engine/prefs/save_writer.h"
 
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -16,11 +17,18 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Submit(uint64_t generation, std::string text) {
-    {
-        std::lock_guard lock(mutex_);
-        waiting_.emplace(generation, std::move(text));  // an older text still waiting is never written
-        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    std::unique_lock lock(mutex_);
+    waiting_.emplace(generation, std::move(text));  // an older text still waiting is never written
+    if (!thread_.joinable()) {
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the save is written here, as a waiting save would be.
+            WriteWaiting(lock);
+            return;
+        }
     }
+    lock.unlock();
     changed_.notify_all();
 }
 
@@ -51,20 +59,24 @@ void SaveWriter::Run() {
         // Stopping only once nothing waits: the destructor's join writes the last text first.
         changed_.wait(lock, [this] { return waiting_ || stopping_; });
         if (!waiting_) return;
-        auto [generation, text] = std::move(*waiting_);
-        waiting_.reset();
-        writing_ = true;
-        const std::function<void(const std::string&)> hook = beforeWrite_;
-        lock.unlock();
-        if (hook) hook(text);
-        const durable::Result result = write_(text);
-        lock.lock();
-        writing_ = false;
-        outcome_.attempted = generation;
-        if (result.ok) outcome_.written = generation;
-        outcome_.error = result.ok ? std::string() : result.error;
-        changed_.notify_all();
+        WriteWaiting(lock);
     }
+}
+
+void SaveWriter::WriteWaiting(std::unique_lock<std::mutex>& lock) {
+    auto [generation, text] = std::move(*waiting_);
+    waiting_.reset();
+    writing_ = true;
+    const std::function<void(const std::string&)> hook = beforeWrite_;
+    lock.unlock();
+    if (hook) hook(text);
+    const durable::Result result = write_(text);
+    lock.lock();
+    writing_ = false;
+    outcome_.attempted = generation;
+    if (result.ok) outcome_.written = generation;
+    outcome_.error = result.ok ? std::string() : result.error;
+    changed_.notify_all();
 }
 
 }  // namespace engine

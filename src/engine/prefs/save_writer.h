@@ -5,7 +5,8 @@
 // replaces any text still waiting, so only the newest state is written and writes land in the
 // order they were asked for. The outcome of the last write is published for any thread to
 // read. The destructor writes what is still waiting before it joins: no queued write is lost
-// at a normal exit. The thread starts with the first text, so a store that never saves has none.
+// at a normal exit. The thread starts with the first text, so a store that never saves has none
+// (and where no thread can be started, texts are written on the caller's thread).
 #pragma once
 
 #include <condition_variable>
@@ -49,6 +50,8 @@ public:
 
 private:
     void Run();
+    // Writes the text waiting; `lock` holds mutex_ on entry and on return, not during the write.
+    void WriteWaiting(std::unique_lock<std::mutex>& lock);
 
     WriteFunction write_;
     std::function<void(const std::string&)> beforeWrite_;
