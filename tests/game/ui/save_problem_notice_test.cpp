@@ -28,7 +28,9 @@ TEST(SaveProblemNotice, ShowsWhileSavesFailAndGoesOnceARetrySucceeds) {
     ASSERT_TRUE(fx.RunUntilScene("Menu"));
     EXPECT_FALSE(NoticeShown(fx));
 
-    // The data folder goes away under the game (a full or unplugged disk behaves the same).
+    // The data folder goes away under the game (a full or unplugged disk behaves the same),
+    // after the saves of the start have landed: one still being written could make it anew.
+    fx.services.prefs->WaitForWrites();
     engine::log::Capture quiet;
     const fs::path data = fx.dir.Path();
     fs::remove_all(data);
