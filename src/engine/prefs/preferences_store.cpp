@@ -89,7 +89,7 @@ void PreferencesStore::Set(const std::string& key, Value value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;  // same type and value: nothing to save
     values_[key] = std::move(value);
-    dirty_ = true;
+    MarkChanged();
 }
 
 bool PreferencesStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
@@ -102,13 +102,13 @@ std::vector<std::string> PreferencesStore::Keys() const {
 }
 
 void PreferencesStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) dirty_ = true;
+    if (values_.erase(key) > 0) MarkChanged();
 }
 
 void PreferencesStore::DeleteAll() {
     if (values_.empty()) return;
     values_.clear();
-    dirty_ = true;
+    MarkChanged();
 }
 
 void PreferencesStore::Load() {
@@ -158,7 +158,7 @@ bool PreferencesStore::LoadBackup() {
     if (status == FileReadStatus::Missing) return false;
     bool dropped = false;
     if (status == FileReadStatus::Ok && ParseInto(text, backupPath, dropped)) {
-        dirty_ = true;  // the next flush brings the main file back
+        MarkChanged();  // the next flush brings the main file back
         return true;
     }
     // A backup that cannot be used is kept too: the next good save would rotate it away.
@@ -257,10 +257,22 @@ std::string PreferencesStore::Serialize() const {
 }
 
 bool PreferencesStore::Flush() {
-    if (!dirty_) return true;
-    if (!WriteFile()) return false;
-    dirty_ = false;
-    return true;
+    FlushInBackground();
+    return WaitForWrites();
+}
+
+void PreferencesStore::FlushInBackground() {
+    // Checked in this order: once the writer is idle only this thread can make it busy again, so
+    // its outcome is final for what was handed to it.
+    if (submittedGeneration_ == generation_ && writer_.Busy()) return;  // on its way already
+    if (writer_.Last().written == generation_) return;
+    submittedGeneration_ = generation_;
+    writer_.Submit(generation_, Serialize());
+}
+
+bool PreferencesStore::SaveFailing() const {
+    const SaveWriter::Outcome last = writer_.Last();
+    return last.written != generation_ && !last.error.empty();
 }
 
 bool PreferencesStore::ClearWayFor(const std::string& target, durable::Result& result) {
@@ -272,7 +284,7 @@ bool PreferencesStore::ClearWayFor(const std::string& target, durable::Result& r
     return true;
 }
 
-bool PreferencesStore::WriteFile() {
+durable::Result PreferencesStore::WriteText(const std::string& text) {
     durable::Result result;
     if (savesBlocked_) {
         result = {false, path_ + " is unreadable and could not be kept aside"};
@@ -284,7 +296,7 @@ bool PreferencesStore::WriteFile() {
     const std::string backupPath = BackupPath();
     if (result.ok && ClearWayFor(path_, result)) ClearWayFor(backupPath, result);
     std::string tmpPath;
-    if (result.ok) result = durable::WriteNewFile(path_ + ".tmp-", Serialize(), tmpPath);
+    if (result.ok) result = durable::WriteNewFile(path_ + ".tmp-", text, tmpPath);
     // The current file becomes the backup only if it is a good store; it is copied before the
     // rename so there is never a moment without a complete backup.
     if (result.ok && mainIsGood_ && FileExists(path_)) result = durable::CopyAtomically(path_, backupPath);
@@ -293,17 +305,15 @@ bool PreferencesStore::WriteFile() {
 
     if (!result.ok) {
         if (!tmpPath.empty()) ::unlink(tmpPath.c_str());
-        lastSaveError_ = result.error;
         if (!writeErrorLogged_) {
             log::Error("prefs: cannot save preferences (" + result.error + "); changes are kept in memory only");
             writeErrorLogged_ = true;
         }
-        return false;
+        return result;
     }
     mainIsGood_ = true;
-    lastSaveError_.clear();
     writeErrorLogged_ = false;  // a later, new failure is worth a line again
-    return true;
+    return result;
 }
 
 PreferencesStore::ValueType PreferencesStore::TypeOf(const std::string& key) const {

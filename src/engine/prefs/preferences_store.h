@@ -1,5 +1,5 @@
 // The durable key-value preferences store: int, float and string values under text keys,
-// held in memory and written to <dataDir>/preferences.json on Flush().
+// held in memory and written to <dataDir>/preferences.json by Flush() or FlushInBackground().
 //
 // The file is one JSON object mapping each key to its value (floats always carry a decimal
 // point or exponent, so an int and a float stay distinct across a reload). A flush writes a
@@ -17,18 +17,24 @@
 // other than a file in place of the store or its backup at save time is moved aside too.
 //
 // Errors never escape: a folder that cannot be written logs one error line and the values stay
-// in memory. The store expects to be the only writer in its folder (see DataDirLock). Main
-// thread only.
+// in memory. The store expects to be the only writer in its folder (see DataDirLock). Its
+// functions are for the main thread only; the writes themselves run on a thread of the store's
+// own (SaveWriter), one at a time and in order, so a save never waits for the disk inside a
+// frame. A process killed after FlushInBackground() returned loses at most the states still
+// waiting to be written, and still leaves one whole state on disk.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/prefs/durable_file.h"
+#include "engine/prefs/save_writer.h"
 
 namespace engine {
 
@@ -36,7 +42,7 @@ class PreferencesStore {
 public:
     // Loads the store of `dataDir` (the folder is created on the first flush, not here).
     explicit PreferencesStore(std::string dataDir);
-    // Flushes pending changes, so a normal exit never loses them.
+    // Flushes pending changes and waits for them, so a normal exit never loses them.
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
@@ -65,14 +71,25 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the store durably if anything changed since the last successful flush. Returns
-    // true when the file on disk matches memory. A failed flush stays pending and is retried
-    // by the next one.
+    // Writes the store durably if anything changed since the last successful write, and waits
+    // for it and for every write before it. Returns true when the file on disk matches memory.
+    // A failed write stays pending and is retried by the next flush of either kind.
     bool Flush();
-    bool HasUnsavedChanges() const { return dirty_; }
-    // True while changes are pending and the last flush failed; SaveError() says why.
-    bool SaveFailing() const { return dirty_ && !lastSaveError_.empty(); }
-    const std::string& SaveError() const { return lastSaveError_; }
+    // The same write without waiting: the store as it is now is handed to the writer thread
+    // (replacing a state still waiting there) and this returns at once. Its outcome shows in
+    // HasUnsavedChanges(), SaveFailing() and SaveError() once the write has finished.
+    void FlushInBackground();
+    // Waits for the writes already handed to the writer thread, starting none. Returns true
+    // when the file on disk matches memory.
+    bool WaitForWrites() const { return writer_.WaitUntilIdle().written == generation_; }
+    bool HasUnsavedChanges() const { return writer_.Last().written != generation_; }
+    // True while changes are pending and the last write failed; SaveError() says why.
+    bool SaveFailing() const;
+    std::string SaveError() const { return writer_.Last().error; }
+    // Called on the writer thread with each text before it is written (tests hold a write there).
+    void SetBeforeWriteForTests(std::function<void(const std::string& text)> hook) {
+        writer_.SetBeforeWriteForTests(std::move(hook));
+    }
 
     // The store as text, exactly as a flush writes it; and the reverse, as a load reads a file
     // (false, values unchanged, when `text` is not a store). For tools and fuzzing.
@@ -98,20 +115,26 @@ private:
     bool ClearWayFor(const std::string& target, durable::Result& result);
     std::string BackupPath() const { return path_ + ".bak"; }
     std::string Serialize() const;
-    bool WriteFile();
+    // The durable write sequence for `text`, on the writer thread.
+    durable::Result WriteText(const std::string& text);
+    void MarkChanged() { ++generation_; }
     void Set(const std::string& key, Value value);
 
     std::string dataDir_;
     std::string path_;
     std::map<std::string, Value> values_;
-    bool dirty_ = false;
+    // Rises with every change of values_; the writer reports the last generation it wrote.
+    uint64_t generation_ = 0;
+    uint64_t submittedGeneration_ = 0;
+    // A damaged file could not be moved aside: saving would destroy it. Set while loading only.
+    bool savesBlocked_ = false;
+    // Writer thread only, once loading is done:
     // The file at path_ is a good store (loaded or written by us), so it may become the backup.
     // An unreadable file that could not be moved aside must never replace a good backup.
     bool mainIsGood_ = false;
     bool writeErrorLogged_ = false;
-    // A damaged file could not be moved aside: saving would destroy it.
-    bool savesBlocked_ = false;
-    std::string lastSaveError_;
+    // Last: destroyed first, so its thread has finished before the members it uses go.
+    SaveWriter writer_{[this](const std::string& text) { return WriteText(text); }};
 };
 
 }  // namespace engine

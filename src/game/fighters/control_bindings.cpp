@@ -141,8 +141,8 @@ void ControlBindings::ApplyAndSave(const Both& both) {
     ApplyBinding(PlayerType::Player1, both.p1, both.pad1);
     ApplyBinding(PlayerType::Player2, both.p2, both.pad2);
     GamePrefs::SetString(StoredKey(), ToText());
-    // A rebinding is rare and deliberate: keep it even if the game is killed right after.
-    if (engine::PreferencesStore* store = GamePrefs::Store()) store->Flush();
+    // A rebinding is rare and deliberate: written now, not left for the save at exit.
+    if (engine::PreferencesStore* store = GamePrefs::Store()) store->FlushInBackground();
 }
 
 RebindResult ControlBindings::RebindKey(PlayerType side, ControlAction action, Key key) {

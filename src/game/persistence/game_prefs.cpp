@@ -42,7 +42,7 @@ std::string GamePrefs::UserData() { return GetString(Keys::UserData(), ""); }
 void GamePrefs::SetUserData(const std::string& text) {
     if (engine::PreferencesStore* store = StoreForWrite()) {
         store->SetString(Keys::UserData(), text);
-        store->Flush();
+        store->FlushInBackground();
     }
 }
 

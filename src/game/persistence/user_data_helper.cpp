@@ -109,7 +109,7 @@ void UserDataHelper::KeepUnreadableText(const std::string& why) {
     for (int n = 1; GamePrefs::HasKey(key); ++n) key = base + "." + std::to_string(n);
     // Copied with its type: a number where the text belongs is kept as that number.
     store->CopyKey(Keys::UserData(), key);
-    store->Flush();
+    store->FlushInBackground();
     engine::log::Warning("UserData: stored progress could not be read in full; kept aside under \"" + key + "\"; " +
                          why);
 }

@@ -86,7 +86,7 @@ TimeHelper::StoredTime TimeHelper::ReadOldDaily() {
 
 void TimeHelper::SetOldDaily(engine::TimePoint time) {
     GamePrefs::SetString(kGiftDailyKey, ToStoredText(time));
-    if (engine::PreferencesStore* store = GamePrefs::Store()) store->Flush();
+    if (engine::PreferencesStore* store = GamePrefs::Store()) store->FlushInBackground();
 }
 
 std::optional<int64_t> TimeHelper::SecondStrikesBetween(engine::TimePoint from, engine::TimePoint to) {

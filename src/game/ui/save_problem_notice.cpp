@@ -20,7 +20,8 @@ void SaveProblemNotice::Update() {
         _sinceRetry += engine().time().UnscaledDeltaTime();
         if (_sinceRetry >= kRetrySeconds) {
             _sinceRetry = 0;
-            failing = !store->Flush();
+            // The outcome shows in SaveFailing() a frame or so later, once the write is done.
+            store->FlushInBackground();
         }
     } else {
         _sinceRetry = 0;

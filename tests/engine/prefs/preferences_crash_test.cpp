@@ -1,5 +1,7 @@
 // A process killed in the middle of saving must leave a store that loads and holds exactly one
-// of the states it saved, never a mix or a half-written file.
+// of the states it saved, never a mix or a half-written file. With saves written behind (the
+// game's way), a kill may lose the states still waiting for the writer thread, nothing more: the
+// store on disk is still one whole state, at least the last one a waiting Flush() confirmed.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -31,15 +33,21 @@ std::string StateText(int k) {
     return text;
 }
 
+enum class SaveMode { Waiting, Background };
+
 // Child: saves states start, start+1, ... as fast as it can and tells the parent after the first
-// save, so every round kills a process that is busy saving.
-[[noreturn]] void SaveForever(const std::string& dir, int start, int readyFd) {
+// save, which always waits, so every round kills a process that is busy saving.
+[[noreturn]] void SaveForever(const std::string& dir, int start, int readyFd, SaveMode mode) {
     alarm(10);  // never outlive a parent that failed to kill us
     PreferencesStore store(dir);
     for (int k = start;; ++k) {
         store.SetInt("n", k);
         store.SetString("s", StateText(k));
         store.SetFloat("f", static_cast<float>(k) * 0.5f);
+        if (mode == SaveMode::Background && k != start) {
+            store.FlushInBackground();
+            continue;
+        }
         if (!store.Flush()) _exit(3);
         if (k == start) {
             char byte = 1;
@@ -55,7 +63,9 @@ int KillRounds() {
     return n > 0 ? n : 50;
 }
 
-TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
+class PreferencesCrashTest : public ::testing::TestWithParam<SaveMode> {};
+
+TEST_P(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
     testing_support::TempDir dir;
     std::mt19937 rng(20260115);
     // Test-side timing only: a save takes from tens of microseconds (tmpfs) to milliseconds
@@ -71,7 +81,7 @@ TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            SaveForever(dir.Str(), last + 1, fds[1]);
+            SaveForever(dir.Str(), last + 1, fds[1], GetParam());
         }
         close(fds[1]);
         pollfd ready{fds[0], POLLIN, 0};
@@ -110,8 +120,8 @@ TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
         }
         last = std::max(n, last);
     }
-    std::printf("kill campaign: %d kills, %d losses, %d starts from the backup, %d saves confirmed\n", kills, losses,
-                fromBackup, last + 1);
+    std::printf("kill campaign (%s saves): %d kills, %d losses, %d starts from the backup, %d saves confirmed\n",
+                GetParam() == SaveMode::Background ? "background" : "waiting", kills, losses, fromBackup, last + 1);
 
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
         const std::string name = entry.path().filename().string();
@@ -119,6 +129,11 @@ TEST(PreferencesCrashTest, KilledWhileSavingLeavesOneCompleteState) {
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << "temporaries of killed saves are cleared at the next start";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, PreferencesCrashTest, ::testing::Values(SaveMode::Waiting, SaveMode::Background),
+                         [](const ::testing::TestParamInfo<SaveMode>& info) {
+                             return info.param == SaveMode::Background ? "Background" : "Waiting";
+                         });
 
 }  // namespace
 }  // namespace engine

@@ -177,6 +177,7 @@ TEST_P(DamagedStore, TheGameStartsToTheMenuKeepsTheBadCopyAndTouchesNothingOutsi
 
             // Saving works from here on, and what is saved is what a next run reads.
             UserDataHelper::UserData().SetCoin(c.coins + 1);
+            EXPECT_TRUE(fx.services.prefs->WaitForWrites());
             EXPECT_FALSE(fx.services.prefs->SaveFailing());
             // Obstacles are moved aside by the first save they are in the way of.
             for (const std::string& prefix : c.kept) EXPECT_EQ(Names(data, prefix).size(), 1u) << prefix;

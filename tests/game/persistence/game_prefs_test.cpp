@@ -89,7 +89,7 @@ TEST_F(GamePrefsTest, ResetDeletesEveryKeyAndRestoresTheCaches) {
     EXPECT_FALSE(GamePrefs::IsRated());
 }
 
-TEST_F(GamePrefsTest, UserDataIsOnDiskWhenTheSetterReturns) {
+TEST_F(GamePrefsTest, UserDataIsOnItsWayToDiskWhenTheSetterReturns) {
     GamePrefs::SetUserData("{\"_coin\":5}");
     EXPECT_EQ(Reopen()->GetString(Keys::UserData()), "{\"_coin\":5}");
 }

@@ -30,8 +30,10 @@ protected:
     }
 
     engine::PreferencesStore& Store() { return *store_; }
-    // What a later run of the game would find on disk.
+    // What a later run of the game would find on disk once the saves the game asked for have
+    // been written (waiting starts none of its own).
     std::unique_ptr<engine::PreferencesStore> Reopen() const {
+        if (store_) store_->WaitForWrites();
         return std::make_unique<engine::PreferencesStore>(dir_.Str());
     }
 

@@ -83,7 +83,9 @@ TEST(UserDataUnreadable, UnreadableTextIsKeptAsideWithoutReplacingOlderCopiesAnd
         EXPECT_EQ(GamePrefs::GetString(key, ""), "an older damaged save");
         EXPECT_EQ(GamePrefs::GetString(key + ".1", ""), c.stored);
         EXPECT_TRUE(capture.Contains(key + ".1"));
-        // The copy is durable before the fresh record replaces the original.
+        // The copy is durable before the fresh record replaces the original: every state written
+        // from its making on holds it.
+        EXPECT_TRUE(fx.services.prefs->WaitForWrites());
         EXPECT_EQ(engine::PreferencesStore(fx.dir.Str()).GetString(key + ".1"), c.stored);
         UserDataHelper::ResetForTests();
     }

@@ -33,8 +33,8 @@ TEST_F(TimeHelperTest, StoredTicksMatchTheDocumentedTextAndRoundTripInEveryZone)
     clock->SetNow(winter + hours(30));
     EXPECT_EQ(TimeHelper::ReadOldDaily().time, winter);
     EXPECT_EQ(clock->LocalAt(TimeHelper::ReadOldDaily().time), At(2026, 3, 28, 23, 0));
-    // Written flushed: the file on disk has it.
-    EXPECT_FALSE(services.prefs->HasUnsavedChanges());
+    // Handed to the writer at once: once it is done, the file on disk has it.
+    EXPECT_TRUE(services.prefs->WaitForWrites());
 }
 
 TEST_F(TimeHelperTest, ReadingIsStrictAndUnreadableTextIsReplacedByNow) {

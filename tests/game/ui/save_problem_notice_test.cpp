@@ -28,13 +28,17 @@ TEST(SaveProblemNotice, ShowsWhileSavesFailAndGoesOnceARetrySucceeds) {
     ASSERT_TRUE(fx.RunUntilScene("Menu"));
     EXPECT_FALSE(NoticeShown(fx));
 
-    // The data folder goes away under the game (a full or unplugged disk behaves the same).
+    // The data folder goes away under the game (a full or unplugged disk behaves the same),
+    // after the saves of the start have landed: one still being written could make it anew.
+    fx.services.prefs->WaitForWrites();
     engine::log::Capture quiet;
     const fs::path data = fx.dir.Path();
     fs::remove_all(data);
     std::ofstream(data) << "not a folder";
     game::UserDataHelper::UserData().SetCoin(40);
-    fx.Frames(2);
+    // The save is written on the store's own thread; its failure shows at the next frame after.
+    EXPECT_FALSE(fx.services.prefs->WaitForWrites());
+    fx.Frames(1);
     EXPECT_TRUE(NoticeShown(fx));
     fx.Frames(60 * 6);  // retries keep failing
     EXPECT_TRUE(NoticeShown(fx));
@@ -44,6 +48,8 @@ TEST(SaveProblemNotice, ShowsWhileSavesFailAndGoesOnceARetrySucceeds) {
     fs::remove(data);
     fs::create_directory(data);
     fx.Frames(static_cast<int>(60 * game::SaveProblemNotice::kRetrySeconds) + 2);
+    EXPECT_TRUE(fx.services.prefs->WaitForWrites());
+    fx.Frames(1);
     EXPECT_FALSE(NoticeShown(fx));
     engine::PreferencesStore reread(data.string());
     const auto record = game::UserDataFromJson(reread.GetString(game::Keys::UserData())).record;
