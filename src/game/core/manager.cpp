@@ -40,18 +40,23 @@ void Manager::SetTimeGame(float value) {
 void Manager::OnSlowMotion() {
     if (_isSlowMotion) return;
     _isSlowMotion = true;
-    const float end = engine().time().TimeScale();
+    // A knock-off during a ramp starts a new one toward where the running ramp was going, never
+    // toward the slowed scale of that moment (the game would stay slow for the rest of the match).
+    const bool ramping = _slowMotionRamp.IsActive();
+    const float end = ramping ? _slowMotionEnd : engine().time().TimeScale();
+    if (ramping) _slowMotionRamp.Kill();
+    _slowMotionEnd = end;
     SetTimeGame(kSlowMotionScale);
     // Linear ramp on the scaled clock: in real time it lasts longer than its 2 s.
-    engine()
-        .tweens()
-        .Float(kSlowMotionScale, end, kSlowMotionRamp,
-               [this](float v) {
-                   SetTimeGame(v);
-                   _isSlowMotion = false;
-               })
-        .SetEase(engine::Ease::Linear)
-        .SetLink(Handle());
+    _slowMotionRamp = engine()
+                          .tweens()
+                          .Float(kSlowMotionScale, end, kSlowMotionRamp,
+                                 [this](float v) {
+                                     SetTimeGame(v);
+                                     _isSlowMotion = false;
+                                 })
+                          .SetEase(engine::Ease::Linear)
+                          .SetLink(Handle());
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/tween/tween.h"
 #include "game/core/enums.h"
 #include "game/core/singleton.h"
 
@@ -60,6 +61,8 @@ private:
     game::GameMode _gameMode = game::GameMode::P1;
     game::SceneType _sceneType = game::SceneType::GamePlay;
     bool _isSlowMotion = false;
+    engine::TweenRef _slowMotionRamp;
+    float _slowMotionEnd = 1.0f;
     float _timeGame = 1.0f;
 };
 

@@ -96,3 +96,18 @@ TEST(Startup, SlowMotionRampsFromPointThreeBackToTheScaleOfThatMoment) {
     EXPECT_FLOAT_EQ(f.engine.time().TimeScale(), 1.0f);
     EXPECT_FLOAT_EQ(f.engine.time().FixedDeltaTime(), 0.02f);
 }
+
+// Two knock-offs in quick succession: the second ramp heads for full speed too, and the game
+// does not stay slowed for the rest of the match.
+TEST(Startup, ASecondSlowMotionDuringTheRampStillEndsAtFullSpeed) {
+    GameFixture f;
+    game::Manager& manager = game::Manager::Instance();
+    manager.OnSlowMotion();
+    f.Frames(30);
+    ASSERT_LT(f.engine.time().TimeScale(), 0.5f);
+    manager.OnSlowMotion();
+    EXPECT_FLOAT_EQ(f.engine.time().TimeScale(), 0.3f);
+    f.Frames(60 * 8);
+    EXPECT_FLOAT_EQ(f.engine.time().TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(f.engine.time().FixedDeltaTime(), 0.02f);
+}
