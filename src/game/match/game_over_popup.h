@@ -10,7 +10,7 @@
 namespace engine {
 class UiButton;
 class UiText;
-}
+}  // namespace engine
 
 namespace game {
 

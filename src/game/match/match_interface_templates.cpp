@@ -70,9 +70,8 @@ void BuildGameOverPopup(engine::GameObject& root) {
                                             {{0.5f, 0.5f}, {320, 115}, {-360, -265}}, [s = &popup] { s->OnRestart(); });
     engine::UiButton& menu = PopupButton(p, "Menu", "ui/button_blue", "ui/icon_home", "MENU",
                                          {{0.5f, 0.5f}, {320, 115}, {360, -265}}, [s = &popup] { s->OnHome(); });
-    engine::UiButton& replay =
-        PopupButton(p, "Replay", "ui/button_green", "ui/icon_play", "REPLAY", {{0.5f, 0.5f}, {290, 100}, {375, -105}},
-                    [s = &popup] { s->OnReplay(); });
+    engine::UiButton& replay = PopupButton(p, "Replay", "ui/button_green", "ui/icon_play", "REPLAY",
+                                           {{0.5f, 0.5f}, {290, 100}, {375, -105}}, [s = &popup] { s->OnReplay(); });
 
     popup.Wire({.txtScoreBlue = &blue,
                 .txtSScoreRed = &red,

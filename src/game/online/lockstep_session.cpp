@@ -217,8 +217,8 @@ void LockstepSession::BeforeUpdate() {
 
 void LockstepSession::AfterUpdate() {
     if (matchOver_ || end_ != End::None) return;
-    if (!matchOpened_ && !readySent_ && engine_.ActiveSceneName() == Configs::MenuScene && TransitionManager::Active() &&
-        !TransitionManager::Instance().Covering()) {
+    if (!matchOpened_ && !readySent_ && engine_.ActiveSceneName() == Configs::MenuScene &&
+        TransitionManager::Active() && !TransitionManager::Instance().Covering()) {
         readySent_ = true;
         pending_ |= kReady;
     }

@@ -34,8 +34,7 @@ enum InputBit : uint8_t {
     kResume = 32,
     kReady = 64,
 };
-inline constexpr uint8_t kValidInputBits =
-    kJump | kAttackDown | kAttackUp | kReleaseFirst | kPause | kResume | kReady;
+inline constexpr uint8_t kValidInputBits = kJump | kAttackDown | kAttackUp | kReleaseFirst | kPause | kResume | kReady;
 
 // The hero and weapon a device has equipped in its own saved progress (EntityType and WeaponID
 // values), so both devices build the same two fighters.
