@@ -14,14 +14,14 @@ namespace engine {
 // that grows with play.
 class InternedName {
 public:
-    InternedName();  // the empty name
+    InternedName();                       // the empty name
     InternedName(std::string_view text);  // NOLINT: names are written as plain strings
     InternedName(const std::string& text) : InternedName(std::string_view(text)) {}  // NOLINT
-    InternedName(const char* text) : InternedName(std::string_view(text)) {}  // NOLINT
+    InternedName(const char* text) : InternedName(std::string_view(text)) {}         // NOLINT
 
     const std::string& str() const { return *text_; }
     operator const std::string&() const { return *text_; }  // NOLINT
-    operator std::string_view() const { return *text_; }  // NOLINT
+    operator std::string_view() const { return *text_; }    // NOLINT
     bool empty() const { return text_->empty(); }
 
     // Equal texts share one entry of the pool, so comparing two names compares pointers.

@@ -185,8 +185,8 @@ void SpriteLibrary::Upload(Entry& entry) {
 bool SpriteLibrary::ReadArt(Entry& entry, std::string& problem) {
     std::string error;
     // Links are followed (an installed game may link its art), but only to regular files.
-    const FileReadStatus read =
-        ReadRegularFile((artRoot_ / (entry.sprite.name.str() + ".svg")).string(), entry.svgText, error, {kMaxSvgBytes, true});
+    const FileReadStatus read = ReadRegularFile((artRoot_ / (entry.sprite.name.str() + ".svg")).string(), entry.svgText,
+                                                error, {kMaxSvgBytes, true});
     if (read != FileReadStatus::Ok) {
         problem = read == FileReadStatus::Missing ? "missing" : "unreadable (" + error + ")";
         return false;

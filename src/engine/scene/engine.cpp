@@ -87,8 +87,7 @@ GameObject& Engine::NewObject(InternedName name, Transform* parent) {
     }
     Slot& slot = slots_[index];
     int sceneId = parent ? parent->gameObject().SceneId() : sceneSerial_;
-    slot.object = MakePooled<GameObject>(*memory_, *this, name,
-                                         ObjectHandle{index, slot.generation, serial_}, sceneId);
+    slot.object = MakePooled<GameObject>(*memory_, *this, name, ObjectHandle{index, slot.generation, serial_}, sceneId);
     ++liveObjects_;
     NoteHierarchyChanged(*slot.object);
     GameObject& object = *slot.object;

@@ -79,7 +79,7 @@ private:
 
     Engine& engine_;
     std::pmr::memory_resource& memory_;  // the engine's: components and lists come from there
-    InternedName name_;  // shots and effects take theirs from a template: no copy of the text
+    InternedName name_;                  // shots and effects take theirs from a template: no copy of the text
     std::string tag_ = "Untagged";
     ObjectHandle handle_;
     int sceneId_;
