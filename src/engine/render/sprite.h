@@ -1,8 +1,7 @@
 // A drawable picture: a texture plus the size it has in the world.
 #pragma once
 
-#include <string>
-
+#include "engine/core/interned_name.h"
 #include "engine/core/math.h"
 #include "engine/render/render_device.h"
 
@@ -13,11 +12,11 @@ namespace engine {
 inline constexpr float kArtPixelsPerUnit = 100.0f;
 
 struct Sprite {
-    TextureHandle texture;   // null: nothing to draw with (no device yet)
-    Vec2 pixelSize;          // of the texture, in texels
-    Vec2 size;               // in world units
-    Vec2 pivot{0.5f, 0.5f};  // the point placed on the object's position, 0..1 from the bottom-left
-    std::string name;
+    TextureHandle texture;     // null: nothing to draw with (no device yet)
+    Vec2 pixelSize;            // of the texture, in texels
+    Vec2 size;                 // in world units
+    Vec2 pivot{0.5f, 0.5f};    // the point placed on the object's position, 0..1 from the bottom-left
+    InternedName name;         // copied onto every renderer, so it must be cheap to copy
     bool placeholder = false;  // stands in for art that was missing or broken
 
     bool Valid() const { return !texture.IsNull(); }

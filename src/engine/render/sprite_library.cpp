@@ -185,8 +185,8 @@ void SpriteLibrary::Upload(Entry& entry) {
 bool SpriteLibrary::ReadArt(Entry& entry, std::string& problem) {
     std::string error;
     // Links are followed (an installed game may link its art), but only to regular files.
-    const FileReadStatus read =
-        ReadRegularFile((artRoot_ / (entry.sprite.name + ".svg")).string(), entry.svgText, error, {kMaxSvgBytes, true});
+    const FileReadStatus read = ReadRegularFile((artRoot_ / (entry.sprite.name.str() + ".svg")).string(), entry.svgText,
+                                                error, {kMaxSvgBytes, true});
     if (read != FileReadStatus::Ok) {
         problem = read == FileReadStatus::Missing ? "missing" : "unreadable (" + error + ")";
         return false;
@@ -211,8 +211,8 @@ bool SpriteLibrary::ReadArt(Entry& entry, std::string& problem) {
 
 void SpriteLibrary::Fail(Entry& entry, const std::string& problem) {
     ++stats_.failures;
-    const std::filesystem::path path = artRoot_ / (entry.sprite.name + ".svg");
-    log::Warning("sprite art " + problem + ": " + entry.sprite.name + " (" + path.string() + ")");
+    const std::filesystem::path path = artRoot_ / (entry.sprite.name.str() + ".svg");
+    log::Warning("sprite art " + problem + ": " + entry.sprite.name.str() + " (" + path.string() + ")");
     entry.fromSvg = false;
     entry.svgText.clear();
     entry.sprite.placeholder = true;
@@ -223,7 +223,7 @@ void SpriteLibrary::Fail(Entry& entry, const std::string& problem) {
 
 SpriteLibrary::Entry& SpriteLibrary::Load(std::string_view name) {
     auto entry = std::make_unique<Entry>();
-    entry->sprite.name = std::string(name);
+    entry->sprite.name = name;
     std::string problem;
     if (ReadArt(*entry, problem) && device_ && device_->WantsPixels()) {
         Image pixels;
@@ -318,7 +318,7 @@ const Sprite& SpriteLibrary::Generated(std::string_view name, const Image& image
     }
     entry = Entry{};
     entry.image = image;
-    entry.sprite.name = std::string(name);
+    entry.sprite.name = name;
     entry.sprite.texture = keep;
     entry.sprite.pixelSize = {static_cast<float>(std::max(image.width, 1)),
                               static_cast<float>(std::max(image.height, 1))};

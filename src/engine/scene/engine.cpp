@@ -20,6 +20,11 @@ uint32_t g_nextSerial = 1;
 // More steps than this in one frame means the game cannot keep up; the rest is dropped so a
 // slow frame never snowballs into slower ones.
 constexpr int kMaxPhysicsStepsPerFrame = 64;
+
+InternedName NameOf(const Template& tmpl) {
+    static const InternedName kUnnamed("GameObject");
+    return tmpl.name.empty() ? kUnnamed : tmpl.name;
+}
 // Blocks up to this size are recycled by the engine's pool: objects, components, their lists
 // and particle storage; anything larger goes to the heap as usual.
 constexpr std::pmr::pool_options kPoolOptions{0, 64 * 1024};
@@ -71,7 +76,7 @@ Engine::~Engine() {
 
 // ---------------------------------------------------------------- objects
 
-GameObject& Engine::NewObject(std::string name, Transform* parent) {
+GameObject& Engine::NewObject(InternedName name, Transform* parent) {
     uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -82,8 +87,7 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     }
     Slot& slot = slots_[index];
     int sceneId = parent ? parent->gameObject().SceneId() : sceneSerial_;
-    slot.object = MakePooled<GameObject>(*memory_, *this, std::move(name),
-                                         ObjectHandle{index, slot.generation, serial_}, sceneId);
+    slot.object = MakePooled<GameObject>(*memory_, *this, name, ObjectHandle{index, slot.generation, serial_}, sceneId);
     ++liveObjects_;
     NoteHierarchyChanged(*slot.object);
     GameObject& object = *slot.object;
@@ -91,11 +95,11 @@ GameObject& Engine::NewObject(std::string name, Transform* parent) {
     return object;
 }
 
-GameObject& Engine::CreateObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent); }
+GameObject& Engine::CreateObject(InternedName name, Transform* parent) { return NewObject(name, parent); }
 
 GameObject& Engine::Instantiate(const Template& tmpl, Vec3 position, Transform* parent) {
     ++buildDepth_;
-    GameObject& root = NewObject(tmpl.name.empty() ? "GameObject" : tmpl.name, parent);
+    GameObject& root = NewObject(NameOf(tmpl), parent);
     root.transform().SetPosition(position);
     if (tmpl.build) tmpl.build(root);
     EndBuild();
@@ -104,7 +108,7 @@ GameObject& Engine::Instantiate(const Template& tmpl, Vec3 position, Transform* 
 
 GameObject& Engine::Instantiate(const Template& tmpl, Transform& parent) {
     ++buildDepth_;
-    GameObject& root = NewObject(tmpl.name.empty() ? "GameObject" : tmpl.name, &parent);
+    GameObject& root = NewObject(NameOf(tmpl), &parent);
     if (tmpl.build) tmpl.build(root);
     EndBuild();
     return root;

@@ -45,7 +45,7 @@ struct Services;
 
 // An object template: a plain function that builds a fresh object tree under `root`.
 struct Template {
-    std::string name;
+    InternedName name;
     std::function<void(GameObject& root)> build;
     explicit operator bool() const { return static_cast<bool>(build); }
 };
@@ -97,7 +97,7 @@ public:
     std::pmr::memory_resource& Memory() { return *memory_; }
 
     // --- objects ---
-    GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+    GameObject& CreateObject(InternedName name = "GameObject", Transform* parent = nullptr);
     // Builds a template at a world position (under a parent when given). Every component of
     // the new tree is woken only after the whole tree is built.
     GameObject& Instantiate(const Template& tmpl, Vec3 position, Transform* parent = nullptr);
@@ -186,7 +186,7 @@ private:
         double atTime;
     };
 
-    GameObject& NewObject(std::string name, Transform* parent);
+    GameObject& NewObject(InternedName name, Transform* parent);
     void OnComponentAttached(Component& c);
     void WakeComponent(Component& c);
     void EnableComponent(Component& c);

@@ -18,10 +18,10 @@ void Component::SetEnabled(bool enabled) {
     else e.DisableComponent(*this);
 }
 
-GameObject::GameObject(Engine& engine, std::string name, ObjectHandle handle, int sceneId)
+GameObject::GameObject(Engine& engine, InternedName name, ObjectHandle handle, int sceneId)
     : engine_(engine),
       memory_(engine.Memory()),
-      name_(std::move(name)),
+      name_(name),
       handle_(handle),
       sceneId_(sceneId),
       transform_(*this),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/interned_name.h"
 #include "engine/scene/component.h"
 #include "engine/scene/pooled.h"
 #include "engine/scene/transform.h"
@@ -20,7 +21,7 @@ namespace engine {
 
 class GameObject {
 public:
-    GameObject(Engine& engine, std::string name, ObjectHandle handle, int sceneId);
+    GameObject(Engine& engine, InternedName name, ObjectHandle handle, int sceneId);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -30,8 +31,8 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
-    const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const { return name_.str(); }
+    void SetName(InternedName name) { name_ = name; }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -78,7 +79,7 @@ private:
 
     Engine& engine_;
     std::pmr::memory_resource& memory_;  // the engine's: components and lists come from there
-    std::string name_;
+    InternedName name_;                  // shots and effects take theirs from a template: no copy of the text
     std::string tag_ = "Untagged";
     ObjectHandle handle_;
     int sceneId_;

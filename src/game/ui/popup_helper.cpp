@@ -17,7 +17,7 @@ engine::GameObject* PopupHelper::Instantiate(const engine::Template& tmpl, engin
 engine::GameObject* PopupHelper::Prepare(const engine::Template& tmpl, engine::Transform& parent) {
     if (!tmpl) return nullptr;
     engine::Engine& engine = parent.gameObject().engine();
-    engine::GameObject& holder = engine.CreateObject("Prepared" + tmpl.name, &parent);
+    engine::GameObject& holder = engine.CreateObject("Prepared" + tmpl.name.str(), &parent);
     // Hidden before the copy is built: its components wait for their Awake until it opens.
     holder.SetActive(false);
     return Instantiate(tmpl, holder.transform());

@@ -91,7 +91,7 @@ TEST(Settings, SoundAndMusicSwitchesShowTheirStateInColourAndShape) {
             return ui_scenario::Child(f.Control({"SettingPopup", "Panel", c.row}).transform(), path)
                 ->GetComponent<engine::UiImage>()
                 ->GetSprite()
-                ->name;
+                ->name.str();
         };
         // Told apart without colour: the tick or cross, and the badge with or without its slash.
         auto shapes = [&] { return sprite({"Switch", "Mark"}) + " " + sprite({"Badge", "Icon"}); };
