@@ -42,7 +42,7 @@ constexpr std::array<HeroRow, 18> kHeroes{{
      250},
     {"Bolt Bot", 470, 270, 2.0f, 7, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::Buy, 800, 10,
      300},
-    {"Sir Clank", 450, 250, 2.0f, 7, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10,
+    {"Sir Clank", 450, 250, 2.0f, 7, 75, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10,
      300},
     {"Salty Sal", 500, 305, 1.8f, 6, 65, 0.05f, 4.5f, 8.1f, 0.0f, 4, WeaponID::Weapon4, UnlockByType::WatchVideo, 900,
      10, 250},
