@@ -35,6 +35,9 @@ struct HeroRow {
 // what sets Normal between Eazy and Hard. The jump distance (4.5) lies below every Normal and
 // Hard attack distance, so only an Eazy computer uses it: it hops towards a human lying out of
 // its reach at once instead of every few seconds, which ended rounds that ran for many minutes.
+// A fight is won by knock-offs, so the jump force and the knock-back taken are what spread the
+// heroes; the jump force acts on the human's side only, which is why the ladder heroes are
+// evened out with it (their knock-back would change the computer too).
 constexpr std::array<HeroRow, 18> kHeroes{{
     {"Ninja Nod", 520, 450, 1.6f, 6, 60, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon1, UnlockByType::Free, 0, 10,
      200},
@@ -42,9 +45,9 @@ constexpr std::array<HeroRow, 18> kHeroes{{
      250},
     {"Bolt Bot", 470, 270, 2.0f, 7, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::Buy, 800, 10,
      300},
-    {"Sir Clank", 450, 250, 2.0f, 7, 75, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10,
+    {"Sir Clank", 440, 250, 2.0f, 7, 75, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 1000, 10,
      300},
-    {"Salty Sal", 500, 290, 1.8f, 6, 65, 0.05f, 4.5f, 8.1f, 0.0f, 4, WeaponID::Weapon4, UnlockByType::WatchVideo, 900,
+    {"Salty Sal", 488, 290, 1.8f, 6, 65, 0.05f, 4.5f, 8.1f, 0.0f, 4, WeaponID::Weapon4, UnlockByType::WatchVideo, 900,
      10, 250},
     {"Cosmo Kit", 560, 320, 1.6f, 6, 60, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 1200, 10,
      350},
@@ -55,9 +58,9 @@ constexpr std::array<HeroRow, 18> kHeroes{{
     {"Mo Hawk", 540, 310, 1.6f, 7, 60, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon2, UnlockByType::Buy, 1800, 10,
      400},
     {"Merlo", 500, 300, 1.8f, 8, 65, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon10, UnlockByType::Buy, 2000, 10, 400},
-    {"Ronin Rin", 530, 280, 1.6f, 8, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 2200, 10,
+    {"Ronin Rin", 530, 345, 1.6f, 8, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon11, UnlockByType::Buy, 2200, 10,
      450},
-    {"Bubbles", 520, 320, 1.8f, 6, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon7, UnlockByType::WatchVideo, 2200,
+    {"Bubbles", 520, 360, 1.8f, 6, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon7, UnlockByType::WatchVideo, 2200,
      10, 300},
     {"Grumbo", 440, 230, 2.4f, 8, 90, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon9, UnlockByType::Buy, 2500, 10, 450},
     {"Giggles", 560, 330, 1.6f, 7, 65, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon12, UnlockByType::WatchVideo, 2600,
@@ -65,7 +68,7 @@ constexpr std::array<HeroRow, 18> kHeroes{{
     {"Whiskers", 580, 330, 1.4f, 7, 60, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon3, UnlockByType::Buy, 2800, 10,
      450},
     {"Bruno", 430, 220, 2.4f, 9, 95, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon13, UnlockByType::Buy, 3000, 10, 500},
-    {"Zorp", 550, 310, 1.6f, 8, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::WatchVideo, 3200, 10,
+    {"Zorp", 550, 335, 1.6f, 8, 70, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon5, UnlockByType::WatchVideo, 3200, 10,
      400},
     {"King Kobi", 480, 260, 2.0f, 9, 90, 0.05f, 4.5f, 10.5f, 0.0f, 4, WeaponID::Weapon6, UnlockByType::Buy, 3500, 10,
      500},
