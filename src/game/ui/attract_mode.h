@@ -3,6 +3,8 @@
 // any input (see AttractPilot).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace game {
@@ -17,7 +19,13 @@ protected:
     void Update() override;
 
 private:
+    // Whether a popup is showing; the answer is kept until the hierarchy changes, as finding
+    // one walks every component of the scene.
+    bool PopupShowing();
+
     float _idle = 0;
+    uint64_t _popupCheckedAt = ~uint64_t{0};  // the HierarchyVersion of the kept answer
+    bool _popupShowing = false;
     bool _started = false;
 };
 
