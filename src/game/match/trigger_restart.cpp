@@ -15,7 +15,7 @@
 
 namespace game {
 
-bool TriggerRestart::AnyPointMarker() const { return engine().FindObjectOfType<PointNotification>() != nullptr; }
+bool TriggerRestart::AnyPointMarker() { return _marker.Any(engine()); }
 
 void TriggerRestart::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!collision.gameObject) return;

@@ -6,10 +6,12 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "game/core/kept_presence.h"
 
 namespace game {
 
 class Entity;
+class PointNotification;
 
 class TriggerRestart : public engine::Component {
 public:
@@ -26,9 +28,11 @@ protected:
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
 private:
-    bool AnyPointMarker() const;
+    bool AnyPointMarker();
 
     bool _isReset = false;
+    // Fighters' parts touch the floor again and again once one has fallen: the marker lookup is kept.
+    KeptPresence<PointNotification> _marker;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ void AttractMode::Update() {
     if (_started) return;
     // Real time: the wait is the player's, whatever the game clock does.
     _idle += engine().time().UnscaledDeltaTime();
-    if (engine().input().AnyPressedThisFrame() || PopupShowing()) _idle = 0;
+    if (engine().input().AnyPressedThisFrame() || _popup.Any(engine())) _idle = 0;
     if (_idle < kIdleSeconds || TransitionManager::Instance().Covering()) return;
     _started = true;
     AttractPilot::SetActive(true);
@@ -21,14 +21,6 @@ void AttractMode::Update() {
     // one-player control would set too.
     Manager::Instance().SetGameMode(GameMode::P1);
     TransitionManager::LoadGamePlayScene();
-}
-
-bool AttractMode::PopupShowing() {
-    if (const uint64_t version = engine().HierarchyVersion(); version != _popupCheckedAt) {
-        _popupCheckedAt = version;
-        _popupShowing = engine().FindObjectOfType<Popup>() != nullptr;
-    }
-    return _popupShowing;
 }
 
 }  // namespace game

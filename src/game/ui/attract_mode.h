@@ -3,11 +3,12 @@
 // any input (see AttractPilot).
 #pragma once
 
-#include <cstdint>
-
 #include "engine/scene/component.h"
+#include "game/core/kept_presence.h"
 
 namespace game {
+
+class Popup;
 
 class AttractMode : public engine::Component {
 public:
@@ -19,13 +20,8 @@ protected:
     void Update() override;
 
 private:
-    // Whether a popup is showing; the answer is kept until the hierarchy changes, as finding
-    // one walks every component of the scene.
-    bool PopupShowing();
-
     float _idle = 0;
-    uint64_t _popupCheckedAt = ~uint64_t{0};  // the HierarchyVersion of the kept answer
-    bool _popupShowing = false;
+    KeptPresence<Popup> _popup;
     bool _started = false;
 };
 
