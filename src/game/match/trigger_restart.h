@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine.h"
 #include "game/core/kept_presence.h"
 
 namespace game {
@@ -31,8 +32,10 @@ private:
     bool AnyPointMarker();
 
     bool _isReset = false;
-    // Fighters' parts touch the floor again and again once one has fallen: the marker lookup is kept.
+    // Fighters' parts touch the floor again and again once one has fallen: the marker lookup is
+    // kept, and while the marker this floor put up stands it answers without a lookup.
     KeptPresence<PointNotification> _marker;
+    engine::Ref<PointNotification> _ownMarker;
 };
 
 }  // namespace game
