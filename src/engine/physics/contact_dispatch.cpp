@@ -17,6 +17,24 @@ Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
 
 }  // namespace
 
+uint16_t PhysicsWorld::HookOf(EventKind kind) {
+    switch (kind) {
+        case EventKind::CollisionEnter: return Component::kCollisionEnterHook;
+        case EventKind::CollisionStay: return Component::kCollisionStayHook;
+        case EventKind::CollisionExit: return Component::kCollisionExitHook;
+        case EventKind::TriggerEnter: return Component::kTriggerEnterHook;
+        case EventKind::TriggerStay: return Component::kTriggerStayHook;
+        case EventKind::TriggerExit: return Component::kTriggerExitHook;
+    }
+    return 0;
+}
+
+bool PhysicsWorld::MayTake(const GameObject& object, uint16_t hook) {
+    for (const auto& c : object.Components())
+        if (!(c->unusedHooks_ & hook)) return true;
+    return false;
+}
+
 void PhysicsWorld::FillEvent(ContactEvent& e, const void* contactPtr, bool withPoints) {
     const auto* contact = static_cast<const b2Contact*>(contactPtr);
     const b2Body* bodyA = contact->GetFixtureA()->GetBody();
@@ -73,10 +91,16 @@ void PhysicsWorld::CollectStays() {
             Collider2D* cb = ColliderOf(fb);
             if (!ca || !cb) continue;
             // An object destroyed during this dispatch takes part in no further stays.
-            if (!engine_.Resolve(ca->Handle()) || !engine_.Resolve(cb->Handle())) continue;
+            const GameObject* oa = engine_.Resolve(ca->Handle());
+            const GameObject* ob = engine_.Resolve(cb->Handle());
+            if (!oa || !ob) continue;
             const bool trigger = fa->IsSensor() || fb->IsSensor();
+            const EventKind kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
+            // Most pairs touch for many steps and most objects have no stay hook: such a pair
+            // is not even recorded.
+            if (!MayTake(*oa, HookOf(kind)) && !MayTake(*ob, HookOf(kind))) continue;
             ContactEvent& e = stays_.emplace_back();
-            e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
+            e.kind = kind;
             e.objectA = ca->Handle();
             e.objectB = cb->Handle();
             e.colliderA = ca;
@@ -117,12 +141,13 @@ void PhysicsWorld::DispatchToSide(const ContactEvent& e, bool sideA) {
         collision.relativeVelocity = sideA ? e.velocityAtoB : -e.velocityAtoB;
     }
 
+    const uint16_t hook = HookOf(e.kind);
     const auto& components = receiver->Components();
     for (size_t i = 0; i < components.size(); ++i) {
         // Re-checked per call: an earlier hook may have destroyed or deactivated the object.
         if (!engine_.Resolve(handle) || !receiver->ActiveInHierarchy()) return;
         Component& c = *components[i];
-        if (!c.enabled_ || !c.awoken_) continue;
+        if ((c.unusedHooks_ & hook) || !c.enabled_ || !c.awoken_) continue;
         switch (e.kind) {
             case EventKind::CollisionEnter: c.OnCollisionEnter2D(collision); break;
             case EventKind::CollisionStay: c.OnCollisionStay2D(collision); break;

@@ -80,6 +80,18 @@ TEST(Transform, ReparentingKeepsWorldPoseAndRefusesCycles) {
 
     a.transform().SetParent(&b.transform());  // would be a cycle
     EXPECT_EQ(a.transform().Parent(), nullptr);
+
+    // Not keeping the world pose keeps the local one, which now hangs off the new parent.
+    auto& c = f.engine.CreateObject("c");
+    c.transform().SetLocalPosition({2, 0, 1});
+    c.transform().SetLocalEulerAngles({0, 0, 30});
+    c.transform().SetLocalScale({-1, 2, 1});
+    c.transform().SetParent(&a.transform(), false);
+    EXPECT_EQ(c.transform().LocalPosition(), (Vec3{2, 0, 1}));
+    EXPECT_EQ(c.transform().LocalEulerAngles().z, 30);
+    EXPECT_EQ(c.transform().LocalScale(), (Vec3{-1, 2, 1}));
+    EXPECT_NEAR(c.transform().Position().x, 10 + 2 * 0.70710678f, 1e-4);
+    EXPECT_NEAR(c.transform().Rotation(), 75, 1e-3);
 }
 
 TEST(Transform, SiblingIndexReordersChildren) {
