@@ -90,19 +90,20 @@ void PhysicsWorld::CollectStays() {
             Collider2D* ca = ColliderOf(fa);
             Collider2D* cb = ColliderOf(fb);
             if (!ca || !cb) continue;
-            // An object destroyed during this dispatch takes part in no further stays.
-            const GameObject* oa = engine_.Resolve(ca->Handle());
-            const GameObject* ob = engine_.Resolve(cb->Handle());
-            if (!oa || !ob) continue;
+            // An object destroyed during this dispatch takes part in no further stays. (A
+            // collider still in the world has its object in memory: no handle to resolve.)
+            const GameObject& oa = ca->gameObject();
+            const GameObject& ob = cb->gameObject();
+            if (oa.IsDestroyed() || ob.IsDestroyed()) continue;
             const bool trigger = fa->IsSensor() || fb->IsSensor();
             const EventKind kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
             // Most pairs touch for many steps and most objects have no stay hook: such a pair
             // is not even recorded.
-            if (!MayTake(*oa, HookOf(kind)) && !MayTake(*ob, HookOf(kind))) continue;
+            if (!MayTake(oa, HookOf(kind)) && !MayTake(ob, HookOf(kind))) continue;
             ContactEvent& e = stays_.emplace_back();
             e.kind = kind;
-            e.objectA = ca->Handle();
-            e.objectB = cb->Handle();
+            e.objectA = oa.Handle();
+            e.objectB = ob.Handle();
             e.colliderA = ca;
             e.colliderB = cb;
             FillEvent(e, c, !trigger);
