@@ -1,6 +1,8 @@
 // Recording contacts during the Box2D step and handing them to components after it.
 #include <box2d/box2d.h>
 
+#include <utility>
+
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/physics_world.h"
@@ -80,7 +82,8 @@ void PhysicsWorld::CollectStays() {
     // static), from body B.
     for (const SyncedBody& s : bodies_) {
         b2Body* body = s.body;
-        if (!body || !body->IsAwake()) continue;  // static bodies are never awake
+        // Static bodies are never awake; a lone collider's is static, no need to look.
+        if (!body || !s.rigidbody || !body->IsAwake()) continue;
         for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
             b2Contact* c = edge->contact;
             if (!c->IsTouching()) continue;
@@ -144,11 +147,14 @@ void PhysicsWorld::DispatchToSide(const ContactEvent& e, bool sideA) {
 
     const uint16_t hook = HookOf(e.kind);
     const auto& components = receiver->Components();
+    bool hookRan = false;
     for (size_t i = 0; i < components.size(); ++i) {
-        // Re-checked per call: an earlier hook may have destroyed or deactivated the object.
-        if (!engine_.Resolve(handle) || !receiver->ActiveInHierarchy()) return;
+        // Re-checked after every call, before the object is touched again: the hook may have
+        // destroyed or deactivated it. Nothing else can have changed it.
+        if (std::exchange(hookRan, false) && (!engine_.Resolve(handle) || !receiver->ActiveInHierarchy())) return;
         Component& c = *components[i];
         if ((c.unusedHooks_ & hook) || !c.enabled_ || !c.awoken_) continue;
+        hookRan = true;
         switch (e.kind) {
             case EventKind::CollisionEnter: c.OnCollisionEnter2D(collision); break;
             case EventKind::CollisionStay: c.OnCollisionStay2D(collision); break;

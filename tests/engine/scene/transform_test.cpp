@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/engine_fixture.h"
 
 using engine::Vec2;
@@ -52,6 +54,56 @@ TEST(Transform, WorldPoseComposesDownTheHierarchy) {
         EXPECT_NEAR(child.transform().LocalPosition().x, local.x, 1e-4) << c.name;
         EXPECT_NEAR(child.transform().LocalPosition().y, local.y, 1e-4) << c.name;
         EXPECT_NEAR(child.transform().LocalEulerAngles().z, c.childRot, 1e-3) << c.name;
+    }
+}
+
+// World values read once, then the parent changes: the second read must see the change (the
+// cosine and sine kept per transform must not answer for an old angle).
+TEST(Transform, ChildReadAgainFollowsEveryChangeOfItsParent) {
+    struct Case {
+        const char* name;
+        void (*change)(engine::Transform& parent, engine::Transform& other, engine::Transform& child);
+        Vec3 expectWorld;
+        float expectRot;
+    };
+    const Case cases[] = {
+        {"parent moved",
+         [](auto& p, auto&, auto&) {
+             p.SetPosition({5, 1, 0});
+         },
+         {6, 1, 0},
+         10},
+        {"parent turned", [](auto& p, auto&, auto&) { p.SetRotation(90); }, {0, 1, 0}, 100},
+        {"parent mirrored",
+         [](auto& p, auto&, auto&) {
+             p.SetLocalScale({-1, 1, 1});
+         },
+         {-1, 0, 0},
+         -10},
+        {"reparented, world kept", [](auto&, auto& o, auto& c) { c.SetParent(&o); }, {1, 0, 0}, 10},
+        {"reparented, local kept",
+         [](auto&, auto& o, auto& c) { c.SetParent(&o, false); },
+         {2.7071068f, 3.7071068f, 0},
+         55},
+    };
+    for (const auto& c : cases) {
+        EngineFixture f;
+        auto& parent = f.engine.CreateObject("p");
+        auto& other = f.engine.CreateObject("o");
+        other.transform().SetPosition({2, 3, 0});
+        other.transform().SetRotation(45);
+        auto& child = f.engine.CreateObject("c", &parent.transform());
+        child.transform().SetLocalPosition({1, 0, 0});
+        child.transform().SetLocalEulerAngles({0, 0, 10});
+        ASSERT_NEAR(child.transform().Position().x, 1, 1e-5) << c.name;
+        ASSERT_NEAR(child.transform().Rotation(), 10, 1e-5) << c.name;
+
+        c.change(parent.transform(), other.transform(), child.transform());
+        const Vec3 w = child.transform().Position();
+        EXPECT_NEAR(w.x, c.expectWorld.x, 1e-4) << c.name;
+        EXPECT_NEAR(w.y, c.expectWorld.y, 1e-4) << c.name;
+        EXPECT_NEAR(child.transform().Rotation(), c.expectRot, 1e-3) << c.name;
+        EXPECT_NEAR(child.transform().Right().x, std::cos(c.expectRot * engine::kDegToRad), 1e-4) << c.name;
     }
 }
 
