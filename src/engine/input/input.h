@@ -198,6 +198,9 @@ public:
     bool GetPadUp(int pad, PadButton b) const { return !captured_ && ValidPad(pad) && padReleased_[pad][PadIndex(b)]; }
     // Any key, pointer or controller button went down this frame (a player is there).
     bool AnyPressedThisFrame() const;
+    // Any key, or any controller button, went down this frame; false while captured.
+    bool AnyKeyDown() const { return !captured_ && anyKeyPressed_; }
+    bool AnyPadDown() const { return !captured_ && anyPadPressed_; }
     // A controller holds the slot (from its added event to its removed one).
     bool PadConnected(int pad) const { return ValidPad(pad) && padConnected_[pad]; }
 
@@ -219,6 +222,9 @@ private:
     bool padPressed_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     bool padReleased_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     bool padConnected_[kMaxPads] = {};
+    // Whether any of pressed_ or padPressed_ is set, so asking costs no scan.
+    bool anyKeyPressed_ = false;
+    bool anyPadPressed_ = false;
     std::vector<PointerState> pointers_;
     Vec2 wheelDelta_, wheelPosition_;
     bool captured_ = false;
