@@ -33,10 +33,10 @@ ReplayRunner::~ReplayRunner() {
 bool ReplayRunner::Step() {
     if (Done()) return false;
     const RecordedFrame& frame = recording_.frames[next_];
-    for (const Input::Event& e : frame.events) engine_.input().QueueEvent(e);
+    for (const Input::Event& e : recording_.Events(frame)) engine_.input().QueueEvent(e);
     engine_.time().SetFrozen(frame.frozen);
     engine_.Frame(frame.unscaledDelta);
-    if (!firstMismatch_ && sampler_.Sample(engine_) != frame.poses) firstMismatch_ = next_;
+    if (!firstMismatch_ && !BodySampler::Of(engine_).Matches(recording_.Poses(frame))) firstMismatch_ = next_;
     ++next_;
     return true;
 }

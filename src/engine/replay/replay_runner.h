@@ -43,7 +43,6 @@ private:
     double accumulatorBefore_;
     bool frozenBefore_;
     Input inputBefore_;
-    BodySampler sampler_;
 };
 
 }  // namespace engine
