@@ -5,5 +5,8 @@
 namespace bench {
 
 long long HeapAllocations();
+// While on, each allocation also prints a backtrace to stderr, to find where one comes from
+// (`addr2line -f -C -i -e hh_bench` turns the +0x offsets into lines).
+void TraceAllocations(bool on);
 
 }  // namespace bench
