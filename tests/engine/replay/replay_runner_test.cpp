@@ -187,12 +187,17 @@ TEST(ReplayRecorder, StopsListeningWhenDestroyed) {
 }
 
 // Recording over an earlier, longer recording with other events must give exactly what a
-// fresh recorder gives: none of the earlier frames, events or poses may show through.
+// fresh recorder gives (none of the earlier frames, events or poses may show through), in the
+// earlier one's storage.
 TEST(ReplayRecorder, RecordingOverAnEarlierRecordingKeepsNothingOfIt) {
     const ReplayRecording fresh = RecordStretch();
     ReplayRecording earlier = RecordStretch(kFrames + 60, {}, 7);
     ASSERT_NE(earlier.frames[13].eventCount, 0u) << "the earlier recording must differ where the new one is checked";
+    const void* storage[] = {earlier.frames.data(), earlier.events.data(), earlier.poses.data()};
     const ReplayRecording over = RecordStretch(kFrames, std::move(earlier));
+    EXPECT_EQ(over.frames.data(), storage[0]) << "a shorter stretch is recorded into the storage it was given";
+    EXPECT_EQ(over.events.data(), storage[1]);
+    EXPECT_EQ(over.poses.data(), storage[2]);
 
     ASSERT_EQ(over.frames.size(), fresh.frames.size());
     EXPECT_EQ(over.events.size(), fresh.events.size());
