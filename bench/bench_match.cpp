@@ -180,7 +180,8 @@ double Percentile(std::vector<double> v, double q) {
 // pauses, replay shows and scene loads. Only fought frames are timed and counted: the round
 // was on before and after the frame, which neither loaded a scene nor was the first frame of
 // one (that frame runs the new scene's Start calls, the end of its load). The others' heap
-// allocations are counted apart. HH_ALLOC_TRACE=1 prints a backtrace of every allocation made
+// allocations are counted apart. Allocations are the main thread's: a save written by its
+// worker meanwhile is not the frame's. HH_ALLOC_TRACE=1 prints a backtrace of every allocation made
 // in a frame that began in a fought round.
 void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutput, bool copyCache = true) {
     Game g(draw, 5, output);
@@ -204,12 +205,12 @@ void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutpu
         previousLoads = loads;
         const bool fightingBefore = !sceneStarting && g.Fighting();
         bench::TraceAllocations(trace && fightingBefore);
-        const long long allocsBefore = bench::HeapAllocations();
+        const long long allocsBefore = bench::ThreadHeapAllocations();
         const int stepsBefore = world.StepCount();
         const Clock::time_point start = Clock::now();
         engine::RunFrame(g.engine, kFrame);
         const Clock::time_point simulated = Clock::now();
-        const long long allocated = bench::HeapAllocations() - allocsBefore;
+        const long long allocated = bench::ThreadHeapAllocations() - allocsBefore;
         bench::TraceAllocations(false);
         if (g.device) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
         const Clock::time_point end = Clock::now();

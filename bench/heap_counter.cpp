@@ -9,7 +9,8 @@
 
 namespace {
 std::atomic<long long> gAllocations{0};
-std::atomic<bool> gTracing{false};
+thread_local bool tTracing = false;
+thread_local long long tAllocations = 0;
 thread_local bool tInTrace = false;  // backtrace() may allocate on its first call
 
 void PrintBacktrace() {
@@ -25,11 +26,14 @@ void PrintBacktrace() {
 
 long long bench::HeapAllocations() { return gAllocations.load(std::memory_order_relaxed); }
 
-void bench::TraceAllocations(bool on) { gTracing.store(on, std::memory_order_relaxed); }
+long long bench::ThreadHeapAllocations() { return tAllocations; }
+
+void bench::TraceAllocations(bool on) { tTracing = on; }
 
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (gTracing.load(std::memory_order_relaxed)) PrintBacktrace();
+    ++tAllocations;
+    if (tTracing) PrintBacktrace();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
