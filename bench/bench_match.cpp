@@ -92,11 +92,10 @@ struct Game {
         autoplay = std::make_unique<app::Autoplay>(engine, mode, 1000000, 5, out.get());
         autoplay->Install();
     }
-    // One shown frame as the game loop runs it: through the frame driver, so a round's
-    // recorder closes each frame and a point is replayed.
     void Frame() {
         stamps.start = Clock::now();
-        engine::RunFrame(engine, kFrame);
+        if (throughDriver) engine::RunFrame(engine, kFrame);
+        else engine.Frame(kFrame);
         if (device) engine.GetSubsystem<engine::SceneRenderer>().Render(*device);
     }
     // A round is being fought: the match scene, both sides ready and the match not won, with
@@ -146,6 +145,10 @@ struct Game {
     std::unique_ptr<engine::SdlRenderDevice> device;
     std::unique_ptr<app::Autoplay> autoplay;
     Stamps stamps;
+    // Frames run through the frame driver, as the game loop runs them: the round's recorder
+    // closes each frame and a point is replayed. The autoplay speed and hitch runs step
+    // Engine::Frame directly.
+    bool throughDriver = false;
 };
 
 void AutoplaySpeed(benchmark::State& state, bool draw, app::AutoplayMode mode) {
@@ -186,6 +189,7 @@ double Percentile(std::vector<double> v, double q) {
 void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutput, bool copyCache = true) {
     Game g(draw, 5, output);
     if (g.device) g.device->SetDirectDrawing(!copyCache);
+    g.throughDriver = true;
     g.Autoplay(app::AutoplayMode::P1);
     g.RunUntilPlaying();
     std::vector<double> frames, physics, routing, logic, drawing, uiDrawing, bareSteps, fills;
