@@ -8,7 +8,7 @@
 namespace engine {
 
 ReplayRecorder::ReplayRecorder(Engine& engine, ReplayRecording reused)
-    : engine_(engine), recording_(std::move(reused)) {
+    : engine_(engine), sampler_(BodySampler::Of(engine)), recording_(std::move(reused)) {
     recording_.ClearFrames();
     recording_.randomAtStart = *engine.services().random;
     recording_.timeScaleAtStart = engine.time().TimeScale();
@@ -29,7 +29,7 @@ void ReplayRecorder::CaptureFrame() {
     }
     frame.eventCount = static_cast<uint32_t>(recording_.events.size()) - frame.firstEvent;
     frame.firstPose = static_cast<uint32_t>(recording_.poses.size());
-    BodySampler::Of(engine_).AppendTo(recording_.poses);
+    sampler_.AppendTo(recording_.poses);
     frame.poseCount = static_cast<uint32_t>(recording_.poses.size()) - frame.firstPose;
     recording_.frames.push_back(frame);
 }

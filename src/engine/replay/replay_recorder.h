@@ -31,6 +31,7 @@ public:
 
 private:
     Engine& engine_;
+    BodySampler& sampler_;
     ReplayRecording recording_;
 };
 
