@@ -158,7 +158,11 @@ public:
     using EventTap = std::function<void(const Event&)>;
     void SetEventTap(EventTap tap) { tap_ = std::move(tap); }
     // Takes the queued events out, unapplied (a replay keeps the live ones for later).
-    std::vector<Event> TakeQueued() { return std::exchange(queue_, {}); }
+    std::vector<Event> TakeQueued() {
+        std::vector<Event> taken(queue_.begin(), queue_.end());
+        queue_.clear();  // keeps its storage: queueing a frame's input should not allocate
+        return taken;
+    }
     // What is held (keys, pointers, pads, capture), without the queue or the tap: a replay
     // starts from the state its recording started in and gives the live one back after.
     Input HeldState() const;
