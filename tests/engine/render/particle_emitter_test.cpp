@@ -40,12 +40,12 @@ TEST_F(ParticleTest, StorageIsFixedAtItsCapacity) {
     s.burstCount = 50;
     ParticleEmitter& e = MakeEmitter(s);
     EXPECT_EQ(e.LiveCount(), 10);
-    const void* storage = e.Particles().data();
+    const float* storage = e.Storage();
     e.Emit(5);
     Frames(5);
     e.Emit(5);
     EXPECT_EQ(e.LiveCount(), 10);
-    EXPECT_EQ(e.Particles().data(), storage);
+    EXPECT_EQ(e.Storage(), storage);
 }
 
 TEST_F(ParticleTest, RateEmitsSteadilyAndLoopsRepeatTheBurst) {
@@ -85,7 +85,8 @@ TEST_F(ParticleTest, ParticlesStayInsideTheSpreadAroundTheUpAxis) {
     e.Clear();
     e.Emit(100);
     Frames(1);
-    for (const auto& p : e.Particles()) {
+    for (int i = 0; i < e.LiveCount(); ++i) {
+        const ParticleEmitter::Particle p = e.ParticleAt(i);
         const float angle = std::atan2(p.velocity.y, p.velocity.x) * kRadToDeg;
         EXPECT_LE(std::fabs(angle), 30.0f + 1e-3f);
     }
@@ -109,7 +110,7 @@ TEST_P(ParticleSpace, WorldParticlesStayBehindLocalOnesFollowTheEmitter) {
     o.transform().SetPosition({5, 0, 0});
     Frames(2);
     ASSERT_EQ(e.LiveCount(), 1);
-    const Vec2 p = e.Particles()[0].position;
+    const Vec2 p = e.ParticleAt(0).position;
     const Vec2 world = s.space == SimulationSpace::World ? p : o.transform().TransformPoint(p);
     EXPECT_FLOAT_EQ(world.x, GetParam().expectedX);
 }
