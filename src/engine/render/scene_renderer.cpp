@@ -92,10 +92,12 @@ Camera* SceneRenderer::MainCamera() const {
 
 void SceneRenderer::StepParticles() {
     const Time& time = engine_.time();
+    emittersStepped_ = 0;
     for (size_t i = 0; i < emitters_.size(); ++i) {
         ParticleEmitter* e = emitters_[i];
         if (!e->IsAlive() || !e->IsActiveAndEnabled()) continue;
         e->Simulate(e->Settings().unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
+        ++emittersStepped_;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/scene_renderer.h"
@@ -46,6 +49,52 @@ TEST_F(ParticleTest, StorageIsFixedAtItsCapacity) {
     e.Emit(5);
     EXPECT_EQ(e.LiveCount(), 10);
     EXPECT_EQ(e.Storage(), storage);
+}
+
+// Each field is kept in an array of its own: a dead particle's place is taken by the last one,
+// which must bring every one of its fields along, and a raised capacity must keep them all.
+TEST_F(ParticleTest, SurvivorsKeepTheirOwnFieldsWhenOthersDieAndWhenStorageGrows) {
+    ParticleSettings s;
+    s.capacity = 40;
+    s.burstCount = 40;
+    s.gravity = {};
+    s.minLifetime = 0.1f;
+    s.maxLifetime = 1.0f;
+    ParticleEmitter& e = MakeEmitter(s, {2, 3});
+    std::vector<ParticleEmitter::Particle> born;
+    for (int i = 0; i < e.LiveCount(); ++i) born.push_back(e.ParticleAt(i));
+    // Every survivor is one of the particles born, whole: its velocity, life and place agree.
+    auto expectWhole = [&](const char* when, float age) {
+        SCOPED_TRACE(when);
+        const auto expected = std::count_if(born.begin(), born.end(), [&](const auto& p) { return p.lifetime > age; });
+        EXPECT_EQ(e.LiveCount(), expected);
+        for (int i = 0; i < e.LiveCount(); ++i) {
+            const ParticleEmitter::Particle p = e.ParticleAt(i);
+            const auto same = std::find_if(born.begin(), born.end(), [&](const auto& b) {
+                return b.velocity == p.velocity && b.lifetime == p.lifetime;
+            });
+            ASSERT_NE(same, born.end());
+            EXPECT_NEAR(p.age, age, 1e-4f);
+            EXPECT_NEAR(p.position.x, 2 + p.velocity.x * p.age, 1e-4f);
+            EXPECT_NEAR(p.position.y, 3 + p.velocity.y * p.age, 1e-4f);
+        }
+    };
+    Frames(30);  // half a second: about half of them have died
+    ASSERT_GT(e.LiveCount(), 0);
+    ASSERT_LT(e.LiveCount(), 40);
+    expectWhole("after deaths", 0.5f);
+    std::vector<ParticleEmitter::Particle> survivors;
+    for (int i = 0; i < e.LiveCount(); ++i) survivors.push_back(e.ParticleAt(i));
+    e.Settings().capacity = 80;
+    e.Emit(30);
+    ASSERT_EQ(e.LiveCount(), static_cast<int>(survivors.size()) + 30);
+    for (size_t i = 0; i < survivors.size(); ++i) {
+        const ParticleEmitter::Particle p = e.ParticleAt(static_cast<int>(i));
+        EXPECT_EQ(p.position, survivors[i].position);
+        EXPECT_EQ(p.velocity, survivors[i].velocity);
+        EXPECT_EQ(p.age, survivors[i].age);
+        EXPECT_EQ(p.lifetime, survivors[i].lifetime);
+    }
 }
 
 TEST_F(ParticleTest, RateEmitsSteadilyAndLoopsRepeatTheBurst) {
@@ -129,6 +178,35 @@ TEST_F(ParticleTest, ScaledEffectsFreezeWithTheGameUnscaledOnesDoNot) {
     Frames(60);
     EXPECT_EQ(scaled.LiveCount(), 3);
     EXPECT_EQ(unscaled.LiveCount(), 0);
+}
+
+// An emitter leaves the scene renderer's list by taking the last one into its place; the one
+// moved must be found there when its own turn to leave comes, or a dead emitter stays listed.
+// An emitter with nothing left to do is not stepped at all.
+TEST_F(ParticleTest, OnlyLiveEmittersAreSteppedWhateverOrderTheyLeaveIn) {
+    ParticleSettings s;
+    s.burstCount = 5;
+    s.duration = 0.5f;
+    s.minLifetime = s.maxLifetime = 0.5f;
+    ParticleSettings idle = s;
+    idle.playOnAwake = false;
+    MakeEmitter(idle);
+    ParticleEmitter& first = MakeEmitter(s);
+    ParticleEmitter& middle = MakeEmitter(s);
+    ParticleEmitter& last = MakeEmitter(s);
+    const SceneRenderer& renderer = engine.GetSubsystem<SceneRenderer>();
+    Frames(1);
+    EXPECT_EQ(renderer.EmittersStepped(), 3);
+    engine.Destroy(first.gameObject());
+    Frames(1);
+    engine.Destroy(last.gameObject());  // by now in the first one's place
+    Frames(1);
+    EXPECT_EQ(renderer.EmitterCount(), 2);
+    EXPECT_EQ(renderer.EmittersStepped(), 1);
+    EXPECT_EQ(middle.LiveCount(), 5);
+    Frames(30);
+    EXPECT_EQ(middle.LiveCount(), 0);
+    EXPECT_EQ(renderer.EmittersStepped(), 0);
 }
 
 TEST_F(ParticleTest, ABurstDrawsInOneCall) {
