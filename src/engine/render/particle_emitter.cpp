@@ -25,29 +25,9 @@ void ParticleEmitter::OnRendererDestroy() {
 
 void ParticleEmitter::Reserve() {
     const size_t capacity = static_cast<size_t>(std::max(settings_.capacity, 0));
-    if (stride_ >= capacity) return;
-    PooledVector<float> grown{PoolAllocator<float>(engine().Memory())};
-    grown.resize(capacity * kFields);
-    for (int f = 0; f < kFields; ++f)
-        std::copy_n(FieldData(static_cast<Field>(f)), count_, grown.data() + f * capacity);
-    storage_ = std::move(grown);
-    stride_ = capacity;
-}
-
-void ParticleEmitter::MoveLastTo(size_t i) {
-    --count_;
-    for (int f = 0; f < kFields; ++f) {
-        float* field = FieldData(static_cast<Field>(f));
-        field[i] = field[count_];
-    }
-}
-
-ParticleEmitter::Particle ParticleEmitter::ParticleAt(int i) const {
-    const size_t k = static_cast<size_t>(i);
-    return {{FieldData(kX)[k], FieldData(kY)[k]},
-            {FieldData(kVx)[k], FieldData(kVy)[k]},
-            FieldData(kAge)[k],
-            FieldData(kLifetime)[k]};
+    if (particles_.capacity() >= capacity) return;
+    UsePool(particles_, engine().Memory());
+    particles_.reserve(capacity);
 }
 
 float ParticleEmitter::Random01() {
@@ -69,8 +49,8 @@ void ParticleEmitter::Stop() { playing_ = false; }
 
 void ParticleEmitter::Emit(int n) {
     Reserve();
-    const size_t capacity = std::min(stride_, static_cast<size_t>(std::max(settings_.capacity, 0)));
-    n = std::min<int>(n, static_cast<int>(capacity - std::min(capacity, count_)));
+    const size_t capacity = static_cast<size_t>(std::max(settings_.capacity, 0));
+    n = std::min<int>(n, static_cast<int>(capacity - std::min(capacity, particles_.size())));
     if (n <= 0) return;
     const bool world = settings_.space == SimulationSpace::World;
     Vec2 origin = world ? transform().Position().xy() : Vec2{};
@@ -81,53 +61,31 @@ void ParticleEmitter::Emit(int n) {
         up = offset.ApplyVector(up);
     }
     const float half = settings_.spreadDegrees * 0.5f;
-    float *x = FieldData(kX), *y = FieldData(kY), *vx = FieldData(kVx), *vy = FieldData(kVy);
-    float *age = FieldData(kAge), *lifetime = FieldData(kLifetime);
-    for (int i = 0; i < n; ++i, ++count_) {
+    for (int i = 0; i < n; ++i) {
+        Particle p;
+        p.position = origin;
         const Vec2 dir = up.Rotated(RandomRange(-half, half));
-        const Vec2 velocity = dir * RandomRange(settings_.minSpeed, settings_.maxSpeed);
-        x[count_] = origin.x;
-        y[count_] = origin.y;
-        vx[count_] = velocity.x;
-        vy[count_] = velocity.y;
-        age[count_] = 0;
-        lifetime[count_] = std::max(RandomRange(settings_.minLifetime, settings_.maxLifetime), 1e-3f);
+        p.velocity = dir * RandomRange(settings_.minSpeed, settings_.maxSpeed);
+        p.lifetime = std::max(RandomRange(settings_.minLifetime, settings_.maxLifetime), 1e-3f);
+        particles_.push_back(p);
     }
 }
 
 void ParticleEmitter::Simulate(float dt) {
     if (dt <= 0) return;
-    if (count_ > 0) {
-        Vec2 gravity = settings_.gravity;
-        if (settings_.space == SimulationSpace::Local)
-            gravity = transform().LocalToWorld().Inverse().ApplyVector(gravity);
-        float *x = FieldData(kX), *y = FieldData(kY), *vx = FieldData(kVx), *vy = FieldData(kVy);
-        float* age = FieldData(kAge);
-        const float* lifetime = FieldData(kLifetime);
-        bool anyDead = false;
-        for (size_t i = 0; i < count_; ++i) {
-            age[i] += dt;
-            anyDead |= age[i] >= lifetime[i];
+    Vec2 gravity = settings_.gravity;
+    if (settings_.space == SimulationSpace::Local) gravity = transform().LocalToWorld().Inverse().ApplyVector(gravity);
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            p = particles_.back();
+            particles_.pop_back();
+            continue;
         }
-        if (gravity.x != 0 || gravity.y != 0) {
-            const Vec2 pull = gravity * dt;
-            for (size_t i = 0; i < count_; ++i) {
-                vx[i] += pull.x;
-                vy[i] += pull.y;
-            }
-        }
-        for (size_t i = 0; i < count_; ++i) {
-            x[i] += vx[i] * dt;
-            y[i] += vy[i] * dt;
-        }
-        // The last one takes a dead one's place, and is looked at there in turn.
-        if (anyDead)
-            for (size_t i = 0; i < count_;) {
-                if (age[i] >= lifetime[i])
-                    MoveLastTo(i);
-                else
-                    ++i;
-            }
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+        ++i;
     }
     if (!playing_) return;
     emitDebt_ += settings_.emissionRate * dt;
@@ -149,7 +107,7 @@ void ParticleEmitter::Simulate(float dt) {
 }
 
 void ParticleEmitter::Draw(DrawContext& context) {
-    if (count_ == 0) return;
+    if (particles_.empty()) return;
     TextureHandle texture;
     if (settings_.sprite) {
         texture = settings_.sprite->texture;
@@ -164,15 +122,15 @@ void ParticleEmitter::Draw(DrawContext& context) {
     const float ppu = context.PixelsPerUnit();
     std::vector<Vertex>& verts = context.ScratchVertices();
     std::vector<int>& indices = context.ScratchIndices();
-    const size_t n = count_;
+    const size_t n = particles_.size();
     verts.resize(n * 4);
     indices.resize(n * 6);
-    const float *x = FieldData(kX), *y = FieldData(kY), *age = FieldData(kAge), *lifetime = FieldData(kLifetime);
     for (size_t i = 0; i < n; ++i) {
-        const float t = Clamp01(age[i] / lifetime[i]);
+        const Particle& p = particles_[i];
+        const float t = Clamp01(p.age / p.lifetime);
         const Color c = Lerp(settings_.startColor, settings_.endColor, t);
         const float half = Lerp(settings_.startSize, settings_.endSize, t) * 0.5f * ppu;
-        const Vec2 center = m.Apply({x[i], y[i]});
+        const Vec2 center = m.Apply(p.position);
         Vertex* v = &verts[i * 4];
         v[0] = {{center.x - half, center.y + half}, c, {0, 1}};
         v[1] = {{center.x - half, center.y - half}, c, {0, 0}};

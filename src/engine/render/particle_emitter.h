@@ -7,7 +7,7 @@
 // capacity is raised); emission beyond it is dropped, so a running effect never allocates.
 // Particles are stepped once per frame after LateUpdate (FrameStage::PostUpdate) with the
 // scaled frame time, or the unscaled one when `unscaledTime` is set. An emitter that neither
-// plays nor has particles left costs nothing to step.
+// plays nor has particles left is not stepped.
 #pragma once
 
 #include <cstdint>
@@ -54,13 +54,13 @@ public:
     // No more emission; live particles finish their lives.
     void Stop();
     // Removes every live particle at once.
-    void Clear() { count_ = 0; }
+    void Clear() { particles_.clear(); }
     // Emits n particles now (as many as fit).
     void Emit(int n);
     bool IsPlaying() const { return playing_; }
     // Emitting, or particles still alive.
-    bool IsAlive() const { return playing_ || count_ > 0; }
-    int LiveCount() const { return static_cast<int>(count_); }
+    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    int LiveCount() const { return static_cast<int>(particles_.size()); }
 
     // Advances the effect; called by the scene renderer once per frame.
     void Simulate(float dt);
@@ -72,31 +72,19 @@ public:
         float age = 0;
         float lifetime = 1;
     };
-    // The i-th live particle (0 <= i < LiveCount()).
-    Particle ParticleAt(int i) const;
-    // Where the particles are kept: it moves only when the capacity is raised.
-    const float* Storage() const { return storage_.data(); }
+    const PooledVector<Particle>& Particles() const { return particles_; }
 
 protected:
     void OnRendererAwake() override;
     void OnRendererDestroy() override;
 
 private:
-    // Each field of the particles in an array of its own: a step runs straight loops over the
-    // fields it changes, with no branch per particle.
-    enum Field { kX, kY, kVx, kVy, kAge, kLifetime, kFields };
-    float* FieldData(Field f) { return storage_.data() + f * stride_; }
-    const float* FieldData(Field f) const { return storage_.data() + f * stride_; }
     void Reserve();
-    // Takes the last particle into slot i.
-    void MoveLastTo(size_t i);
     float Random01();
     float RandomRange(float lo, float hi) { return lo + (hi - lo) * Random01(); }
 
     ParticleSettings settings_;
-    PooledVector<float> storage_;  // kFields arrays of stride_ floats, in the engine's memory
-    size_t stride_ = 0;            // the capacity the storage was made for
-    size_t count_ = 0;
+    PooledVector<Particle> particles_;  // in the engine's memory, recycled with the effect
     bool playing_ = false;
     float cycleTime_ = 0;
     float emitDebt_ = 0;

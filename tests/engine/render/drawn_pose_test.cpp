@@ -126,7 +126,7 @@ TEST(DrawnPose, ABodyAndWhatHangsOnItDrawSmoothlyBetweenSteps) {
         EXPECT_LE(stepped.x - now.position.x, kVelocity.x * 0.02f + 1e-4f);
         EXPECT_GE(stepped.x - now.position.x, -1e-4f);
         // The trail's newest particle is born under the drawn body, not the stepped one.
-        const Vec2 born = emitter.ParticleAt(emitter.LiveCount() - 1).position;
+        const Vec2 born = emitter.Particles().back().position;
         const Vec2 under = now.position + Vec2{0, -1}.Rotated(now.rotation);
         EXPECT_NEAR(born.x, under.x, 1e-3f);
         EXPECT_NEAR(born.y, under.y, 1e-3f);
