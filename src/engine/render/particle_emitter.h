@@ -90,7 +90,7 @@ private:
     float emitDebt_ = 0;
     uint32_t rng_ = 0x9E3779B9u;
     TextureHandle defaultTexture_;
-    size_t sceneSlot_ = 0;  // its place in the scene renderer's list, for removal in constant time
+    size_t emitterSlot_ = 0;  // its place in the scene renderer's emitter list, for removal in constant time
     friend class SceneRenderer;
 };
 

@@ -57,16 +57,16 @@ void SceneRenderer::Unregister(Renderer& r) {
 void SceneRenderer::Register(Camera& c) { cameras_.push_back(&c); }
 void SceneRenderer::Unregister(Camera& c) { EraseOne(cameras_, &c); }
 void SceneRenderer::Register(ParticleEmitter& e) {
-    e.sceneSlot_ = emitters_.size();
+    e.emitterSlot_ = emitters_.size();
     emitters_.push_back(&e);
 }
 
 // As for renderers: emitters step independently of each other, so their order means nothing.
 void SceneRenderer::Unregister(ParticleEmitter& e) {
-    if (e.sceneSlot_ >= emitters_.size() || emitters_[e.sceneSlot_] != &e) return;
+    if (e.emitterSlot_ >= emitters_.size() || emitters_[e.emitterSlot_] != &e) return;
     ParticleEmitter* last = emitters_.back();
-    emitters_[e.sceneSlot_] = last;
-    last->sceneSlot_ = e.sceneSlot_;
+    emitters_[e.emitterSlot_] = last;
+    last->emitterSlot_ = e.emitterSlot_;
     emitters_.pop_back();
 }
 
