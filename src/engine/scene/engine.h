@@ -247,9 +247,12 @@ private:
     double physicsAccumulator_ = 0;
     struct StageHook {
         int id;
-        std::function<void()> call;  // empty once removed
+        std::unique_ptr<std::function<void()>> call;  // null once removed
     };
     std::vector<StageHook> stageHooks_[3];
+    bool hooksRemoved_ = false;  // some list holds removed hooks
+    const std::function<void()>* runningHook_ = nullptr;
+    std::unique_ptr<std::function<void()>> finishedHook_;  // removed while it ran
     int nextHookId_ = 1;
     FrameGate* gate_ = nullptr;
     bool gateFresh_ = false;  // the next frame is the gate's first
@@ -285,6 +288,14 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
         if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
     }
     return found;
+}
+
+// Inline: every handle, reference and tween asks it, many times a frame.
+inline GameObject* Engine::Resolve(ObjectHandle handle) const {
+    if (handle.IsNull() || handle.engine != serial_ || handle.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[handle.index];
+    if (slot.generation != handle.generation || !slot.object || slot.object->IsDestroyed()) return nullptr;
+    return slot.object.get();
 }
 
 template <class T>

@@ -48,7 +48,7 @@ void SendToHandlers(GameObject* o, std::vector<Handler*>& handlers, Fn&& fn) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+EventSystem::EventSystem(Engine& engine) : engine_(engine), canvasSystem_(engine.GetSubsystem<CanvasSystem>()) {
     engine_.AddStageHook(FrameStage::PreUpdate, [this] { Route(); });
 }
 
@@ -63,19 +63,43 @@ void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
 }
 
 void EventSystem::CollectTargets() {
-    const CanvasSystem& system = engine_.GetSubsystem<CanvasSystem>();
-    const std::vector<Canvas*>& canvases = system.CanvasesInDrawOrder();
-    if (CanvasTreesVersion(canvases) != builtHierarchy_ || system.DrawOrderVersion() != builtDrawOrder_)
+    const std::vector<Canvas*>& canvases = canvasSystem_.CanvasesInDrawOrder();
+    if (CanvasTreesVersion(canvases) != builtHierarchy_ || canvasSystem_.DrawOrderVersion() != builtDrawOrder_)
         RebuildTargets(canvases);
-    builtDrawOrder_ = system.DrawOrderVersion();
+    builtDrawOrder_ = canvasSystem_.DrawOrderVersion();
+    // In drawing order, so a parent is always laid out before its children.
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
+        const LayoutSource source = SourceOf(n);
+        const bool parentMoved = n.parent >= 0 && relaidOut_[static_cast<size_t>(n.parent)];
+        relaidOut_[i] = layoutStale_ || parentMoved || !(source == sources_[i]);
+        if (!relaidOut_[i]) continue;
+        sources_[i] = source;
         frames_[i] = n.parent < 0
                          ? n.canvas->RootFrame()
                          : Canvas::ChildFrame(inner_[static_cast<size_t>(n.parent)], n.rect, n.object->transform());
         inner_[i] = Canvas::InnerFrame(frames_[i], n.rect);
     }
+    layoutStale_ = false;
     for (Target& t : targets_) t.hittable = t.graphic->RaycastTarget() && t.graphic->IsActiveAndEnabled();
+}
+
+EventSystem::LayoutSource EventSystem::SourceOf(const Node& n) const {
+    LayoutSource source;
+    if (n.rect) {
+        source.rect = n.rect->Values();
+        source.clipsChildren = n.rect->ClipsChildren();
+    }
+    if (n.parent < 0) {
+        source.output = canvasSystem_.OutputSize();
+        source.canvasScale = n.canvas->Scale();
+    } else {
+        const Transform& t = n.object->transform();
+        source.position = t.LocalPosition();
+        source.euler = t.LocalEulerAngles();
+        source.scale = t.LocalScale();
+    }
+    return source;
 }
 
 void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
@@ -85,6 +109,9 @@ void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
         if (canvas->IsActiveAndEnabled()) AddNodes(canvas->gameObject(), canvas, -1);
     frames_.resize(nodes_.size());
     inner_.resize(nodes_.size());
+    sources_.resize(nodes_.size());
+    relaidOut_.resize(nodes_.size());
+    layoutStale_ = true;
     builtHierarchy_ = CanvasTreesVersion(canvases);
 }
 
@@ -95,7 +122,7 @@ uint64_t EventSystem::CanvasTreesVersion(const std::vector<Canvas*>& canvases) c
 }
 
 uint64_t EventSystem::CanvasTreesVersion() const {
-    return CanvasTreesVersion(engine_.GetSubsystem<CanvasSystem>().CanvasesInDrawOrder());
+    return CanvasTreesVersion(canvasSystem_.CanvasesInDrawOrder());
 }
 
 void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent) {
@@ -186,7 +213,7 @@ void EventSystem::RouteWheel() {
     const Vec2 notches = engine_.input().WheelDelta();
     if (notches.x == 0 && notches.y == 0) return;
     CollectTargets();
-    const Hit hit = HitAt(engine_.GetSubsystem<CanvasSystem>().WindowToOutput(engine_.input().WheelPosition()));
+    const Hit hit = HitAt(canvasSystem_.WindowToOutput(engine_.input().WheelPosition()));
     if (!hit.graphic) return;
     GameObject* o = engine_.Resolve(NearestWith<ScrollHandler>(hit.graphic->gameObject()));
     if (!Usable(o)) return;
@@ -201,7 +228,7 @@ void EventSystem::Route() {
     RouteWheel();
     if (engine_.input().Pointers().empty() && tracks_.empty()) return;  // nothing to route
     CollectTargets();
-    const CanvasSystem& canvases = engine_.GetSubsystem<CanvasSystem>();
+    const CanvasSystem& canvases = canvasSystem_;
     for (Track& t : tracks_) t.seen = false;
 
     // Copied: a handler may queue input, but the list read here must not move under us.

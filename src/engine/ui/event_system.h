@@ -30,6 +30,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasSystem;
 class UiGraphic;
 class UiRect;
 
@@ -95,9 +96,22 @@ private:
         bool seen = false;
     };
 
-    // The trees are walked again only when the hierarchy or the canvases change; the frames
-    // are laid out anew every routing, as interface moves without changing shape.
+    // What a node's frame is laid out from. Rectangles and transforms are set directly (by
+    // tweens and game code) without notice, so these are compared at every routing instead.
+    struct LayoutSource {
+        Vec2 output;            // a canvas root's output size and scale
+        float canvasScale = 0;  //
+        UiRectValues rect;      // the node's own rectangle
+        bool clipsChildren = false;
+        Vec3 position, euler, scale;  // a child's local pose
+        bool operator==(const LayoutSource&) const = default;
+    };
+
+    // The trees are walked again only when the hierarchy or the canvases change. A node's frame
+    // is laid out again only when its parent's frame or its own LayoutSource changed since the
+    // last routing: interface moves without changing shape, and most of it stands still.
     void CollectTargets();
+    LayoutSource SourceOf(const Node& node) const;
     void RouteWheel();
     void RebuildTargets(const std::vector<Canvas*>& canvases);
     // The last change to any tree that holds a canvas: the targets stand until it moves, and
@@ -117,9 +131,14 @@ private:
     void SendDrag(ObjectHandle receiver, Fn&& fn);
 
     Engine& engine_;
+    // Kept: routing asks for it several times a frame, and subsystems live as long as the engine.
+    CanvasSystem& canvasSystem_;
     std::vector<Node> nodes_;
     std::vector<UiFrame> frames_;  // of each node at this routing
     std::vector<UiFrame> inner_;   // what each node's children are laid out in
+    std::vector<LayoutSource> sources_;  // what frames_ were laid out from
+    std::vector<char> relaidOut_;        // the node's frame changed at this routing
+    bool layoutStale_ = true;            // the nodes were rebuilt: lay every one out
     std::vector<Target> targets_;
     uint64_t builtHierarchy_ = ~uint64_t{0};
     uint64_t builtDrawOrder_ = ~uint64_t{0};
