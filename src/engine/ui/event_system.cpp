@@ -67,21 +67,31 @@ void EventSystem::CollectTargets() {
     if (CanvasTreesVersion(canvases) != builtHierarchy_ || canvasSystem_.DrawOrderVersion() != builtDrawOrder_)
         RebuildTargets(canvases);
     builtDrawOrder_ = canvasSystem_.DrawOrderVersion();
+    ++routingSerial_;
+    for (Target& t : targets_) {
+        t.hittable = t.graphic->RaycastTarget() && t.graphic->IsActiveAndEnabled();
+        if (!t.hittable) continue;
+        for (int i = t.node; i >= 0 && layouts_[static_cast<size_t>(i)].neededAt != routingSerial_;
+             i = nodes_[static_cast<size_t>(i)].parent)
+            layouts_[static_cast<size_t>(i)].neededAt = routingSerial_;
+    }
     // In drawing order, so a parent is always laid out before its children.
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
+        Layout& layout = layouts_[i];
+        if (layout.neededAt != routingSerial_) {
+            layout.current = false;
+            continue;
+        }
+        const Layout* parent = n.parent < 0 ? nullptr : &layouts_[static_cast<size_t>(n.parent)];
         const LayoutSource source = SourceOf(n);
-        const bool parentMoved = n.parent >= 0 && relaidOut_[static_cast<size_t>(n.parent)];
-        relaidOut_[i] = layoutStale_ || parentMoved || !(source == sources_[i]);
-        if (!relaidOut_[i]) continue;
-        sources_[i] = source;
-        frames_[i] = n.parent < 0
-                         ? n.canvas->RootFrame()
-                         : Canvas::ChildFrame(inner_[static_cast<size_t>(n.parent)], n.rect, n.object->transform());
-        inner_[i] = Canvas::InnerFrame(frames_[i], n.rect);
+        layout.moved = !layout.current || (parent && parent->moved) || !(source == layout.source);
+        if (!layout.moved) continue;
+        layout.source = source;
+        layout.frame = parent ? Canvas::ChildFrame(parent->inner, n.rect, n.object->transform()) : n.canvas->RootFrame();
+        layout.inner = Canvas::InnerFrame(layout.frame, n.rect);
+        layout.current = true;
     }
-    layoutStale_ = false;
-    for (Target& t : targets_) t.hittable = t.graphic->RaycastTarget() && t.graphic->IsActiveAndEnabled();
 }
 
 EventSystem::LayoutSource EventSystem::SourceOf(const Node& n) const {
@@ -107,11 +117,7 @@ void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
     targets_.clear();
     for (Canvas* canvas : canvases)
         if (canvas->IsActiveAndEnabled()) AddNodes(canvas->gameObject(), canvas, -1);
-    frames_.resize(nodes_.size());
-    inner_.resize(nodes_.size());
-    sources_.resize(nodes_.size());
-    relaidOut_.resize(nodes_.size());
-    layoutStale_ = true;
+    layouts_.assign(nodes_.size(), Layout{});
     builtHierarchy_ = CanvasTreesVersion(canvases);
 }
 
@@ -140,7 +146,7 @@ EventSystem::Hit EventSystem::HitAt(Vec2 p) {
         GameObject& o = it->graphic->gameObject();
         // Handlers earlier this frame may have destroyed or hidden what was collected.
         if (!Usable(&o) || !it->graphic->IsActiveAndEnabled()) continue;
-        if (!it->graphic->HitTest(frames_[static_cast<size_t>(it->node)], p)) continue;
+        if (!it->graphic->HitTest(layouts_[static_cast<size_t>(it->node)].frame, p)) continue;
         // The receivers found before stand while the hierarchy is unchanged.
         const bool unchanged = CanvasTreesVersion() == builtHierarchy_;
         if (it->receiversKnown && unchanged) return {it->graphic, it->receiver, it->dragger};

@@ -107,9 +107,21 @@ private:
         bool operator==(const LayoutSource&) const = default;
     };
 
-    // The trees are walked again only when the hierarchy or the canvases change. A node's frame
-    // is laid out again only when its parent's frame or its own LayoutSource changed since the
-    // last routing: interface moves without changing shape, and most of it stands still.
+    // A node's frame, kept between routings with what it was laid out from.
+    struct Layout {
+        LayoutSource source;
+        UiFrame frame;
+        UiFrame inner;  // what the node's children are laid out in
+        uint32_t neededAt = 0;  // the last routing a hit test could read the frame
+        bool current = false;   // laid out from `source` (false: never, or skipped since)
+        bool moved = false;     // laid out again at this routing
+    };
+
+    // The trees are walked again only when the hierarchy or the canvases change. Only the
+    // frames a hit test can read are kept, those of pointer targets and the nodes above them,
+    // and one is laid out again only when its parent's frame or its own LayoutSource changed
+    // since the last routing: interface moves without changing shape, and most of it stands
+    // still.
     void CollectTargets();
     LayoutSource SourceOf(const Node& node) const;
     void RouteWheel();
@@ -134,11 +146,8 @@ private:
     // Kept: routing asks for it several times a frame, and subsystems live as long as the engine.
     CanvasSystem& canvasSystem_;
     std::vector<Node> nodes_;
-    std::vector<UiFrame> frames_;  // of each node at this routing
-    std::vector<UiFrame> inner_;   // what each node's children are laid out in
-    std::vector<LayoutSource> sources_;  // what frames_ were laid out from
-    std::vector<char> relaidOut_;        // the node's frame changed at this routing
-    bool layoutStale_ = true;            // the nodes were rebuilt: lay every one out
+    std::vector<Layout> layouts_;  // of each node
+    uint32_t routingSerial_ = 0;
     std::vector<Target> targets_;
     uint64_t builtHierarchy_ = ~uint64_t{0};
     uint64_t builtDrawOrder_ = ~uint64_t{0};
