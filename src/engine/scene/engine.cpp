@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -39,6 +40,11 @@ constexpr bool kRecycleObjects = true;
 
 Engine* Engine::Current() { return g_current; }
 
+size_t Engine::NewSubsystemIndex() {
+    static std::atomic<size_t> count{0};  // engines of test threads may number types at once
+    return count++;
+}
+
 Engine* Engine::WithSerial(uint32_t serial) {
     for (Engine* e : g_live)
         if (e->serial_ == serial) return e;
@@ -68,7 +74,8 @@ Engine::~Engine() {
     FlushDestroyed();
     routines_->StopAll();
     tweens_->KillAll();
-    subsystems_.clear();
+    // Newest first: one made by another's constructor may be held by it.
+    for (auto it = subsystemsMade_.rbegin(); it != subsystemsMade_.rend(); ++it) subsystems_[*it].reset();
     physics_.reset();
     if (g_current == this) g_current = previousCurrent_;
     std::erase(g_live, this);

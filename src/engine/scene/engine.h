@@ -256,11 +256,17 @@ private:
     int nextHookId_ = 1;
     FrameGate* gate_ = nullptr;
     bool gateFresh_ = false;  // the next frame is the gate's first
-    // Keyed by an address unique to each subsystem type: looked up several times a frame, and
-    // a type_index hashes and compares the type's name.
+    // Each subsystem type is numbered on its first use, alike for every engine, and the
+    // subsystems are kept at their type's number: looked up many times a frame, a look-up is
+    // then one load, with no hashing.
+    static size_t NewSubsystemIndex();
     template <class T>
-    static inline const char kSubsystemKey = 0;
-    std::unordered_map<const void*, std::unique_ptr<Subsystem>> subsystems_;
+    static size_t SubsystemIndex() {
+        static const size_t index = NewSubsystemIndex();
+        return index;
+    }
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<size_t> subsystemsMade_;  // their indices in the order they were made
     bool quitRequested_ = false;
     bool inFrame_ = false;
     Engine* previousCurrent_ = nullptr;
@@ -300,15 +306,20 @@ inline GameObject* Engine::Resolve(ObjectHandle handle) const {
 
 template <class T>
 T& Engine::GetSubsystem() {
-    auto it = subsystems_.find(&kSubsystemKey<T>);
-    if (it == subsystems_.end()) it = subsystems_.emplace(&kSubsystemKey<T>, std::make_unique<T>(*this)).first;
-    return static_cast<T&>(*it->second);
+    const size_t index = SubsystemIndex<T>();
+    if (index >= subsystems_.size() || !subsystems_[index]) {
+        auto made = std::make_unique<T>(*this);  // may make other subsystems first
+        if (index >= subsystems_.size()) subsystems_.resize(index + 1);
+        subsystems_[index] = std::move(made);
+        subsystemsMade_.push_back(index);
+    }
+    return static_cast<T&>(*subsystems_[index]);
 }
 
 template <class T>
 T* Engine::FindSubsystem() const {
-    auto it = subsystems_.find(&kSubsystemKey<T>);
-    return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t index = SubsystemIndex<T>();
+    return index < subsystems_.size() ? static_cast<T*>(subsystems_[index].get()) : nullptr;
 }
 
 // A reference to a component on another object that turns null when that object goes.
