@@ -40,7 +40,7 @@ constexpr bool kRecycleObjects = true;
 
 Engine* Engine::Current() { return g_current; }
 
-size_t Engine::NewSubsystemIndex() {
+size_t Engine::NewTypeIndex() {
     static std::atomic<size_t> count{0};  // engines of test threads may number types at once
     return count++;
 }
@@ -128,6 +128,12 @@ void Engine::EndBuild() {
     toWake.swap(pendingAwake_);
     for (Component* c : toWake)
         if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy()) WakeComponent(*c);
+}
+
+Engine::FoundObject& Engine::KeptFind(size_t typeIndex, bool includeInactive) const {
+    std::vector<FoundObject>& kept = kept_[includeInactive ? 1 : 0];
+    if (typeIndex >= kept.size()) kept.resize(typeIndex + 1);
+    return kept[typeIndex];
 }
 
 GameObject* Engine::FindObject(std::string_view name) const {

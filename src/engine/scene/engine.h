@@ -256,17 +256,23 @@ private:
     int nextHookId_ = 1;
     FrameGate* gate_ = nullptr;
     bool gateFresh_ = false;  // the next frame is the gate's first
-    // Each subsystem type is numbered on its first use, alike for every engine, and the
-    // subsystems are kept at their type's number: looked up many times a frame, a look-up is
-    // then one load, with no hashing.
-    static size_t NewSubsystemIndex();
+    // Each type looked up (subsystems, FindObjectOfType) is numbered on its first use, alike
+    // for every engine, and what is kept for it sits at its number: looked up many times a
+    // frame, a look-up is then one load, with no hashing.
+    static size_t NewTypeIndex();
     template <class T>
-    static size_t SubsystemIndex() {
-        static const size_t index = NewSubsystemIndex();
+    static size_t TypeIndex() {
+        static const size_t index = NewTypeIndex();
         return index;
     }
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::vector<size_t> subsystemsMade_;  // their indices in the order they were made
+    struct FoundObject {
+        uint64_t version = ~uint64_t{0};  // the HierarchyVersion it was found at
+        void* found = nullptr;            // the T*
+    };
+    mutable std::vector<FoundObject> kept_[2];  // by type; active objects only, and all
+    FoundObject& KeptFind(size_t typeIndex, bool includeInactive) const;
     bool quitRequested_ = false;
     bool inFrame_ = false;
     Engine* previousCurrent_ = nullptr;
@@ -275,13 +281,19 @@ private:
 
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
+    // The answer stands while the trees are unchanged (see HierarchyVersion): the game asks
+    // some of these every frame, and a walk casts every component.
+    FoundObject& kept = KeptFind(TypeIndex<T>(), includeInactive);
+    if (kept.version == hierarchyVersion_) return static_cast<T*>(kept.found);
+    T* found = nullptr;
     for (Component* c : components_) {
         if (!c) continue;
         GameObject& o = c->gameObject();
         if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if ((found = dynamic_cast<T*>(c))) break;
     }
-    return nullptr;
+    kept = {hierarchyVersion_, found};
+    return found;
 }
 
 template <class T>
@@ -306,7 +318,7 @@ inline GameObject* Engine::Resolve(ObjectHandle handle) const {
 
 template <class T>
 T& Engine::GetSubsystem() {
-    const size_t index = SubsystemIndex<T>();
+    const size_t index = TypeIndex<T>();
     if (index >= subsystems_.size() || !subsystems_[index]) {
         auto made = std::make_unique<T>(*this);  // may make other subsystems first
         if (index >= subsystems_.size()) subsystems_.resize(index + 1);
@@ -318,7 +330,7 @@ T& Engine::GetSubsystem() {
 
 template <class T>
 T* Engine::FindSubsystem() const {
-    const size_t index = SubsystemIndex<T>();
+    const size_t index = TypeIndex<T>();
     return index < subsystems_.size() ? static_cast<T*>(subsystems_[index].get()) : nullptr;
 }
 
