@@ -88,7 +88,8 @@ void EventSystem::CollectTargets() {
         layout.moved = !layout.current || (parent && parent->moved) || !(source == layout.source);
         if (!layout.moved) continue;
         layout.source = source;
-        layout.frame = parent ? Canvas::ChildFrame(parent->inner, n.rect, n.object->transform()) : n.canvas->RootFrame();
+        layout.frame =
+            parent ? Canvas::ChildFrame(parent->inner, n.rect, n.object->transform()) : n.canvas->RootFrame();
         layout.inner = Canvas::InnerFrame(layout.frame, n.rect);
         layout.current = true;
     }
@@ -127,9 +128,7 @@ uint64_t EventSystem::CanvasTreesVersion(const std::vector<Canvas*>& canvases) c
     return newest;
 }
 
-uint64_t EventSystem::CanvasTreesVersion() const {
-    return CanvasTreesVersion(canvasSystem_.CanvasesInDrawOrder());
-}
+uint64_t EventSystem::CanvasTreesVersion() const { return CanvasTreesVersion(canvasSystem_.CanvasesInDrawOrder()); }
 
 void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent) {
     const int index = static_cast<int>(nodes_.size());

@@ -111,7 +111,7 @@ private:
     struct Layout {
         LayoutSource source;
         UiFrame frame;
-        UiFrame inner;  // what the node's children are laid out in
+        UiFrame inner;          // what the node's children are laid out in
         uint32_t neededAt = 0;  // the last routing a hit test could read the frame
         bool current = false;   // laid out from `source` (false: never, or skipped since)
         bool moved = false;     // laid out again at this routing

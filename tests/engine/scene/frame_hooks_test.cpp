@@ -122,7 +122,8 @@ TEST(FrameHooks, AHookAddingManyHooksKeepsItsOwnStateAndTheNewOnesRunFromThisSta
     int added = 0;
     f.engine.AddStageHook(engine::FrameStage::PostUpdate, [&, name] {
         if (added == 0)
-            for (; added < 100; ++added) f.engine.AddStageHook(engine::FrameStage::PostUpdate, [&] { calls.push_back("new"); });
+            for (; added < 100; ++added)
+                f.engine.AddStageHook(engine::FrameStage::PostUpdate, [&] { calls.push_back("new"); });
         calls.push_back(name);
     });
     f.engine.Frame(1.0f / 60.0f);
