@@ -99,11 +99,14 @@ private:
     // What a node's frame is laid out from. Rectangles and transforms are set directly (by
     // tweens and game code) without notice, so these are compared at every routing instead.
     struct LayoutSource {
-        Vec2 output;            // a canvas root's output size and scale
-        float canvasScale = 0;  //
-        UiRectValues rect;      // the node's own rectangle
+        // A canvas root's output size and scale.
+        Vec2 output;
+        float canvasScale = 0;
+        // The node's own rectangle.
+        UiRectValues rect;
         bool clipsChildren = false;
-        Vec3 position, euler, scale;  // a child's local pose
+        // A child's local pose.
+        Vec3 position, euler, scale;
         bool operator==(const LayoutSource&) const = default;
     };
 
