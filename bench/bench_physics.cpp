@@ -1,5 +1,6 @@
 // Cost of a physics step through the engine (components, transform sync, contact dispatch)
-// against the same bodies in a bare Box2D world, and the heap allocations of a steady step.
+// against the same bodies in a bare Box2D world, alone and in turn with their ratio, and the
+// heap allocations of a steady step.
 //
 // Scene: a static ground and two walls, 40 dynamic bodies (boxes and circles) dropped into
 // a pile, four of them hanging from hinges. "Busy" keeps every body awake so each step solves
@@ -8,7 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -216,8 +219,38 @@ void RunSteps(benchmark::State& state) {
 void BM_PhysicsStepBareBox2D(benchmark::State& state) { RunSteps<BareWorld>(state); }
 void BM_PhysicsStepEngine(benchmark::State& state) { RunSteps<EngineWorld>(state); }
 
+// The two scenes stepped in turn, each step timed, so the engine's step and its Box2D floor
+// come from the same minute of a shared machine. The iteration time is the engine's step.
+void BM_PhysicsStepEngineVsBare(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const bool sleep = state.range(0) != 0;
+    BareWorld bare(sleep);
+    EngineWorld engine(sleep);
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        bare.Step();
+        engine.Step();
+    }
+    double bareSeconds = 0, engineSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        bare.Step();
+        const auto between = Clock::now();
+        engine.Step();
+        const auto end = Clock::now();
+        bareSeconds += std::chrono::duration<double>(between - start).count();
+        const double engineStep = std::chrono::duration<double>(end - between).count();
+        engineSeconds += engineStep;
+        state.SetIterationTime(engineStep);
+    }
+    const double steps = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["bare_step_us"] = bareSeconds / steps * 1e6;
+    state.counters["engine_step_us"] = engineSeconds / steps * 1e6;
+    state.counters["engine_vs_bare_ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+}
+
 // Arg 0: busy (no sleeping); arg 1: settled (sleeping allowed).
 BENCHMARK(BM_PhysicsStepBareBox2D)->ArgName("sleep")->Arg(0)->Arg(1);
 BENCHMARK(BM_PhysicsStepEngine)->ArgName("sleep")->Arg(0)->Arg(1);
+BENCHMARK(BM_PhysicsStepEngineVsBare)->ArgName("sleep")->Arg(0)->Arg(1)->UseManualTime();
 
 }  // namespace

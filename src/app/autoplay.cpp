@@ -157,13 +157,13 @@ void Autoplay::Tick() {
         return;
     }
     if (game::TransitionManager::Active() && game::TransitionManager::Instance().Covering()) return;
-    const std::string& scene = engine_.ActiveSceneName();
-    if (scene == game::Configs::MenuScene) {
+    const Screen screen = CurrentScreen();
+    if (screen == Screen::Menu) {
         matchGameStart_ = engine_.time().Now();
         InMenu();
         return;
     }
-    if (!IsGamePlay(scene)) return;
+    if (screen != Screen::Match) return;
     if (engine_.time().Now() - matchGameStart_ > kStuckMatchSeconds) {
         std::fprintf(stderr, "autoplay: a match has run for %.0f s of game time without ending\n", kStuckMatchSeconds);
         stuck_ = true;
@@ -190,6 +190,15 @@ void Autoplay::Tick() {
     }
     Fight(blue_, kBlueFingers, dt);
     if (mode_ == AutoplayMode::P2) Fight(red_, kRedFingers, dt);
+}
+
+Autoplay::Screen Autoplay::CurrentScreen() {
+    if (const int loads = engine_.SceneLoads(); loads != screenLoads_) {
+        screenLoads_ = loads;
+        const std::string& scene = engine_.ActiveSceneName();
+        screen_ = scene == game::Configs::MenuScene ? Screen::Menu : IsGamePlay(scene) ? Screen::Match : Screen::Other;
+    }
+    return screen_;
 }
 
 void Autoplay::Fight(Side& side, int fingers, float dt) {

@@ -111,6 +111,10 @@ private:
         engine::Vec2 position;  // output pixels
     };
 
+    // What the active scene is for the bot.
+    enum class Screen { Menu, Match, Other };
+    Screen CurrentScreen();
+
     void Tick();
     void OnScore(game::PlayerType type, int score);
     void OnRoundStart();
@@ -156,6 +160,9 @@ private:
     std::vector<Press> presses_;
     std::vector<Held> held_;
     float cooldown_ = 0;  // seconds of real time before the next menu or popup tap
+    // CurrentScreen's answer, kept until the next scene load instead of comparing names every frame.
+    Screen screen_ = Screen::Other;
+    int screenLoads_ = -1;  // the engine's SceneLoads() when screen_ was read
 
     double roundStart_ = 0, roundGameStart_ = 0;
     double matchGameStart_ = 0;

@@ -1,6 +1,8 @@
 // Recording contacts during the Box2D step and handing them to components after it.
 #include <box2d/box2d.h>
 
+#include <utility>
+
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/physics_world.h"
@@ -16,6 +18,24 @@ Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*
 Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
 
 }  // namespace
+
+uint16_t PhysicsWorld::HookOf(EventKind kind) {
+    switch (kind) {
+        case EventKind::CollisionEnter: return Component::kCollisionEnterHook;
+        case EventKind::CollisionStay: return Component::kCollisionStayHook;
+        case EventKind::CollisionExit: return Component::kCollisionExitHook;
+        case EventKind::TriggerEnter: return Component::kTriggerEnterHook;
+        case EventKind::TriggerStay: return Component::kTriggerStayHook;
+        case EventKind::TriggerExit: return Component::kTriggerExitHook;
+    }
+    return 0;
+}
+
+bool PhysicsWorld::MayTake(const GameObject& object, uint16_t hook) {
+    for (const auto& c : object.Components())
+        if (!(c->unusedHooks_ & hook)) return true;
+    return false;
+}
 
 void PhysicsWorld::FillEvent(ContactEvent& e, const void* contactPtr, bool withPoints) {
     const auto* contact = static_cast<const b2Contact*>(contactPtr);
@@ -62,7 +82,8 @@ void PhysicsWorld::CollectStays() {
     // static), from body B.
     for (const SyncedBody& s : bodies_) {
         b2Body* body = s.body;
-        if (!body || !body->IsAwake()) continue;  // static bodies are never awake
+        // Static bodies are never awake; a lone collider's is static, no need to look.
+        if (!body || !s.rigidbody || !body->IsAwake()) continue;
         for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
             b2Contact* c = edge->contact;
             if (!c->IsTouching()) continue;
@@ -72,13 +93,20 @@ void PhysicsWorld::CollectStays() {
             Collider2D* ca = ColliderOf(fa);
             Collider2D* cb = ColliderOf(fb);
             if (!ca || !cb) continue;
-            // An object destroyed during this dispatch takes part in no further stays.
-            if (!engine_.Resolve(ca->Handle()) || !engine_.Resolve(cb->Handle())) continue;
+            // An object destroyed during this dispatch takes part in no further stays. (A
+            // collider still in the world has its object in memory: no handle to resolve.)
+            const GameObject& oa = ca->gameObject();
+            const GameObject& ob = cb->gameObject();
+            if (oa.IsDestroyed() || ob.IsDestroyed()) continue;
             const bool trigger = fa->IsSensor() || fb->IsSensor();
+            const EventKind kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
+            // Most pairs touch for many steps and most objects have no stay hook: such a pair
+            // is not even recorded.
+            if (!MayTake(oa, HookOf(kind)) && !MayTake(ob, HookOf(kind))) continue;
             ContactEvent& e = stays_.emplace_back();
-            e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
-            e.objectA = ca->Handle();
-            e.objectB = cb->Handle();
+            e.kind = kind;
+            e.objectA = oa.Handle();
+            e.objectB = ob.Handle();
             e.colliderA = ca;
             e.colliderB = cb;
             FillEvent(e, c, !trigger);
@@ -117,12 +145,16 @@ void PhysicsWorld::DispatchToSide(const ContactEvent& e, bool sideA) {
         collision.relativeVelocity = sideA ? e.velocityAtoB : -e.velocityAtoB;
     }
 
+    const uint16_t hook = HookOf(e.kind);
     const auto& components = receiver->Components();
+    bool hookRan = false;
     for (size_t i = 0; i < components.size(); ++i) {
-        // Re-checked per call: an earlier hook may have destroyed or deactivated the object.
-        if (!engine_.Resolve(handle) || !receiver->ActiveInHierarchy()) return;
+        // Re-checked after every call, before the object is touched again: the hook may have
+        // destroyed or deactivated it. Nothing else can have changed it.
+        if (std::exchange(hookRan, false) && (!engine_.Resolve(handle) || !receiver->ActiveInHierarchy())) return;
         Component& c = *components[i];
-        if (!c.enabled_ || !c.awoken_) continue;
+        if ((c.unusedHooks_ & hook) || !c.enabled_ || !c.awoken_) continue;
+        hookRan = true;
         switch (e.kind) {
             case EventKind::CollisionEnter: c.OnCollisionEnter2D(collision); break;
             case EventKind::CollisionStay: c.OnCollisionStay2D(collision); break;

@@ -13,7 +13,8 @@
 //      began, which Rigidbody2D::ContactPosition gives while they are told)
 //   6. every pair still touching gets OnCollisionStay2D or OnTriggerStay2D on both sides,
 //      including pairs that began in this step; pairs whose bodies are all asleep (or
-//      static) are skipped, as nothing about them changes
+//      static) are skipped, as nothing about them changes, and so are pairs where neither
+//      object has a component with that hook when the stays are collected
 //
 // Notifications go to the enabled components (started or not) of the collider's own object
 // (not to a parent rigidbody's object), as long as that object is alive and active. An
@@ -49,6 +50,7 @@ class b2World;
 namespace engine {
 
 class Engine;
+class GameObject;
 class Transform;
 struct Affine2;
 class Collider2D;
@@ -203,6 +205,10 @@ private:
     void CollectStays();
     void Dispatch(std::vector<ContactEvent>& events);
     void DispatchToSide(const ContactEvent& e, bool sideA);
+    // The Component hook bit of a kind of notification.
+    static uint16_t HookOf(EventKind kind);
+    // False when every component of `object` is known to lack the hook (its base version ran).
+    static bool MayTake(const GameObject& object, uint16_t hook);
     static void FillEvent(ContactEvent& e, const void* contact, bool withPoints);
 
     Engine& engine_;

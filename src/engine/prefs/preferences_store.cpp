@@ -271,8 +271,7 @@ void PreferencesStore::FlushInBackground() {
 }
 
 bool PreferencesStore::SaveFailing() const {
-    const SaveWriter::Outcome last = writer_.Last();
-    return last.written != generation_ && !last.error.empty();
+    return writer_.Failing(generation_);
 }
 
 bool PreferencesStore::ClearWayFor(const std::string& target, durable::Result& result) {

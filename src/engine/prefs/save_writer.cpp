@@ -48,6 +48,10 @@ SaveWriter::Outcome SaveWriter::Last() const {
     return outcome_;
 }
 
+bool SaveWriter::Failing(uint64_t generation) const {
+    return lastFailed_.load() && written_.load() != generation;
+}
+
 void SaveWriter::SetBeforeWriteForTests(std::function<void(const std::string& text)> hook) {
     std::lock_guard lock(mutex_);
     beforeWrite_ = std::move(hook);
@@ -76,6 +80,8 @@ void SaveWriter::WriteWaiting(std::unique_lock<std::mutex>& lock) {
     outcome_.attempted = generation;
     if (result.ok) outcome_.written = generation;
     outcome_.error = result.ok ? std::string() : result.error;
+    written_.store(outcome_.written);
+    lastFailed_.store(!result.ok);
     changed_.notify_all();
 }
 

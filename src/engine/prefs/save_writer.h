@@ -9,6 +9,7 @@
 // (and where no thread can be started, texts are written on the caller's thread).
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,9 @@ public:
     // Blocks until nothing waits or is being written.
     Outcome WaitUntilIdle() const;
     Outcome Last() const;
+    // Whether the last finished write failed and `generation` is not yet written. Lock-free, as
+    // the save-problem notice asks it every frame.
+    bool Failing(uint64_t generation) const;
 
     // Called on the writer thread before each write; lets a test hold a write in progress.
     void SetBeforeWriteForTests(std::function<void(const std::string& text)> hook);
@@ -61,6 +65,9 @@ private:
     bool writing_ = false;
     bool stopping_ = false;
     Outcome outcome_;
+    // Copies of outcome_.written and of whether outcome_.error is set, for Failing().
+    std::atomic<uint64_t> written_{0};
+    std::atomic<bool> lastFailed_{false};
     std::thread thread_;
 };
 

@@ -3,9 +3,10 @@
 // The engine calls the hooks below in the frame order written down in engine.h. A component
 // never calls its own hooks; they are protected and only the engine and its subsystems
 // (physics contacts, interface routing) invoke them. The per-frame and per-step hooks
-// (FixedUpdate, Update, LateUpdate) are private here and may still be overridden: their base
-// versions are never called by an override, so when one runs the class has no such hook, and
-// the engine leaves the component out of that hook from then on.
+// (FixedUpdate, Update, LateUpdate) and the contact notifications are private here and may
+// still be overridden: their base versions are never called by an override, so when one runs
+// the class has no such hook, and the engine (or the physics world) leaves the component out
+// of that hook from then on.
 #pragma once
 
 #include <cstdint>
@@ -51,14 +52,6 @@ protected:
     // When the object is destroyed (end of the frame in which Destroy was called).
     virtual void OnDestroy() {}
 
-    // Contact notifications, dispatched after the physics step that produced them.
-    virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) {}
-    virtual void OnCollisionExit2D(const Collision2D&) {}
-    virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) {}
-    virtual void OnTriggerExit2D(Collider2D&) {}
-
 private:
     friend class Engine;
     friend class GameObject;
@@ -70,7 +63,17 @@ private:
     // After every Update, tween and routine of the frame.
     virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
 
-    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    // Contact notifications, dispatched after the physics step that produced them.
+    virtual void OnCollisionEnter2D(const Collision2D&) { unusedHooks_ |= kCollisionEnterHook; }
+    virtual void OnCollisionStay2D(const Collision2D&) { unusedHooks_ |= kCollisionStayHook; }
+    virtual void OnCollisionExit2D(const Collision2D&) { unusedHooks_ |= kCollisionExitHook; }
+    virtual void OnTriggerEnter2D(Collider2D&) { unusedHooks_ |= kTriggerEnterHook; }
+    virtual void OnTriggerStay2D(Collider2D&) { unusedHooks_ |= kTriggerStayHook; }
+    virtual void OnTriggerExit2D(Collider2D&) { unusedHooks_ |= kTriggerExitHook; }
+
+    static constexpr uint16_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    static constexpr uint16_t kCollisionEnterHook = 8, kCollisionStayHook = 16, kCollisionExitHook = 32,
+                              kTriggerEnterHook = 64, kTriggerStayHook = 128, kTriggerExitHook = 256;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -79,7 +82,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable yet
-    uint8_t unusedHooks_ = 0;     // the hooks above whose base version ran
+    uint16_t unusedHooks_ = 0;    // the hooks above whose base version ran
     bool removed_ = false;        // its object is being torn down
     uint32_t index_ = 0;          // place in the engine's list of every component
 };

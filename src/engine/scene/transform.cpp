@@ -35,9 +35,15 @@ Transform::Transform(GameObject& owner)
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
-    Vec3 worldPos = Position();
-    float worldRot = Rotation();
-    Vec3 lossy = LossyScale();
+    // Only what is kept is worked out: objects made under a parent and objects torn down
+    // keep their local pose.
+    Vec3 worldPos, lossy;
+    float worldRot = 0;
+    if (worldPositionStays) {
+        worldPos = Position();
+        worldRot = Rotation();
+        lossy = LossyScale();
+    }
     owner_.engine().NoteHierarchyChanged(owner_);  // the tree it leaves
     DetachFromParent();
     parent_ = parent;
@@ -122,18 +128,14 @@ Affine2 Transform::LocalToWorld() const {
     return m;
 }
 
-Vec3 Transform::Position() const {
-    Vec2 xy = parent_ ? parent_->LocalToWorld().Apply(localPosition_.xy()) : localPosition_.xy();
+Vec3 Transform::PositionUnderParent() const {
+    Vec2 xy = parent_->LocalToWorld().Apply(localPosition_.xy());
     float z = localPosition_.z;
     for (const Transform* p = parent_; p; p = p->parent_) z += p->localPosition_.z;
     return {xy, z};
 }
 
-void Transform::SetPosition(Vec3 world) {
-    if (!parent_) {
-        localPosition_ = world;
-        return;
-    }
+void Transform::SetPositionUnderParent(Vec3 world) {
     Vec2 local = parent_->LocalToWorld().Inverse().Apply(world.xy());
     localPosition_ = {local, world.z - parent_->Position().z};
 }
@@ -145,17 +147,12 @@ float Transform::MirrorSign() const {
     return sign;
 }
 
-float Transform::Rotation() const {
-    if (!parent_) return localEuler_.z;
+float Transform::RotationUnderParent() const {
     // A mirrored parent turns its children the other way round.
     return parent_->Rotation() + parent_->MirrorSign() * localEuler_.z;
 }
 
-void Transform::SetRotation(float worldDegrees) {
-    if (!parent_) {
-        localEuler_.z = worldDegrees;
-        return;
-    }
+void Transform::SetRotationUnderParent(float worldDegrees) {
     localEuler_.z = (worldDegrees - parent_->Rotation()) * parent_->MirrorSign();
 }
 

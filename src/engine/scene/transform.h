@@ -73,11 +73,18 @@ public:
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) { localScale_ = s; }
 
-    Vec3 Position() const;
-    void SetPosition(Vec3 world);
+    // A root's world pose is its local one: inline, as most objects with bodies are roots.
+    Vec3 Position() const { return parent_ ? PositionUnderParent() : localPosition_; }
+    void SetPosition(Vec3 world) {
+        if (parent_) SetPositionUnderParent(world);
+        else localPosition_ = world;
+    }
     // World rotation about z in degrees (not normalised).
-    float Rotation() const;
-    void SetRotation(float worldDegrees);
+    float Rotation() const { return parent_ ? RotationUnderParent() : localEuler_.z; }
+    void SetRotation(float worldDegrees) {
+        if (parent_) SetRotationUnderParent(worldDegrees);
+        else localEuler_.z = worldDegrees;
+    }
     // World Euler angles: x and y are the local ones, z the world rotation normalised to [0, 360).
     Vec3 EulerAngles() const;
     void SetEulerAngles(Vec3 e);
@@ -109,6 +116,10 @@ public:
     Vec3 DrawPosition() const;
 
 private:
+    Vec3 PositionUnderParent() const;
+    void SetPositionUnderParent(Vec3 world);
+    float RotationUnderParent() const;
+    void SetRotationUnderParent(float worldDegrees);
     void DetachFromParent();
     // Cosine and sine of an angle in degrees. The answer for the last angle asked is kept:
     // world values are derived on every read, and the same turn is asked for again and again.

@@ -72,11 +72,12 @@ void AimGuide::Show(bool show, WaeponType kind) {
 }
 
 void AimGuide::LateUpdate() {
-    Hands* hand = _player ? _player->Hand() : nullptr;
-    Weapon* weapon = hand ? hand->Weapon() : nullptr;
     const bool windingUp = _player && !_player->IsFinish() &&
                            _player->UpdateCallback() == static_cast<Entity::Routine>(&Player::UpdateAttack);
-    if (!weapon || !windingUp) {
+    // The hand and the weapon are looked up only for a wind-up, most frames have none.
+    Hands* hand = windingUp ? _player->Hand() : nullptr;
+    Weapon* weapon = hand ? hand->Weapon() : nullptr;
+    if (!weapon) {
         Show(false, WaeponType::Pistol);
         return;
     }

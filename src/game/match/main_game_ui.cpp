@@ -20,6 +20,7 @@
 namespace game {
 
 void MainGameUI::Start() {
+    _navigator = &engine().GetSubsystem<engine::UiNavigator>();
     GameManager::IsPause = false;
     const GameMode mode = Manager::Instance().GameMode();
     SetAction(mode == GameMode::P1 || mode == GameMode::Career);
@@ -27,9 +28,7 @@ void MainGameUI::Start() {
     _subscribed = true;
 }
 
-void MainGameUI::Update() {
-    engine().GetSubsystem<engine::UiNavigator>().SetSuspended(!GameManager::IsPause && !_over);
-}
+void MainGameUI::Update() { _navigator->SetSuspended(!GameManager::IsPause && !_over); }
 
 void MainGameUI::OnDestroy() {
     engine().GetSubsystem<engine::UiNavigator>().SetSuspended(false);

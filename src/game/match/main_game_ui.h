@@ -6,6 +6,10 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/cancel_handler.h"
 
+namespace engine {
+class UiNavigator;
+}  // namespace engine
+
 namespace game {
 
 class MainGameUI : public engine::Component, public engine::CancelHandler {
@@ -48,6 +52,7 @@ private:
     engine::ObjectHandle _gameOverPopup;  // prepared, not yet opened
     bool _subscribed = false;
     bool _over = false;
+    engine::UiNavigator* _navigator = nullptr;  // the engine's, kept from Start for every frame's Update
 };
 
 }  // namespace game

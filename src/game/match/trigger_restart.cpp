@@ -15,13 +15,18 @@
 
 namespace game {
 
-bool TriggerRestart::AnyPointMarker() const { return engine().FindObjectOfType<PointNotification>() != nullptr; }
+bool TriggerRestart::AnyPointMarker() {
+    if (const PointNotification* own = _ownMarker.Get(); own && own->gameObject().ActiveInHierarchy()) return true;
+    return _marker.Any(engine());
+}
 
 void TriggerRestart::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (AnyPointMarker() || !collision.gameObject) return;
+    if (!collision.gameObject) return;
     // A hand, a leg or a weapon counts for its fighter.
     Entity* entity = collision.gameObject->GetComponentInParent<Entity>();
-    if (!entity) return;
+    // The marker lookup walks every component of the scene: only a fighter's landing needs it,
+    // not each shot and effect that hits the floor.
+    if (!entity || AnyPointMarker()) return;
     const PrefabsFactory* prefabs = PrefabsFactory::Instance();
     if (prefabs && prefabs->HitGroundDieEffect && collision.contactCount > 0) {
         const engine::Vec2 p = collision.contacts[0].point;
@@ -74,6 +79,7 @@ void TriggerRestart::SpawnPoint(engine::Vec3 position, bool isRed) {
     // A marker template authored without its behaviour still blocks and swings.
     if (!note) note = &marker.AddComponent<PointNotification>();
     note->Show(at);
+    _ownMarker = note;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 namespace game {
 
 void EffectAnimation::Awake() {
+    engine::UsePool(_sprites, engine().Memory());
     _baseScale = transform().LocalScale();
     _basePosition = transform().LocalPosition();
     Apply();
@@ -38,19 +39,30 @@ void EffectAnimation::Apply() {
     const float t = Progress();
     // Ease out: fast at first, settling at the end, as a pop reads best.
     const float e = 1 - (1 - t) * (1 - t);
-    const float pulse = 1 + _settings.pulseAmount * std::sin(2 * engine::kPi * _settings.frequency * _clock);
+    const float pulse = _settings.pulseAmount != 0
+                            ? 1 + _settings.pulseAmount * std::sin(2 * engine::kPi * _settings.frequency * _clock)
+                            : 1.0f;
     const float s = engine::Lerp(_settings.startScale, _settings.endScale, e) * pulse;
     transform().SetLocalScale({_baseScale.x * s, _baseScale.y * s, _baseScale.z});
     const float alpha = engine::Lerp(_settings.startAlpha, _settings.endAlpha, t);
-    SetAlpha(gameObject(), alpha);
+    SetAlpha(alpha);
 }
 
-void EffectAnimation::SetAlpha(engine::GameObject& object, float alpha) {
-    // The sprites of the active subtree, walked in place: this runs every frame of an effect.
+void EffectAnimation::SetAlpha(float alpha) {
+    if (const uint64_t version = engine().TreeVersion(gameObject()); version != _spritesVersion) {
+        _spritesVersion = version;
+        _sprites.clear();
+        CollectSprites(gameObject(), _sprites);
+    }
+    for (engine::SpriteRenderer* sprite : _sprites) sprite->SetAlpha(alpha);
+}
+
+void EffectAnimation::CollectSprites(engine::GameObject& object,
+                                     engine::PooledVector<engine::SpriteRenderer*>& sprites) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components())
-        if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) sprite->SetAlpha(alpha);
-    for (engine::Transform* child : object.transform().Children()) SetAlpha(child->gameObject(), alpha);
+        if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) sprites.push_back(sprite);
+    for (engine::Transform* child : object.transform().Children()) CollectSprites(child->gameObject(), sprites);
 }
 
 }  // namespace game

@@ -2,8 +2,16 @@
 // spin go from their start to their end values. AutoDestroyAnimation reads its length.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/pooled.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace game {
 
@@ -32,13 +40,19 @@ protected:
 
 private:
     void Apply();
-    static void SetAlpha(engine::GameObject& object, float alpha);
+    void SetAlpha(float alpha);
+    static void CollectSprites(engine::GameObject& object, engine::PooledVector<engine::SpriteRenderer*>& sprites);
 
     EffectAnimationSettings _settings;
     engine::Vec3 _baseScale{1, 1, 1};
     engine::Vec3 _basePosition;
     float _clock = 0;  // never wrapped, for the sway
     float _time = 0;
+    // The sprites of the active subtree, faded every frame. Found again whenever the tree's
+    // version moves (an object made, destroyed, activated or moved, a component added), so a
+    // sprite shown or added later fades too and a destroyed one is never touched.
+    engine::PooledVector<engine::SpriteRenderer*> _sprites;
+    uint64_t _spritesVersion = ~uint64_t{0};
 };
 
 }  // namespace game

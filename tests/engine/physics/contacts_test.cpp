@@ -195,6 +195,42 @@ TEST_F(PhysicsTest, CollisionTellsEachSideAboutTheOther) {
     EXPECT_GT(Count("box CollisionStay ground"), 5);
 }
 
+// ---------------------------------------------------------------- who is told
+
+// A component with no contact hooks: the world learns that and stops telling it.
+class Quiet : public engine::Component {};
+
+// Stays nobody on either side takes are not even recorded; a component with the hook added
+// later, to either side, must be told from its first step on.
+TEST_F(PhysicsTest, StaysReachAComponentAddedAfterTheOthersWereFoundToLackTheHook) {
+    for (bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger ? "trigger" : "solid");
+        notes.clear();
+        GameObject& ground = StaticBox(trigger ? "zone" : "ground", {0, 0}, {10, 1}, trigger);
+        ground.AddComponent<Quiet>();
+        GameObject& box = DynamicBox("box", {0, trigger ? 0.0f : 1.0f}, {1, 1});
+        box.GetComponent<Rigidbody2D>()->SetSleepingAllowed(false);
+        if (trigger) box.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+        box.AddComponent<Quiet>();
+        Steps(30);  // resting on the ground (or inside the zone), stays every step
+
+        const std::string stay = trigger ? " TriggerStay " : " CollisionStay ";
+        const std::string boxLine = "box" + stay + ground.Name(), groundLine = ground.Name() + stay + "box";
+        box.AddComponent<ContactRecorder>(notes);
+        Steps(5);
+        EXPECT_EQ(Count(boxLine), 5);
+        EXPECT_EQ(Count(groundLine), 0);
+        ground.AddComponent<ContactRecorder>(notes);
+        Steps(5);
+        EXPECT_EQ(Count(boxLine), 10);
+        EXPECT_EQ(Count(groundLine), 5);
+
+        Eng().Destroy(box);
+        Eng().Destroy(ground);
+        Eng().Frame(0);
+    }
+}
+
 // ---------------------------------------------------------------- destruction during dispatch
 
 TEST_F(PhysicsTest, ObjectDestroyedInItsOwnEnterIsSafeAndTheOthersAreStillTold) {

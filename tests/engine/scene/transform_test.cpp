@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/engine_fixture.h"
 
 using engine::Vec2;
@@ -55,6 +57,56 @@ TEST(Transform, WorldPoseComposesDownTheHierarchy) {
     }
 }
 
+// World values read once, then the parent changes: the second read must see the change (the
+// cosine and sine kept per transform must not answer for an old angle).
+TEST(Transform, ChildReadAgainFollowsEveryChangeOfItsParent) {
+    struct Case {
+        const char* name;
+        void (*change)(engine::Transform& parent, engine::Transform& other, engine::Transform& child);
+        Vec3 expectWorld;
+        float expectRot;
+    };
+    const Case cases[] = {
+        {"parent moved",
+         [](auto& p, auto&, auto&) {
+             p.SetPosition({5, 1, 0});
+         },
+         {6, 1, 0},
+         10},
+        {"parent turned", [](auto& p, auto&, auto&) { p.SetRotation(90); }, {0, 1, 0}, 100},
+        {"parent mirrored",
+         [](auto& p, auto&, auto&) {
+             p.SetLocalScale({-1, 1, 1});
+         },
+         {-1, 0, 0},
+         -10},
+        {"reparented, world kept", [](auto&, auto& o, auto& c) { c.SetParent(&o); }, {1, 0, 0}, 10},
+        {"reparented, local kept",
+         [](auto&, auto& o, auto& c) { c.SetParent(&o, false); },
+         {2.7071068f, 3.7071068f, 0},
+         55},
+    };
+    for (const auto& c : cases) {
+        EngineFixture f;
+        auto& parent = f.engine.CreateObject("p");
+        auto& other = f.engine.CreateObject("o");
+        other.transform().SetPosition({2, 3, 0});
+        other.transform().SetRotation(45);
+        auto& child = f.engine.CreateObject("c", &parent.transform());
+        child.transform().SetLocalPosition({1, 0, 0});
+        child.transform().SetLocalEulerAngles({0, 0, 10});
+        ASSERT_NEAR(child.transform().Position().x, 1, 1e-5) << c.name;
+        ASSERT_NEAR(child.transform().Rotation(), 10, 1e-5) << c.name;
+
+        c.change(parent.transform(), other.transform(), child.transform());
+        const Vec3 w = child.transform().Position();
+        EXPECT_NEAR(w.x, c.expectWorld.x, 1e-4) << c.name;
+        EXPECT_NEAR(w.y, c.expectWorld.y, 1e-4) << c.name;
+        EXPECT_NEAR(child.transform().Rotation(), c.expectRot, 1e-3) << c.name;
+        EXPECT_NEAR(child.transform().Right().x, std::cos(c.expectRot * engine::kDegToRad), 1e-4) << c.name;
+    }
+}
+
 TEST(Transform, UpAxisTurnsWithTheBodyAndEulerIsNormalised) {
     EngineFixture f;
     auto& body = f.engine.CreateObject("body");
@@ -80,6 +132,18 @@ TEST(Transform, ReparentingKeepsWorldPoseAndRefusesCycles) {
 
     a.transform().SetParent(&b.transform());  // would be a cycle
     EXPECT_EQ(a.transform().Parent(), nullptr);
+
+    // Not keeping the world pose keeps the local one, which now hangs off the new parent.
+    auto& c = f.engine.CreateObject("c");
+    c.transform().SetLocalPosition({2, 0, 1});
+    c.transform().SetLocalEulerAngles({0, 0, 30});
+    c.transform().SetLocalScale({-1, 2, 1});
+    c.transform().SetParent(&a.transform(), false);
+    EXPECT_EQ(c.transform().LocalPosition(), (Vec3{2, 0, 1}));
+    EXPECT_EQ(c.transform().LocalEulerAngles().z, 30);
+    EXPECT_EQ(c.transform().LocalScale(), (Vec3{-1, 2, 1}));
+    EXPECT_NEAR(c.transform().Position().x, 10 + 2 * 0.70710678f, 1e-4);
+    EXPECT_NEAR(c.transform().Rotation(), 75, 1e-3);
 }
 
 TEST(Transform, SiblingIndexReordersChildren) {

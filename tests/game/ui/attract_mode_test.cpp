@@ -68,4 +68,21 @@ TEST(AttractMode, WaitsWhileAPopupIsOpen) {
     EXPECT_EQ(f.engine.ActiveSceneName(), "Menu");
 }
 
+// The wait stands still while a popup is open and counts again from its closing: a popup seen
+// open is neither missed when it opens nor kept after it has gone.
+TEST(AttractMode, TheWaitStandsStillWhileAPopupIsOpenAndCountsFromItsClosing) {
+    AttractFixture f;
+    auto idle = [&f] { return f.engine.FindObjectOfType<game::AttractMode>()->IdleSeconds(); };
+    f.Seconds(10);
+    f.Press({"Settings"});
+    f.Seconds(15);
+    EXPECT_EQ(idle(), 0.0f) << "open for 15 s";
+    f.Press({"SettingPopup", "Panel", "Close"});
+    f.Seconds(1);
+    ASSERT_EQ(ui_scenario::Child(f.Canvas(), {"SettingPopup"}), nullptr);
+    f.Seconds(5);
+    EXPECT_GT(idle(), 5.0f) << "closed for over 5 s";
+    EXPECT_LT(idle(), 6.1f) << "and the time it was open does not count";
+}
+
 }  // namespace
