@@ -1,7 +1,7 @@
 // A real match, driven by autoplay through the real controls:
 //   - autoplay speed headless, without drawing and with the software renderer (1280 × 720),
 //     as simulated seconds per wall second ("x_real_time");
-//   - one match frame split into physics, game logic, interface routing and drawing, with its
+//   - one fought frame split into physics, game logic, interface routing and drawing, with its
 //     median and 99th percentile, and the heap allocations per frame;
 //   - the worst frames of ten matches of autoplay (and of one drawn in software), against a
 //     phone's frame budget and the median, each listed with what it did;
@@ -26,6 +26,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_render_device.h"
 #include "engine/render/sprite_library.h"
+#include "engine/replay/frame_driver.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
@@ -38,6 +39,7 @@
 #include "game/core/manager.h"
 #include "game/core/transition_manager.h"
 #include "game/match/game_over_popup.h"
+#include "game/match/round_replay.h"
 #include "game/match/score_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/product.h"
@@ -92,8 +94,16 @@ struct Game {
     }
     void Frame() {
         stamps.start = Clock::now();
-        engine.Frame(kFrame);
+        if (throughDriver) engine::RunFrame(engine, kFrame);
+        else engine.Frame(kFrame);
         if (device) engine.GetSubsystem<engine::SceneRenderer>().Render(*device);
+    }
+    // A round is being fought: the match scene, both sides ready and the match not won, with
+    // no transition, pause or replay show.
+    bool Fighting() {
+        return engine.ActiveSceneName().rfind("GamePlay", 0) == 0 && game::GameManager::IsReadyAll() &&
+               !game::GameManager::IsPause && !game::ScoreHelper::IsWin() &&
+               !game::TransitionManager::Instance().Covering() && !game::RoundReplay::Of(engine).Showing();
     }
     // Until the menu shows (the loading screen hands over to it through the transition).
     void RunUntilMenu() {
@@ -135,6 +145,10 @@ struct Game {
     std::unique_ptr<engine::SdlRenderDevice> device;
     std::unique_ptr<app::Autoplay> autoplay;
     Stamps stamps;
+    // Frames run through the frame driver, as the game loop runs them: the round's recorder
+    // closes each frame and a point is replayed. The autoplay speed and hitch runs step
+    // Engine::Frame directly.
+    bool throughDriver = false;
 };
 
 void AutoplaySpeed(benchmark::State& state, bool draw, app::AutoplayMode mode) {
@@ -164,9 +178,18 @@ double Percentile(std::vector<double> v, double q) {
 
 // One frame of a fought round, and where its time goes. Drawn in software, the floor of the
 // drawing is a fill of a surface of the output's size, timed in the same frames.
+//
+// Autoplay runs match after match, so the loop also meets menus, transitions, game-over popups,
+// pauses, replay shows and scene loads. Only fought frames are timed and counted: the round
+// was on before and after the frame, which neither loaded a scene nor was the first frame of
+// one (that frame runs the new scene's Start calls, the end of its load). The others' heap
+// allocations are counted apart. Allocations are the main thread's: a save written by its
+// worker meanwhile is not the frame's. HH_ALLOC_TRACE=1 prints a backtrace of every allocation made
+// in a frame that began in a fought round.
 void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutput, bool copyCache = true) {
     Game g(draw, 5, output);
     if (g.device) g.device->SetDirectDrawing(!copyCache);
+    g.throughDriver = true;
     g.Autoplay(app::AutoplayMode::P1);
     g.RunUntilPlaying();
     std::vector<double> frames, physics, routing, logic, drawing, uiDrawing, bareSteps, fills;
@@ -177,17 +200,35 @@ void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutpu
     Uint32 floorColour = 0xFF203040;
     engine::PhysicsWorld& world = g.engine.physics();
     engine::Ref<engine::Canvas> canvas;
-    const long long allocs = bench::HeapAllocations();
-    long long allocatingFrames = 0;
+    const bool trace = std::getenv("HH_ALLOC_TRACE") != nullptr;
+    long long fought = 0, foughtAllocs = 0, allocatingFrames = 0, others = 0, otherAllocs = 0;
+    int previousLoads = g.engine.SceneLoads();
     for (auto _ : state) {
-        const long long allocsBefore = bench::HeapAllocations();
+        const int loads = g.engine.SceneLoads();
+        const bool sceneStarting = loads != previousLoads;
+        previousLoads = loads;
+        const bool fightingBefore = !sceneStarting && g.Fighting();
+        bench::TraceAllocations(trace && fightingBefore);
+        const long long allocsBefore = bench::ThreadHeapAllocations();
         const int stepsBefore = world.StepCount();
         const Clock::time_point start = Clock::now();
-        g.engine.Frame(kFrame);
+        engine::RunFrame(g.engine, kFrame);
         const Clock::time_point simulated = Clock::now();
-        if (bench::HeapAllocations() != allocsBefore) ++allocatingFrames;
+        const long long allocated = bench::ThreadHeapAllocations() - allocsBefore;
+        bench::TraceAllocations(false);
         if (g.device) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
         const Clock::time_point end = Clock::now();
+        if (!fightingBefore || g.engine.SceneLoads() != loads || !g.Fighting()) {
+            if (trace && fightingBefore && allocated)
+                std::fprintf(stderr, "^ %lld in a frame that left the round\n", allocated);
+            ++others;
+            otherAllocs += allocated;
+            continue;
+        }
+        if (trace && allocated) std::fprintf(stderr, "^ %lld in a fought frame\n", allocated);
+        ++fought;
+        foughtAllocs += allocated;
+        if (allocated) ++allocatingFrames;
         if (frames.size() == frames.capacity()) continue;
         if (g.device) {
             // The match interface alone, drawn once more to time it apart from the world.
@@ -242,10 +283,13 @@ void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutpu
     }
     state.counters["p99_over_p50"] =
         Percentile(frames, 0.5) > 0 ? Percentile(frames, 0.99) / Percentile(frames, 0.5) : 0;
-    state.counters["frames_allocating_pct"] = 100.0 * allocatingFrames / std::max<double>(1, frames.size());
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::HeapAllocations() - allocs) /
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["frames_allocating_pct"] =
+        100.0 * static_cast<double>(allocatingFrames) / std::max(1.0, static_cast<double>(fought));
+    state.counters["allocs_per_frame"] = static_cast<double>(foughtAllocs) / std::max(1.0, static_cast<double>(fought));
+    state.counters["fought_frames_pct"] =
+        100.0 * static_cast<double>(fought) / std::max(1.0, static_cast<double>(fought + others));
+    state.counters["allocs_per_other_frame"] =
+        static_cast<double>(otherAllocs) / std::max(1.0, static_cast<double>(others));
 }
 
 // The calling thread's CPU time and context switches so far.

@@ -41,11 +41,7 @@ bool Input::AnyPressedThisFrame() const {
     if (std::any_of(pointers_.begin(), pointers_.end(), [](const PointerState& p) { return p.pressedThisFrame; }))
         return true;
     // Keys and pads held by a capturing overlay are not the game's.
-    if (captured_) return false;
-    if (std::any_of(std::begin(pressed_), std::end(pressed_), [](bool b) { return b; })) return true;
-    for (const auto& pad : padPressed_)
-        if (std::any_of(std::begin(pad), std::end(pad), [](bool b) { return b; })) return true;
-    return false;
+    return AnyKeyDown() || AnyPadDown();
 }
 
 Input Input::HeldState() const {
@@ -80,7 +76,7 @@ PointerState& Input::FindOrAddPointer(int id) {
 
 void Input::ApplyKey(Key key, bool down) {
     size_t i = Index(key);
-    if (down && !held_[i]) pressed_[i] = true;
+    if (down && !held_[i]) pressed_[i] = anyKeyPressed_ = true;
     if (!down && held_[i]) released_[i] = true;
     held_[i] = down;
 }
@@ -88,13 +84,14 @@ void Input::ApplyKey(Key key, bool down) {
 void Input::ApplyPad(int pad, PadButton b, bool down) {
     if (!ValidPad(pad)) return;
     size_t i = PadIndex(b);
-    if (down && !padHeld_[pad][i]) padPressed_[pad][i] = true;
+    if (down && !padHeld_[pad][i]) padPressed_[pad][i] = anyPadPressed_ = true;
     if (!down && padHeld_[pad][i]) padReleased_[pad][i] = true;
     padHeld_[pad][i] = down;
 }
 
 void Input::BeginFrame() {
     std::fill(std::begin(pressed_), std::end(pressed_), false);
+    anyKeyPressed_ = anyPadPressed_ = false;
     std::fill(std::begin(released_), std::end(released_), false);
     for (int p = 0; p < kMaxPads; ++p) {
         std::fill(std::begin(padPressed_[p]), std::end(padPressed_[p]), false);

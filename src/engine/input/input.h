@@ -158,7 +158,11 @@ public:
     using EventTap = std::function<void(const Event&)>;
     void SetEventTap(EventTap tap) { tap_ = std::move(tap); }
     // Takes the queued events out, unapplied (a replay keeps the live ones for later).
-    std::vector<Event> TakeQueued() { return std::exchange(queue_, {}); }
+    std::vector<Event> TakeQueued() {
+        std::vector<Event> taken(queue_.begin(), queue_.end());
+        queue_.clear();  // keeps its storage: queueing a frame's input should not allocate
+        return taken;
+    }
     // What is held (keys, pointers, pads, capture), without the queue or the tap: a replay
     // starts from the state its recording started in and gives the live one back after.
     Input HeldState() const;
@@ -198,6 +202,9 @@ public:
     bool GetPadUp(int pad, PadButton b) const { return !captured_ && ValidPad(pad) && padReleased_[pad][PadIndex(b)]; }
     // Any key, pointer or controller button went down this frame (a player is there).
     bool AnyPressedThisFrame() const;
+    // Any key, or any controller button, went down this frame; false while captured.
+    bool AnyKeyDown() const { return !captured_ && anyKeyPressed_; }
+    bool AnyPadDown() const { return !captured_ && anyPadPressed_; }
     // A controller holds the slot (from its added event to its removed one).
     bool PadConnected(int pad) const { return ValidPad(pad) && padConnected_[pad]; }
 
@@ -219,6 +226,9 @@ private:
     bool padPressed_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     bool padReleased_[kMaxPads][static_cast<size_t>(PadButton::Count)] = {};
     bool padConnected_[kMaxPads] = {};
+    // Whether any of pressed_ or padPressed_ is set, so asking costs no scan.
+    bool anyKeyPressed_ = false;
+    bool anyPadPressed_ = false;
     std::vector<PointerState> pointers_;
     Vec2 wheelDelta_, wheelPosition_;
     bool captured_ = false;

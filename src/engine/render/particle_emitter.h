@@ -6,7 +6,8 @@
 // Storage is fixed at `capacity` particles, allocated when the emitter wakes (or when the
 // capacity is raised); emission beyond it is dropped, so a running effect never allocates.
 // Particles are stepped once per frame after LateUpdate (FrameStage::PostUpdate) with the
-// scaled frame time, or the unscaled one when `unscaledTime` is set.
+// scaled frame time, or the unscaled one when `unscaledTime` is set. An emitter that neither
+// plays nor has particles left is not stepped.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +90,8 @@ private:
     float emitDebt_ = 0;
     uint32_t rng_ = 0x9E3779B9u;
     TextureHandle defaultTexture_;
+    size_t emitterSlot_ = 0;  // its place in the scene renderer's emitter list, for removal in constant time
+    friend class SceneRenderer;
 };
 
 }  // namespace engine

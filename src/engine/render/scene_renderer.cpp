@@ -56,8 +56,19 @@ void SceneRenderer::Unregister(Renderer& r) {
 }
 void SceneRenderer::Register(Camera& c) { cameras_.push_back(&c); }
 void SceneRenderer::Unregister(Camera& c) { EraseOne(cameras_, &c); }
-void SceneRenderer::Register(ParticleEmitter& e) { emitters_.push_back(&e); }
-void SceneRenderer::Unregister(ParticleEmitter& e) { EraseOne(emitters_, &e); }
+void SceneRenderer::Register(ParticleEmitter& e) {
+    e.emitterSlot_ = emitters_.size();
+    emitters_.push_back(&e);
+}
+
+// As for renderers: emitters step independently of each other, so their order means nothing.
+void SceneRenderer::Unregister(ParticleEmitter& e) {
+    if (e.emitterSlot_ >= emitters_.size() || emitters_[e.emitterSlot_] != &e) return;
+    ParticleEmitter* last = emitters_.back();
+    emitters_[e.emitterSlot_] = last;
+    last->emitterSlot_ = e.emitterSlot_;
+    emitters_.pop_back();
+}
 
 void SceneRenderer::AddRendererOwner(RendererOwner& owner) {
     if (std::find(owners_.begin(), owners_.end(), &owner) == owners_.end()) owners_.push_back(&owner);
@@ -81,10 +92,12 @@ Camera* SceneRenderer::MainCamera() const {
 
 void SceneRenderer::StepParticles() {
     const Time& time = engine_.time();
+    emittersStepped_ = 0;
     for (size_t i = 0; i < emitters_.size(); ++i) {
         ParticleEmitter* e = emitters_[i];
-        if (!e->IsActiveAndEnabled()) continue;
+        if (!e->IsAlive() || !e->IsActiveAndEnabled()) continue;
         e->Simulate(e->Settings().unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
+        ++emittersStepped_;
     }
 }
 

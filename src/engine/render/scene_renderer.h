@@ -61,6 +61,9 @@ public:
         int overlays = 0;
     };
     const FrameStats& LastFrame() const { return stats_; }
+    // Emitters registered, and those stepped in the last frame (with particles or playing).
+    int EmitterCount() const { return static_cast<int>(emitters_.size()); }
+    int EmittersStepped() const { return emittersStepped_; }
 
     // Called by the components themselves.
     uint64_t NextSerial() { return ++serial_; }
@@ -98,6 +101,7 @@ private:
     std::vector<int> scratchIndices_;
     std::vector<Vertex> transformed_;
     FrameStats stats_;
+    int emittersStepped_ = 0;
 };
 
 // Connects a device to an engine: the sprite library uploads to it, cameras take their

@@ -7,7 +7,7 @@
 // one listener: one recorder per engine at a time.
 #pragma once
 
-#include <vector>
+#include <utility>
 
 #include "engine/replay/replay_recording.h"
 
@@ -15,7 +15,9 @@ namespace engine {
 
 class ReplayRecorder {
 public:
-    explicit ReplayRecorder(Engine& engine);
+    // Records into the storage of `reused` (an earlier recording, its frames dropped), so
+    // recording a stretch no longer than one recorded before allocates nothing.
+    explicit ReplayRecorder(Engine& engine, ReplayRecording reused = {});
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -24,12 +26,13 @@ public:
     void CaptureFrame();
 
     const ReplayRecording& Recording() const { return recording_; }
+    // Hands the recording over; the recorder is only to be destroyed after it.
+    ReplayRecording TakeRecording() { return std::move(recording_); }
 
 private:
     Engine& engine_;
+    BodySampler& sampler_;
     ReplayRecording recording_;
-    std::vector<Input::Event> frameEvents_;
-    BodySampler sampler_;
 };
 
 }  // namespace engine

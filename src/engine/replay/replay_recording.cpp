@@ -1,22 +1,33 @@
 #include "engine/replay/replay_recording.h"
 
+#include <algorithm>
+
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/scene/engine.h"
 
 namespace engine {
 
-std::vector<BodyPose> SampleBodyPoses(const Engine& engine) { return BodySampler().Sample(engine); }
-
-std::vector<BodyPose> BodySampler::Sample(const Engine& engine) {
-    if (engine.HierarchyVersion() != version_) {
-        version_ = engine.HierarchyVersion();
-        const std::vector<Rigidbody2D*> found = engine.FindObjectsOfType<Rigidbody2D>();
-        bodies_.assign(found.begin(), found.end());
-    }
+std::vector<BodyPose> SampleBodyPoses(Engine& engine) {
     std::vector<BodyPose> poses;
-    poses.reserve(bodies_.size());
-    for (const Rigidbody2D* body : bodies_) poses.push_back({body->Position(), body->Rotation()});
+    BodySampler::Of(engine).AppendTo(poses);
     return poses;
+}
+
+const std::vector<Rigidbody2D*>& BodySampler::Bodies() {
+    if (engine_.HierarchyVersion() != version_) {
+        version_ = engine_.HierarchyVersion();
+        engine_.FindObjectsOfType<Rigidbody2D>(bodies_);
+    }
+    return bodies_;
+}
+
+void BodySampler::AppendTo(std::vector<BodyPose>& into) {
+    for (const Rigidbody2D* body : Bodies()) into.push_back({body->Position(), body->Rotation()});
+}
+
+bool BodySampler::Matches(std::span<const BodyPose> poses) {
+    return std::ranges::equal(Bodies(), poses, [](const Rigidbody2D* body, const BodyPose& pose) {
+        return BodyPose{body->Position(), body->Rotation()} == pose;
+    });
 }
 
 }  // namespace engine

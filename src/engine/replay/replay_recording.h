@@ -8,15 +8,17 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/input/input.h"
+#include "engine/scene/engine.h"
 #include "engine/services/random.h"
 
 namespace engine {
 
-class Engine;
+class Rigidbody2D;
 
 struct BodyPose {
     Vec2 position;
@@ -24,28 +26,37 @@ struct BodyPose {
     bool operator==(const BodyPose&) const = default;
 };
 
-class Rigidbody2D;
-
 // The stepped pose of every active body, in creation order.
-std::vector<BodyPose> SampleBodyPoses(const Engine& engine);
+std::vector<BodyPose> SampleBodyPoses(Engine& engine);
 
 // The same, sampled every frame: the bodies are looked up again only when the engine's
-// objects have changed (a search of every component each frame doubled a match frame).
-class BodySampler {
+// objects have changed (a search of every component each frame doubled a match frame). One
+// per engine, so the list is kept from one recorded stretch to the next.
+class BodySampler : public Subsystem {
 public:
-    std::vector<BodyPose> Sample(const Engine& engine);
+    explicit BodySampler(Engine& engine) : engine_(engine) {}
+    static BodySampler& Of(Engine& engine) { return engine.GetSubsystem<BodySampler>(); }
+
+    // Appends the poses to `into`.
+    void AppendTo(std::vector<BodyPose>& into);
+    // Whether the bodies stand exactly at `poses`.
+    bool Matches(std::span<const BodyPose> poses);
 
 private:
+    const std::vector<Rigidbody2D*>& Bodies();
+
+    Engine& engine_;
     uint64_t version_ = ~uint64_t{0};
-    std::vector<const Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> bodies_;
 };
 
+// A frame's events and poses are the ranges it names in the recording's lists.
 struct RecordedFrame {
     float unscaledDelta = 0;
     float scaledDelta = 0;  // the game time it moved on (what a slow-motion show paces by)
     bool frozen = false;
-    std::vector<Input::Event> events;
-    std::vector<BodyPose> poses;
+    uint32_t firstEvent = 0, eventCount = 0;
+    uint32_t firstPose = 0, poseCount = 0;
 };
 
 struct ReplayRecording {
@@ -55,6 +66,23 @@ struct ReplayRecording {
     double physicsAccumulatorAtStart = 0;
     Input inputAtStart;
     std::vector<RecordedFrame> frames;
+    // Every frame's events and poses end to end: recording a frame appends to lists that a
+    // recorder can take over from the last recording, instead of making two vectors a frame.
+    std::vector<Input::Event> events;
+    std::vector<BodyPose> poses;
+
+    std::span<const Input::Event> Events(const RecordedFrame& frame) const {
+        return std::span(events).subspan(frame.firstEvent, frame.eventCount);
+    }
+    std::span<const BodyPose> Poses(const RecordedFrame& frame) const {
+        return std::span(poses).subspan(frame.firstPose, frame.poseCount);
+    }
+    // Drops the frames, keeping the lists' storage.
+    void ClearFrames() {
+        frames.clear();
+        events.clear();
+        poses.clear();
+    }
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 
 ReplayRunner::ReplayRunner(Engine& engine, const ReplayRecording& recording)
     : engine_(engine),
+      sampler_(BodySampler::Of(engine)),
       recording_(recording),
       randomBefore_(*engine.services().random),
       timeScaleBefore_(engine.time().TimeScale()),
@@ -33,10 +34,10 @@ ReplayRunner::~ReplayRunner() {
 bool ReplayRunner::Step() {
     if (Done()) return false;
     const RecordedFrame& frame = recording_.frames[next_];
-    for (const Input::Event& e : frame.events) engine_.input().QueueEvent(e);
+    for (const Input::Event& e : recording_.Events(frame)) engine_.input().QueueEvent(e);
     engine_.time().SetFrozen(frame.frozen);
     engine_.Frame(frame.unscaledDelta);
-    if (!firstMismatch_ && sampler_.Sample(engine_) != frame.poses) firstMismatch_ = next_;
+    if (!firstMismatch_ && !sampler_.Matches(recording_.Poses(frame))) firstMismatch_ = next_;
     ++next_;
     return true;
 }

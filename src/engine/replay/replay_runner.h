@@ -34,6 +34,7 @@ public:
 
 private:
     Engine& engine_;
+    BodySampler& sampler_;
     const ReplayRecording& recording_;
     size_t next_ = 0;
     std::optional<size_t> firstMismatch_;
@@ -43,7 +44,6 @@ private:
     double accumulatorBefore_;
     bool frozenBefore_;
     Input inputBefore_;
-    BodySampler sampler_;
 };
 
 }  // namespace engine

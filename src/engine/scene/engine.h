@@ -116,6 +116,9 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same into `found`, emptied first: a list refreshed now and then keeps its storage.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const;
     GameObject* FindObject(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     int ObjectCount() const { return liveObjects_; }
@@ -299,13 +302,19 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
+    FindObjectsOfType(found, includeInactive);
+    return found;
+}
+
+template <class T>
+void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
     for (Component* c : components_) {
         if (!c) continue;
         GameObject& o = c->gameObject();
         if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
         if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
     }
-    return found;
 }
 
 // Inline: every handle, reference and tween asks it, many times a frame.

@@ -29,6 +29,11 @@ GameObject::GameObject(Engine& engine, InternedName name, ObjectHandle handle, i
 
 GameObject::~GameObject() = default;
 
+InternedName GameObject::UntaggedTag() {
+    static const InternedName untagged("Untagged");
+    return untagged;
+}
+
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_.Parent();
     activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);

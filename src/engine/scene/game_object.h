@@ -33,8 +33,8 @@ public:
 
     const std::string& Name() const { return name_.str(); }
     void SetName(InternedName name) { name_ = name; }
-    const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    const std::string& Tag() const { return tag_.str(); }
+    void SetTag(InternedName tag) { tag_ = tag; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return activeSelf_; }
@@ -76,11 +76,13 @@ private:
     void RefreshActiveInHierarchy();
     // Works out IsActiveAndEnabled again for this object's components.
     void RefreshComponents();
+    // Interned once: every new object starts with it.
+    static InternedName UntaggedTag();
 
     Engine& engine_;
     std::pmr::memory_resource& memory_;  // the engine's: components and lists come from there
     InternedName name_;                  // shots and effects take theirs from a template: no copy of the text
-    std::string tag_ = "Untagged";
+    InternedName tag_ = UntaggedTag();   // tags come from a small authored set, like names
     ObjectHandle handle_;
     int sceneId_;
     bool activeSelf_ = true;

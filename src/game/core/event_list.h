@@ -12,9 +12,10 @@
 //    subscribed during a raise is first called at the next raise, one unsubscribed during a
 //    raise is still called in that raise.
 //
-// The listener vector is immutable and shared: subscribe and unsubscribe build a new one, a raise
-// only takes a reference to the current one. So raising never allocates, and a raise keeps its
-// snapshot alive whatever the listeners do to the list meanwhile.
+// A raise takes a reference to the current listener vector and keeps it alive whatever the
+// listeners do to the list meanwhile: subscribe and unsubscribe during a raise build a new vector
+// (copy on write). Outside a raise they change the vector in place, so raising never allocates,
+// and neither do the subscriptions of a scene loaded again once the list has held as many.
 //
 // Main thread only. A list stores plain pointers to objects: each listener must unsubscribe
 // before its object dies.
@@ -131,33 +132,36 @@ private:
     }
     static void DoNothing(Args...) {}
 
-    void Add(const Listener& listener) {
-        auto next = std::make_shared<List>();
-        if (listeners_) {
-            next->reserve(listeners_->size() + 1);
+    // The vector to change: the current one when no raise holds it, else a copy of it.
+    List& Writable() {
+        if (!listeners_) {
+            listeners_ = std::make_shared<List>();
+            listeners_->push_back(MakeFree(&DoNothing));
+        } else if (listeners_.use_count() > 1) {
+            auto next = std::make_shared<List>();
+            next->reserve(listeners_->capacity());
             *next = *listeners_;
-        } else {
-            next->push_back(MakeFree(&DoNothing));
+            listeners_ = std::move(next);
         }
-        next->push_back(listener);
-        listeners_ = std::move(next);
+        return *listeners_;
     }
+
+    void Add(const Listener& listener) { Writable().push_back(listener); }
 
     void Remove(const Listener& listener) {
         if (!listeners_) return;
         const List& current = *listeners_;
         for (std::size_t i = current.size(); i-- > 0;) {
             if (current[i] == listener) {
-                auto next = std::make_shared<List>(current);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                listeners_ = std::move(next);
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
     }
 
     // Null stands for the initial list holding only the do-nothing listener.
-    std::shared_ptr<const List> listeners_;
+    std::shared_ptr<List> listeners_;
 };
 
 }  // namespace game

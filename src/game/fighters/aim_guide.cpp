@@ -42,8 +42,8 @@ void AimGuide::Forecast(engine::Vec2 muzzle, engine::Vec2 direction, bool axe, f
     }
 }
 
-void AimGuide::Start() {
-    _player = gameObject().GetComponent<Player>();
+// The dots are made with the fighter, as its scene loads, not in the first frames of the fight.
+void AimGuide::Awake() {
     _points.reserve(kDots);
     engine::GameObject& root = engine().CreateObject("AimDots");
     auto& dots = root.AddComponent<AimDots>();
@@ -52,6 +52,8 @@ void AimGuide::Start() {
     _dots = &dots;
     root.SetActive(false);
 }
+
+void AimGuide::Start() { _player = gameObject().GetComponent<Player>(); }
 
 void AimGuide::OnDisable() { Show(false, WaeponType::Pistol); }
 

@@ -28,6 +28,7 @@ public:
     bool Showing() const { return _showing; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
     void OnDisable() override;

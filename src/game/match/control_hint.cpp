@@ -17,11 +17,8 @@ constexpr std::array<engine::Vec2, 4> kPadDotPlaces{{{0, -0.33f}, {0.33f, 0}, {-
 constexpr std::array<const char*, 4> kPadDotNames{"South", "East", "West", "North"};
 
 ControlHint::Device UsedThisFrame(const engine::Input& input) {
-    for (int k = 1; k < static_cast<int>(engine::Key::Count); ++k)
-        if (input.GetKeyDown(static_cast<engine::Key>(k))) return ControlHint::Device::Keyboard;
-    for (int pad = 0; pad < engine::Input::kMaxPads; ++pad)
-        for (int b = 0; b < static_cast<int>(engine::PadButton::Count); ++b)
-            if (input.GetPadDown(pad, static_cast<engine::PadButton>(b))) return ControlHint::Device::Pad;
+    if (input.AnyKeyDown()) return ControlHint::Device::Keyboard;
+    if (input.AnyPadDown()) return ControlHint::Device::Pad;
     return ControlHint::Device::None;
 }
 

@@ -163,10 +163,11 @@ void BuildRestartFloor(engine::Engine& engine) {
 
 // The pictures a round may need once the fight is on (shots, hits, emotions, point markers,
 // the obstacles): rasterised on the art library's workers while the scene loads rather than
-// on their first use mid-fight. Whole folders, so new art is never missed.
+// on their first use mid-fight. Whole folders, so new art is never missed. Without pixels to
+// make, their sizes are read now instead, for the same reason.
 void PrefetchRoundArt(engine::Engine& engine) {
     engine::SpriteLibrary& art = engine.GetSubsystem<engine::SpriteLibrary>();
-    if (!art.Device() || !art.Device()->WantsPixels() || art.ArtRoot().empty()) return;
+    if (art.ArtRoot().empty()) return;
     std::vector<std::string> names{"arena/ball", "arena/elevator"};
     for (const char* folder : {"effects", "projectiles", "emotions"}) {
         std::error_code ec;
@@ -175,7 +176,9 @@ void PrefetchRoundArt(engine::Engine& engine) {
             if (it->path().extension() == ".svg")
                 names.push_back(std::string(folder) + "/" + it->path().stem().string());
     }
-    art.Prefetch(names);
+    if (art.Device() && art.Device()->WantsPixels()) art.Prefetch(names);
+    else
+        for (const std::string& name : names) art.Get(name);
 }
 
 }  // namespace

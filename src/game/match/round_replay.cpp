@@ -56,9 +56,12 @@ void RoundReplay::RoundBuilding() {
     // Live and replayed, the round's bodies come into a fresh physics world.
     if (!engine_.physics().StartAfresh()) engine::log::Error("replay: bodies outlive the round's scene");
     if (startingShow_) return;
+    // The last recording's storage is recorded over, so a round's frames stop allocating once
+    // a round as long has been recorded.
+    engine::ReplayRecording reused = recorder_ ? recorder_->TakeRecording() : std::move(tape_);
     tape_ = {};         // the game-over replay shows this round's point or none
     recorder_.reset();  // the last round's stops listening before this one listens
-    recorder_ = std::make_unique<engine::ReplayRecorder>(engine_);
+    recorder_ = std::make_unique<engine::ReplayRecorder>(engine_, std::move(reused));
     recordedLoad_ = engine_.SceneLoads();
     recordedFrom_ = engine_.time().FrameCount();
     pointPending_ = false;
@@ -96,7 +99,7 @@ void RoundReplay::RunLiveFrame(float unscaledDelta) {
 }
 
 void RoundReplay::StartShow() {
-    tape_ = recorder_->Recording();
+    tape_ = recorder_->TakeRecording();
     recorder_.reset();
     if (tape_.frames.empty()) return;
     // Queued during the scoring frame by the game's own producers (autoplay), not by a player:

@@ -86,13 +86,13 @@ engine::Template ShotAppear(bool blue) {
 
 engine::Template ShotTrail(bool blue) {
     return {blue ? "ShotTrailBlue" : "ShotTrailRed", [blue](engine::GameObject& root) {
-                engine::ParticleSettings s = Burst(24, Side(blue), 0.6f, 0.25f, 0.16f);
-                s.burstCount = 0;
-                s.emissionRate = 45;
-                s.loop = true;
-                s.gravity = {};
-                s.startColor = Side(blue).WithAlpha(0.85f);
-                AddParticles(root, s, kEffectOrder - 12);
+                // A glowing streak with its head on the shot, drawn along the flight as a child
+                // of the shot: it costs nothing per frame, where a stream of particles had to
+                // read the shot's drawn pose every frame (most of a flying shot's cost above
+                // its physics).
+                engine::Sprite streak = GameSprite(blue ? "effects/shot_trail_blue" : "effects/shot_trail_red");
+                streak.pivot = {0.97f, 0.5f};
+                root.AddComponent<engine::SpriteRenderer>(streak).SetSortingOrder(kEffectOrder - 12);
             }};
 }
 

@@ -8,7 +8,7 @@ namespace game::effects {
 
 // Projectile effects of one side.
 engine::Template ShotAppear(bool blue);    // small flash at the muzzle
-engine::Template ShotTrail(bool blue);     // particles trailing a shot
+engine::Template ShotTrail(bool blue);     // glowing streak trailing a shot
 engine::Template ShotImpact(bool blue);    // spark where a shot hits
 engine::Template CannonImpact(bool blue);  // bigger burst of a cannon ball
 

@@ -130,6 +130,35 @@ TEST_F(ParticleTest, ScaledEffectsFreezeWithTheGameUnscaledOnesDoNot) {
     EXPECT_EQ(unscaled.LiveCount(), 0);
 }
 
+// An emitter leaves the scene renderer's list by taking the last one into its place; the one
+// moved must be found there when its own turn to leave comes, or a dead emitter stays listed.
+// An emitter with nothing left to do is not stepped at all.
+TEST_F(ParticleTest, OnlyLiveEmittersAreSteppedWhateverOrderTheyLeaveIn) {
+    ParticleSettings s;
+    s.burstCount = 5;
+    s.duration = 0.5f;
+    s.minLifetime = s.maxLifetime = 0.5f;
+    ParticleSettings idle = s;
+    idle.playOnAwake = false;
+    MakeEmitter(idle);
+    ParticleEmitter& first = MakeEmitter(s);
+    ParticleEmitter& middle = MakeEmitter(s);
+    ParticleEmitter& last = MakeEmitter(s);
+    const SceneRenderer& renderer = engine.GetSubsystem<SceneRenderer>();
+    Frames(1);
+    EXPECT_EQ(renderer.EmittersStepped(), 3);
+    engine.Destroy(first.gameObject());
+    Frames(1);
+    engine.Destroy(last.gameObject());  // by now in the first one's place
+    Frames(1);
+    EXPECT_EQ(renderer.EmitterCount(), 2);
+    EXPECT_EQ(renderer.EmittersStepped(), 1);
+    EXPECT_EQ(middle.LiveCount(), 5);
+    Frames(30);
+    EXPECT_EQ(middle.LiveCount(), 0);
+    EXPECT_EQ(renderer.EmittersStepped(), 0);
+}
+
 TEST_F(ParticleTest, ABurstDrawsInOneCall) {
     NullRenderDevice device({200, 100});
     AttachRenderDevice(engine, device);

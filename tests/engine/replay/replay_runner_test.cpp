@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
@@ -81,18 +83,20 @@ constexpr int kFrames = 240;
 
 // Records a stretch that starts in the middle of the random stream and at a slowed clock, so a
 // re-run that reseeded or kept its own time settings would go its own way.
-ReplayRecording RecordStretch() {
+// `reused` is handed to the recorder as storage; `scriptShift` plays the script that many
+// frames early.
+ReplayRecording RecordStretch(int frames = kFrames, ReplayRecording reused = {}, int scriptShift = 0) {
     testing_support::EngineFixture f(7);
     for (int i = 0; i < 37; ++i) f.services.random->Value();
     f.engine.time().SetTimeScale(0.6f);
     BuildYard(f.engine);
-    engine::ReplayRecorder recorder(f.engine);
-    for (int frame = 0; frame < kFrames; ++frame) {
-        PlayScript(f.engine.input(), frame);
+    engine::ReplayRecorder recorder(f.engine, std::move(reused));
+    for (int frame = 0; frame < frames; ++frame) {
+        PlayScript(f.engine.input(), frame + scriptShift);
         f.engine.Frame(FrameTime(frame));
         recorder.CaptureFrame();
     }
-    return recorder.Recording();
+    return recorder.TakeRecording();
 }
 
 // Runs the recording to its end in `f`, a fresh engine with the world rebuilt.
@@ -108,15 +112,17 @@ std::unique_ptr<engine::ReplayRunner> RunAgain(testing_support::EngineFixture& f
 TEST(ReplayRunner, ReplayedBodiesEqualTheRecordedOnesOnEveryFrame) {
     const ReplayRecording recording = RecordStretch();
     ASSERT_EQ(recording.frames.size(), static_cast<size_t>(kFrames));
-    ASSERT_EQ(recording.frames[20].events.size(), 1u) << "an event is kept with the frame that applied it";
-    ASSERT_EQ(recording.frames[60].events.size(), 2u);
-    ASSERT_NE(recording.frames.front().poses, recording.frames.back().poses) << "the bodies must move";
+    ASSERT_EQ(recording.frames[20].eventCount, 1u) << "an event is kept with the frame that applied it";
+    ASSERT_EQ(recording.frames[60].eventCount, 2u);
+    ASSERT_FALSE(
+        std::ranges::equal(recording.Poses(recording.frames.front()), recording.Poses(recording.frames.back())))
+        << "the bodies must move";
 
     testing_support::EngineFixture f(12345);
     const auto runner = RunAgain(f, recording);
     EXPECT_EQ(runner->FramesRun(), static_cast<size_t>(kFrames));
     EXPECT_FALSE(runner->FirstMismatch().has_value()) << "first differing frame " << *runner->FirstMismatch();
-    EXPECT_EQ(engine::SampleBodyPoses(f.engine), recording.frames.back().poses);
+    EXPECT_TRUE(std::ranges::equal(engine::SampleBodyPoses(f.engine), recording.Poses(recording.frames.back())));
     EXPECT_FALSE(runner->Step()) << "nothing runs past the recording";
 }
 
@@ -128,8 +134,9 @@ TEST(ReplayRunner, ATamperedRecordingIsCaughtNoEarlierThanTheTamperedFrame) {
         std::function<void(ReplayRecording&)> tamper;
     };
     const Case cases[] = {
-        {"jump key dropped", 20, [](ReplayRecording& r) { r.frames[20].events.clear(); }},
-        {"pointer moved to the other half", 130, [](ReplayRecording& r) { r.frames[130].events[0].position.x = 100; }},
+        {"jump key dropped", 20, [](ReplayRecording& r) { r.frames[20].eventCount = 0; }},
+        {"pointer moved to the other half", 130,
+         [](ReplayRecording& r) { r.events[r.frames[130].firstEvent].position.x = 100; }},
         {"random stream one draw ahead", 0, [](ReplayRecording& r) { r.randomAtStart.Value(); }},
         {"one frame longer", 100, [](ReplayRecording& r) { r.frames[100].unscaledDelta = 1.0f / 30.0f; }},
         {"time scale of the start lost", 0, [](ReplayRecording& r) { r.timeScaleAtStart = 1; }},
@@ -169,11 +176,40 @@ TEST(ReplayRecorder, StopsListeningWhenDestroyed) {
         f.engine.input().QueueKey(Key::A, true);
         f.engine.Frame(1.0f / 60.0f);
         recorder.CaptureFrame();
-        seen = recorder.Recording().frames.at(0).events;
+        const auto events = recorder.Recording().Events(recorder.Recording().frames.at(0));
+        seen.assign(events.begin(), events.end());
     }
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].key, Key::A);
     f.engine.input().QueueKey(Key::A, false);
     f.engine.Frame(1.0f / 60.0f);  // a dangling listener would write into the gone recorder here
     EXPECT_TRUE(f.engine.input().GetKeyUp(Key::A));
+}
+
+// Recording over an earlier, longer recording with other events must give exactly what a
+// fresh recorder gives (none of the earlier frames, events or poses may show through), in the
+// earlier one's storage.
+TEST(ReplayRecorder, RecordingOverAnEarlierRecordingKeepsNothingOfIt) {
+    const ReplayRecording fresh = RecordStretch();
+    ReplayRecording earlier = RecordStretch(kFrames + 60, {}, 7);
+    ASSERT_NE(earlier.frames[13].eventCount, 0u) << "the earlier recording must differ where the new one is checked";
+    const void* storage[] = {earlier.frames.data(), earlier.events.data(), earlier.poses.data()};
+    const ReplayRecording over = RecordStretch(kFrames, std::move(earlier));
+    EXPECT_EQ(over.frames.data(), storage[0]) << "a shorter stretch is recorded into the storage it was given";
+    EXPECT_EQ(over.events.data(), storage[1]);
+    EXPECT_EQ(over.poses.data(), storage[2]);
+
+    ASSERT_EQ(over.frames.size(), fresh.frames.size());
+    EXPECT_EQ(over.events.size(), fresh.events.size());
+    EXPECT_EQ(over.poses.size(), fresh.poses.size());
+    const auto sameEvent = [](const Input::Event& a, const Input::Event& b) {
+        return a.kind == b.kind && a.key == b.key && a.down == b.down && a.id == b.id && a.position == b.position &&
+               a.pad == b.pad;
+    };
+    for (size_t i = 0; i < fresh.frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(over.frames[i].unscaledDelta, fresh.frames[i].unscaledDelta);
+        EXPECT_TRUE(std::ranges::equal(over.Events(over.frames[i]), fresh.Events(fresh.frames[i]), sameEvent));
+        EXPECT_TRUE(std::ranges::equal(over.Poses(over.frames[i]), fresh.Poses(fresh.frames[i])));
+    }
 }

@@ -2,6 +2,7 @@
 // in a new engine from nothing but the recording: the bodies must match on every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/replay/replay_recorder.h"
@@ -44,8 +45,9 @@ TEST(RoundReplay, ATwoPlayerRoundRunAgainFromItsRecordingMatchesFrameByFrame) {
         }
         recording = recorder.Recording();
     }
-    ASSERT_GE(recording.frames.back().poses.size(), 2u) << "both fighters' bodies are recorded";
-    ASSERT_NE(recording.frames.front().poses, recording.frames.back().poses);
+    ASSERT_GE(recording.frames.back().poseCount, 2u) << "both fighters' bodies are recorded";
+    ASSERT_FALSE(
+        std::ranges::equal(recording.Poses(recording.frames.front()), recording.Poses(recording.frames.back())));
 
     // Another seed: the world is rebuilt from the random stream as the recorded scene load saw
     // it, and the round's own draws come from the recording.
@@ -62,6 +64,6 @@ TEST(RoundReplay, ATwoPlayerRoundRunAgainFromItsRecordingMatchesFrameByFrame) {
     EXPECT_FALSE(mismatch.has_value()) << "first differing frame " << *mismatch;
 
     engine::ReplayRecording withoutKeys = recording;
-    for (engine::RecordedFrame& frame : withoutKeys.frames) frame.events.clear();
+    for (engine::RecordedFrame& frame : withoutKeys.frames) frame.eventCount = 0;
     EXPECT_TRUE(runAgain(withoutKeys).has_value()) << "the keys must move the fighters, or the match proves nothing";
 }
