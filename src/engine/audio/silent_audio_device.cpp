@@ -74,7 +74,7 @@ void SilentAudioChannel::Stop() {
 bool SilentAudioChannel::IsPlaying() const { return mainPlaying_ || delayLeft_.has_value() || !oneShotsLeft_.empty(); }
 
 void SilentAudioChannel::Advance(float seconds) {
-    if (!(seconds > 0.0f)) return;
+    if (!(seconds > 0.0f) || !IsPlaying()) return;
     float mainSeconds = seconds;
     if (delayLeft_) {
         *delayLeft_ -= seconds;

@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -39,6 +40,11 @@ constexpr bool kRecycleObjects = true;
 
 Engine* Engine::Current() { return g_current; }
 
+size_t Engine::NewTypeIndex() {
+    static std::atomic<size_t> count{0};  // engines of test threads may number types at once
+    return count++;
+}
+
 Engine* Engine::WithSerial(uint32_t serial) {
     for (Engine* e : g_live)
         if (e->serial_ == serial) return e;
@@ -68,7 +74,8 @@ Engine::~Engine() {
     FlushDestroyed();
     routines_->StopAll();
     tweens_->KillAll();
-    subsystems_.clear();
+    // Newest first: one made by another's constructor may be held by it.
+    for (auto it = subsystemsMade_.rbegin(); it != subsystemsMade_.rend(); ++it) subsystems_[*it].reset();
     physics_.reset();
     if (g_current == this) g_current = previousCurrent_;
     std::erase(g_live, this);
@@ -123,11 +130,10 @@ void Engine::EndBuild() {
         if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy()) WakeComponent(*c);
 }
 
-GameObject* Engine::Resolve(ObjectHandle handle) const {
-    if (handle.IsNull() || handle.engine != serial_ || handle.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[handle.index];
-    if (slot.generation != handle.generation || !slot.object || slot.object->IsDestroyed()) return nullptr;
-    return slot.object.get();
+Engine::FoundObject& Engine::KeptFind(size_t typeIndex, bool includeInactive) const {
+    std::vector<FoundObject>& kept = kept_[includeInactive ? 1 : 0];
+    if (typeIndex >= kept.size()) kept.resize(typeIndex + 1);
+    return kept[typeIndex];
 }
 
 GameObject* Engine::FindObject(std::string_view name) const {
@@ -347,7 +353,7 @@ void Engine::ApplySceneLoad() {
 
 int Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
     const int id = nextHookId_++;
-    stageHooks_[static_cast<int>(stage)].push_back({id, std::move(hook)});
+    stageHooks_[static_cast<int>(stage)].push_back({id, std::make_unique<std::function<void()>>(std::move(hook))});
     return id;
 }
 
@@ -355,7 +361,12 @@ void Engine::RemoveStageHook(int id) {
     // Emptied, not erased: the stage running now may be looping over this list.
     for (auto& hooks : stageHooks_)
         for (StageHook& hook : hooks)
-            if (hook.id == id) hook.call = nullptr;
+            if (hook.id == id && hook.call) {
+                // The hook running now goes once it returns.
+                if (hook.call.get() == runningHook_) finishedHook_ = std::move(hook.call);
+                hook.call.reset();
+                hooksRemoved_ = true;
+            }
 }
 
 void Engine::SetFrameGate(FrameGate* gate) {
@@ -364,15 +375,17 @@ void Engine::SetFrameGate(FrameGate* gate) {
 }
 
 void Engine::RunStage(FrameStage stage) {
+    if (std::exchange(hooksRemoved_, false))
+        for (auto& list : stageHooks_) std::erase_if(list, [](const StageHook& hook) { return !hook.call; });
     auto& hooks = stageHooks_[static_cast<int>(stage)];
-    std::erase_if(hooks, [](const StageHook& hook) { return !hook.call; });
-    // Index loop: a hook may add hooks (they run from this stage on) or remove them.
-    for (size_t i = 0; i < hooks.size(); ++i)
-        if (hooks[i].call) {
-            // A copy: the hook may remove itself, which empties the one in the list.
-            const std::function<void()> call = hooks[i].call;
-            call();
-        }
+    // Index loop: a hook may add hooks (they run from this stage on) or remove them. Each hook
+    // lives on the heap, so the list growing under a running hook does not move it.
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        runningHook_ = hooks[i].call.get();
+        if (runningHook_) (*runningHook_)();
+        finishedHook_.reset();
+    }
+    runningHook_ = nullptr;
 }
 
 void Engine::RunStarts() {

@@ -250,17 +250,32 @@ private:
     double physicsAccumulator_ = 0;
     struct StageHook {
         int id;
-        std::function<void()> call;  // empty once removed
+        std::unique_ptr<std::function<void()>> call;  // null once removed
     };
     std::vector<StageHook> stageHooks_[3];
+    bool hooksRemoved_ = false;  // some list holds removed hooks
+    const std::function<void()>* runningHook_ = nullptr;
+    std::unique_ptr<std::function<void()>> finishedHook_;  // removed while it ran
     int nextHookId_ = 1;
     FrameGate* gate_ = nullptr;
     bool gateFresh_ = false;  // the next frame is the gate's first
-    // Keyed by an address unique to each subsystem type: looked up several times a frame, and
-    // a type_index hashes and compares the type's name.
+    // Each type looked up (subsystems, FindObjectOfType) is numbered on its first use, alike
+    // for every engine, and what is kept for it sits at its number: looked up many times a
+    // frame, a look-up is then one load, with no hashing.
+    static size_t NewTypeIndex();
     template <class T>
-    static inline const char kSubsystemKey = 0;
-    std::unordered_map<const void*, std::unique_ptr<Subsystem>> subsystems_;
+    static size_t TypeIndex() {
+        static const size_t index = NewTypeIndex();
+        return index;
+    }
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<size_t> subsystemsMade_;  // their indices in the order they were made
+    struct FoundObject {
+        uint64_t version = ~uint64_t{0};  // the HierarchyVersion it was found at
+        void* found = nullptr;            // the T*
+    };
+    mutable std::vector<FoundObject> kept_[2];  // by type; active objects only, and all
+    FoundObject& KeptFind(size_t typeIndex, bool includeInactive) const;
     bool quitRequested_ = false;
     bool inFrame_ = false;
     Engine* previousCurrent_ = nullptr;
@@ -269,13 +284,19 @@ private:
 
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
+    // The answer stands while the trees are unchanged (see HierarchyVersion): the game asks
+    // some of these every frame, and a walk casts every component.
+    FoundObject& kept = KeptFind(TypeIndex<T>(), includeInactive);
+    if (kept.version == hierarchyVersion_) return static_cast<T*>(kept.found);
+    T* found = nullptr;
     for (Component* c : components_) {
         if (!c) continue;
         GameObject& o = c->gameObject();
         if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if ((found = dynamic_cast<T*>(c))) break;
     }
-    return nullptr;
+    kept = {hierarchyVersion_, found};
+    return found;
 }
 
 template <class T>
@@ -296,17 +317,30 @@ void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) con
     }
 }
 
+// Inline: every handle, reference and tween asks it, many times a frame.
+inline GameObject* Engine::Resolve(ObjectHandle handle) const {
+    if (handle.IsNull() || handle.engine != serial_ || handle.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[handle.index];
+    if (slot.generation != handle.generation || !slot.object || slot.object->IsDestroyed()) return nullptr;
+    return slot.object.get();
+}
+
 template <class T>
 T& Engine::GetSubsystem() {
-    auto it = subsystems_.find(&kSubsystemKey<T>);
-    if (it == subsystems_.end()) it = subsystems_.emplace(&kSubsystemKey<T>, std::make_unique<T>(*this)).first;
-    return static_cast<T&>(*it->second);
+    const size_t index = TypeIndex<T>();
+    if (index >= subsystems_.size() || !subsystems_[index]) {
+        auto made = std::make_unique<T>(*this);  // may make other subsystems first
+        if (index >= subsystems_.size()) subsystems_.resize(index + 1);
+        subsystems_[index] = std::move(made);
+        subsystemsMade_.push_back(index);
+    }
+    return static_cast<T&>(*subsystems_[index]);
 }
 
 template <class T>
 T* Engine::FindSubsystem() const {
-    auto it = subsystems_.find(&kSubsystemKey<T>);
-    return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t index = TypeIndex<T>();
+    return index < subsystems_.size() ? static_cast<T*>(subsystems_[index].get()) : nullptr;
 }
 
 // A reference to a component on another object that turns null when that object goes.

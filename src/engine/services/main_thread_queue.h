@@ -2,6 +2,7 @@
 // on the main thread runs what was posted, in order.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -22,6 +23,8 @@ public:
 private:
     std::mutex mutex_;
     std::vector<Task> tasks_;
+    // How many tasks wait: a frame with nothing posted looks here and takes no lock.
+    std::atomic<size_t> waiting_{0};
 };
 
 }  // namespace engine

@@ -17,16 +17,24 @@ float Canvas::ScaleFor(Vec2 output, Vec2 reference, float match) {
     return std::exp2(Lerp(logW, logH, match));
 }
 
-float Canvas::Scale() const { return ScaleFor(engine().GetSubsystem<CanvasSystem>().OutputSize(), reference_, match_); }
-
-Vec2 Canvas::Size() const {
-    const Vec2 out = engine().GetSubsystem<CanvasSystem>().OutputSize();
-    return out / Scale();
+CanvasSystem& Canvas::Canvases() const {
+    if (!canvases_) canvases_ = &engine().GetSubsystem<CanvasSystem>();
+    return *canvases_;
 }
 
-UiFrame Canvas::RootFrame() const {
-    return CanvasRootFrame(engine().GetSubsystem<CanvasSystem>().OutputSize(), Scale());
+float Canvas::Scale() const {
+    const Vec2 output = Canvases().OutputSize();
+    const ScaleInputs inputs{output, reference_, match_};
+    if (!(inputs == scaleFrom_)) {
+        scaleFrom_ = inputs;
+        scale_ = ScaleFor(output, reference_, match_);
+    }
+    return scale_;
 }
+
+Vec2 Canvas::Size() const { return Canvases().OutputSize() / Scale(); }
+
+UiFrame Canvas::RootFrame() const { return CanvasRootFrame(Canvases().OutputSize(), Scale()); }
 
 bool Canvas::IsRoot() const {
     for (const Transform* p = transform().Parent(); p; p = p->Parent())
@@ -36,7 +44,7 @@ bool Canvas::IsRoot() const {
 
 void Canvas::OnEnable() {
     if (!IsRoot()) return;
-    engine().GetSubsystem<CanvasSystem>().Register(*this);
+    Canvases().Register(*this);
     engine().GetSubsystem<SceneRenderer>().AddOverlay(*this);
     engine().GetSubsystem<EventSystem>();  // pointers reach the interface once one exists
     engine().GetSubsystem<UiNavigator>();  // after the event system: it routes after the pointers
@@ -52,7 +60,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::DrawOverlay(RenderDevice& device) {
-    engine().GetSubsystem<CanvasSystem>().SetOutputSize(device.OutputSize());
+    Canvases().SetOutputSize(device.OutputSize());
     Draw(device);
 }
 

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class CanvasSystem;
+
 class Canvas : public Component, public OverlayPass {
 public:
     Canvas() = default;
@@ -61,10 +63,23 @@ private:
     template <class Fn>
     static void Visit(GameObject& object, const UiFrame& frame, Fn& fn);
 
+    CanvasSystem& Canvases() const;
+
     Vec2 reference_{1920, 1080};
     float match_ = 0.5f;
     int sortingOrder_ = 0;
     bool registered_ = false;
+    // Kept: asked for at every routing and draw (subsystems live as long as the engine).
+    mutable CanvasSystem* canvases_ = nullptr;
+    // The scale takes two logarithms and a power: worked out again only when what it is made
+    // from changes.
+    struct ScaleInputs {
+        Vec2 output, reference;
+        float match = -1;
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    mutable ScaleInputs scaleFrom_;
+    mutable float scale_ = 1;
 };
 
 template <class Fn>

@@ -48,7 +48,7 @@ void SendToHandlers(GameObject* o, std::vector<Handler*>& handlers, Fn&& fn) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+EventSystem::EventSystem(Engine& engine) : engine_(engine), canvasSystem_(engine.GetSubsystem<CanvasSystem>()) {
     engine_.AddStageHook(FrameStage::PreUpdate, [this] { Route(); });
 }
 
@@ -63,19 +63,54 @@ void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
 }
 
 void EventSystem::CollectTargets() {
-    const CanvasSystem& system = engine_.GetSubsystem<CanvasSystem>();
-    const std::vector<Canvas*>& canvases = system.CanvasesInDrawOrder();
-    if (CanvasTreesVersion(canvases) != builtHierarchy_ || system.DrawOrderVersion() != builtDrawOrder_)
+    const std::vector<Canvas*>& canvases = canvasSystem_.CanvasesInDrawOrder();
+    if (CanvasTreesVersion(canvases) != builtHierarchy_ || canvasSystem_.DrawOrderVersion() != builtDrawOrder_)
         RebuildTargets(canvases);
-    builtDrawOrder_ = system.DrawOrderVersion();
+    builtDrawOrder_ = canvasSystem_.DrawOrderVersion();
+    ++routingSerial_;
+    for (Target& t : targets_) {
+        t.hittable = t.graphic->RaycastTarget() && t.graphic->IsActiveAndEnabled();
+        if (!t.hittable) continue;
+        for (int i = t.node; i >= 0 && layouts_[static_cast<size_t>(i)].neededAt != routingSerial_;
+             i = nodes_[static_cast<size_t>(i)].parent)
+            layouts_[static_cast<size_t>(i)].neededAt = routingSerial_;
+    }
+    // In drawing order, so a parent is always laid out before its children.
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
-        frames_[i] = n.parent < 0
-                         ? n.canvas->RootFrame()
-                         : Canvas::ChildFrame(inner_[static_cast<size_t>(n.parent)], n.rect, n.object->transform());
-        inner_[i] = Canvas::InnerFrame(frames_[i], n.rect);
+        Layout& layout = layouts_[i];
+        if (layout.neededAt != routingSerial_) {
+            layout.current = false;
+            continue;
+        }
+        const Layout* parent = n.parent < 0 ? nullptr : &layouts_[static_cast<size_t>(n.parent)];
+        const LayoutSource source = SourceOf(n);
+        layout.moved = !layout.current || (parent && parent->moved) || !(source == layout.source);
+        if (!layout.moved) continue;
+        layout.source = source;
+        layout.frame =
+            parent ? Canvas::ChildFrame(parent->inner, n.rect, n.object->transform()) : n.canvas->RootFrame();
+        layout.inner = Canvas::InnerFrame(layout.frame, n.rect);
+        layout.current = true;
     }
-    for (Target& t : targets_) t.hittable = t.graphic->RaycastTarget() && t.graphic->IsActiveAndEnabled();
+}
+
+EventSystem::LayoutSource EventSystem::SourceOf(const Node& n) const {
+    LayoutSource source;
+    if (n.rect) {
+        source.rect = n.rect->Values();
+        source.clipsChildren = n.rect->ClipsChildren();
+    }
+    if (n.parent < 0) {
+        source.output = canvasSystem_.OutputSize();
+        source.canvasScale = n.canvas->Scale();
+    } else {
+        const Transform& t = n.object->transform();
+        source.position = t.LocalPosition();
+        source.euler = t.LocalEulerAngles();
+        source.scale = t.LocalScale();
+    }
+    return source;
 }
 
 void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
@@ -83,8 +118,7 @@ void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
     targets_.clear();
     for (Canvas* canvas : canvases)
         if (canvas->IsActiveAndEnabled()) AddNodes(canvas->gameObject(), canvas, -1);
-    frames_.resize(nodes_.size());
-    inner_.resize(nodes_.size());
+    layouts_.assign(nodes_.size(), Layout{});
     builtHierarchy_ = CanvasTreesVersion(canvases);
 }
 
@@ -94,9 +128,7 @@ uint64_t EventSystem::CanvasTreesVersion(const std::vector<Canvas*>& canvases) c
     return newest;
 }
 
-uint64_t EventSystem::CanvasTreesVersion() const {
-    return CanvasTreesVersion(engine_.GetSubsystem<CanvasSystem>().CanvasesInDrawOrder());
-}
+uint64_t EventSystem::CanvasTreesVersion() const { return CanvasTreesVersion(canvasSystem_.CanvasesInDrawOrder()); }
 
 void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent) {
     const int index = static_cast<int>(nodes_.size());
@@ -113,7 +145,7 @@ EventSystem::Hit EventSystem::HitAt(Vec2 p) {
         GameObject& o = it->graphic->gameObject();
         // Handlers earlier this frame may have destroyed or hidden what was collected.
         if (!Usable(&o) || !it->graphic->IsActiveAndEnabled()) continue;
-        if (!it->graphic->HitTest(frames_[static_cast<size_t>(it->node)], p)) continue;
+        if (!it->graphic->HitTest(layouts_[static_cast<size_t>(it->node)].frame, p)) continue;
         // The receivers found before stand while the hierarchy is unchanged.
         const bool unchanged = CanvasTreesVersion() == builtHierarchy_;
         if (it->receiversKnown && unchanged) return {it->graphic, it->receiver, it->dragger};
@@ -186,7 +218,7 @@ void EventSystem::RouteWheel() {
     const Vec2 notches = engine_.input().WheelDelta();
     if (notches.x == 0 && notches.y == 0) return;
     CollectTargets();
-    const Hit hit = HitAt(engine_.GetSubsystem<CanvasSystem>().WindowToOutput(engine_.input().WheelPosition()));
+    const Hit hit = HitAt(canvasSystem_.WindowToOutput(engine_.input().WheelPosition()));
     if (!hit.graphic) return;
     GameObject* o = engine_.Resolve(NearestWith<ScrollHandler>(hit.graphic->gameObject()));
     if (!Usable(o)) return;
@@ -201,7 +233,7 @@ void EventSystem::Route() {
     RouteWheel();
     if (engine_.input().Pointers().empty() && tracks_.empty()) return;  // nothing to route
     CollectTargets();
-    const CanvasSystem& canvases = engine_.GetSubsystem<CanvasSystem>();
+    const CanvasSystem& canvases = canvasSystem_;
     for (Track& t : tracks_) t.seen = false;
 
     // Copied: a handler may queue input, but the list read here must not move under us.

@@ -30,6 +30,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasSystem;
 class UiGraphic;
 class UiRect;
 
@@ -95,9 +96,37 @@ private:
         bool seen = false;
     };
 
-    // The trees are walked again only when the hierarchy or the canvases change; the frames
-    // are laid out anew every routing, as interface moves without changing shape.
+    // What a node's frame is laid out from. Rectangles and transforms are set directly (by
+    // tweens and game code) without notice, so these are compared at every routing instead.
+    struct LayoutSource {
+        // A canvas root's output size and scale.
+        Vec2 output;
+        float canvasScale = 0;
+        // The node's own rectangle.
+        UiRectValues rect;
+        bool clipsChildren = false;
+        // A child's local pose.
+        Vec3 position, euler, scale;
+        bool operator==(const LayoutSource&) const = default;
+    };
+
+    // A node's frame, kept between routings with what it was laid out from.
+    struct Layout {
+        LayoutSource source;
+        UiFrame frame;
+        UiFrame inner;          // what the node's children are laid out in
+        uint32_t neededAt = 0;  // the last routing a hit test could read the frame
+        bool current = false;   // laid out from `source` (false: never, or skipped since)
+        bool moved = false;     // laid out again at this routing
+    };
+
+    // The trees are walked again only when the hierarchy or the canvases change. Only the
+    // frames a hit test can read are kept, those of pointer targets and the nodes above them,
+    // and one is laid out again only when its parent's frame or its own LayoutSource changed
+    // since the last routing: interface moves without changing shape, and most of it stands
+    // still.
     void CollectTargets();
+    LayoutSource SourceOf(const Node& node) const;
     void RouteWheel();
     void RebuildTargets(const std::vector<Canvas*>& canvases);
     // The last change to any tree that holds a canvas: the targets stand until it moves, and
@@ -117,9 +146,11 @@ private:
     void SendDrag(ObjectHandle receiver, Fn&& fn);
 
     Engine& engine_;
+    // Kept: routing asks for it several times a frame, and subsystems live as long as the engine.
+    CanvasSystem& canvasSystem_;
     std::vector<Node> nodes_;
-    std::vector<UiFrame> frames_;  // of each node at this routing
-    std::vector<UiFrame> inner_;   // what each node's children are laid out in
+    std::vector<Layout> layouts_;  // of each node
+    uint32_t routingSerial_ = 0;
     std::vector<Target> targets_;
     uint64_t builtHierarchy_ = ~uint64_t{0};
     uint64_t builtDrawOrder_ = ~uint64_t{0};

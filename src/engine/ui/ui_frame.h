@@ -51,6 +51,7 @@ struct UiRectValues {
 
     // An element without a rectangle of its own fills its parent.
     static UiRectValues Stretched() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}; }
+    bool operator==(const UiRectValues&) const = default;
 };
 
 // The frame of a child laid out in its parent's frame; `local` supplies the child transform's

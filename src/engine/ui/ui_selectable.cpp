@@ -24,6 +24,7 @@ void UiSelectable::OnDisable() {
     released_.clear();
     inside_.clear();
     if (UiGraphic* g = target_.Get()) g->SetTint(Color::White());
+    tintShown_ = false;
 }
 
 void UiSelectable::SetInteractable(bool on) {
@@ -69,6 +70,7 @@ void UiSelectable::ApplyTintNow() {
     tint_ = fadeFrom_ = fadeTo_ = TargetTint();
     fadeElapsed_ = colors_.fadeSeconds;
     if (UiGraphic* g = target_.Get()) g->SetTint(tint_);
+    tintShown_ = true;
 }
 
 void UiSelectable::Update() {
@@ -78,6 +80,9 @@ void UiSelectable::Update() {
         fadeTo_ = wanted;
         fadeElapsed_ = 0;
     }
+    // Settled and shown: the tint is this selectable's alone (see UiGraphic::SetTint), so it
+    // stands until the state changes.
+    if (tintShown_ && fadeElapsed_ >= colors_.fadeSeconds && tint_ == fadeTo_) return;
     if (fadeElapsed_ < colors_.fadeSeconds) {
         fadeElapsed_ += engine().time().UnscaledDeltaTime();
         tint_ = Lerp(fadeFrom_, fadeTo_, Clamp01(fadeElapsed_ / colors_.fadeSeconds));
@@ -85,6 +90,7 @@ void UiSelectable::Update() {
         tint_ = fadeTo_;
     }
     if (UiGraphic* g = target_.Get()) g->SetTint(tint_);
+    tintShown_ = true;
 }
 
 bool UiSelectable::ConsumeClick(int pointerId) {

@@ -68,6 +68,7 @@ private:
     Color fadeFrom_ = Color::White();
     Color fadeTo_ = Color::White();
     float fadeElapsed_ = 0;
+    bool tintShown_ = false;  // the target graphic holds tint_
 };
 
 }  // namespace engine

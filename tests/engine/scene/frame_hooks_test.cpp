@@ -114,6 +114,24 @@ TEST(FrameHooks, ARemovedStageHookIsNotCalledAgainEvenLaterInTheRunningStage) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "third"}));
 }
 
+// Hooks added by a running hook grow the list under it: the running one must stay intact.
+TEST(FrameHooks, AHookAddingManyHooksKeepsItsOwnStateAndTheNewOnesRunFromThisStageOn) {
+    EngineFixture f;
+    std::vector<std::string> calls;
+    const std::string name = "adder, with a name longer than any small-string buffer";
+    int added = 0;
+    f.engine.AddStageHook(engine::FrameStage::PostUpdate, [&, name] {
+        if (added == 0)
+            for (; added < 100; ++added)
+                f.engine.AddStageHook(engine::FrameStage::PostUpdate, [&] { calls.push_back("new"); });
+        calls.push_back(name);
+    });
+    f.engine.Frame(1.0f / 60.0f);
+    ASSERT_EQ(calls.size(), 101u);
+    EXPECT_EQ(calls.front(), name);
+    EXPECT_EQ(calls.back(), "new");
+}
+
 TEST(ActiveInHierarchy, FollowsEveryAncestorAndReparenting) {
     EngineFixture fx;
     GameObject& root = fx.engine.CreateObject("root");

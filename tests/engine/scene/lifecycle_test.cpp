@@ -238,6 +238,74 @@ TEST(Lifecycle, FindObjectOfTypeSkipsInactiveUnlessAsked) {
     EXPECT_EQ(f.engine.FindObjectOfType<Recorder>(true), &r);
 }
 
+// The answer is kept between calls while the trees stand: each change below comes after a
+// call and must still be seen.
+TEST(Lifecycle, FindObjectOfTypeFollowsEveryChangeAfterAnAnswer) {
+    std::vector<std::string> journal;  // outlives the engine, which still reports OnDestroy
+    EngineFixture f;
+    GameObject& first = f.engine.CreateObject("first");
+    first.AddComponent<Recorder>(journal, "first");
+    first.SetActive(false);
+    GameObject& holder = f.engine.CreateObject("holder");
+    GameObject& second = f.engine.CreateObject("second", &holder.transform());
+    second.AddComponent<Recorder>(journal, "second");
+    GameObject* third = nullptr;
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        const char* found;  // active only, by object name; null: none
+        const char* foundIncludingInactive;
+    };
+    const std::vector<Step> steps = {
+        {"nothing yet", [] {}, "second", "first"},
+        {"first activated", [&] { first.SetActive(true); }, "first", "first"},
+        {"first destroyed", [&] { f.engine.Destroy(first); }, "second", "second"},
+        {"the frame tears it down", [&] { f.engine.Frame(0.0f); }, "second", "second"},
+        {"second's holder deactivated", [&] { holder.SetActive(false); }, nullptr, "second"},
+        {"third made",
+         [&] {
+             third = &f.engine.CreateObject("third");
+             third->AddComponent<Recorder>(journal, "third");
+         },
+         "third", "second"},
+        {"third moved under the inactive holder", [&] { third->transform().SetParent(&holder.transform()); }, nullptr,
+         "second"},
+        {"holder activated", [&] { holder.SetActive(true); }, "second", "second"},
+    };
+    auto name = [](const Recorder* r) { return r ? r->gameObject().Name() : std::string("none"); };
+    for (const Step& step : steps) {
+        step.apply();
+        EXPECT_EQ(name(f.engine.FindObjectOfType<Recorder>()), step.found ? step.found : "none") << step.change;
+        EXPECT_EQ(name(f.engine.FindObjectOfType<Recorder>(true)), step.foundIncludingInactive) << step.change;
+    }
+}
+
+// Made by Outer's constructor, so Outer may still use it as it goes.
+struct InnerSubsystem : engine::Subsystem {
+    explicit InnerSubsystem(engine::Engine&) {}
+    ~InnerSubsystem() override { log->push_back("inner"); }
+    std::vector<std::string>* log = nullptr;
+};
+struct OuterSubsystem : engine::Subsystem {
+    explicit OuterSubsystem(engine::Engine& e) : inner(e.GetSubsystem<InnerSubsystem>()) {}
+    ~OuterSubsystem() override { inner.log->push_back("outer"); }
+    InnerSubsystem& inner;
+};
+
+TEST(Subsystems, OneMadeByAnothersConstructorOutlivesIt) {
+    std::vector<std::string> log;
+    {
+        EngineFixture f;
+        EXPECT_EQ(f.engine.FindSubsystem<OuterSubsystem>(), nullptr);
+        OuterSubsystem& outer = f.engine.GetSubsystem<OuterSubsystem>();
+        outer.inner.log = &log;
+        EXPECT_EQ(f.engine.FindSubsystem<InnerSubsystem>(), &outer.inner);
+        EXPECT_EQ(&f.engine.GetSubsystem<OuterSubsystem>(), &outer);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner"}));
+}
+
 // The interface keeps its pointer targets while the version of its trees stands: every kind of
 // change inside a tree must move that tree's version, and leave the other trees' alone (a
 // fight's shots come and go beside the interface many times a second).

@@ -227,6 +227,52 @@ INSTANTIATE_TEST_SUITE_P(
                         ui.Up(kFinger, kCentre + Vec2{1, 0});
                     },
                     {"Button:enter", "Button:down", "Button:exit", "Button:up"}},
+        RoutingCase{"ElementWhoseHolderMovesUnderAHeldFingerIsLeft",
+                    [](UiFixture& ui) {
+                        engine::GameObject& holder = ui.engine.CreateObject("Holder", &ui.canvas->transform());
+                        holder.AddComponent<engine::UiRect>().Place({0.5f, 0.5f}, {400, 400});
+                        ui.Recorded("Button", {}, {200, 100}, &holder);
+                    },
+                    [](UiFixture& ui) {
+                        ui.Down(kFinger, kCentre);
+                        ui.engine.FindObject("Holder")->transform().SetLocalPosition({500, 0, 0});
+                        ui.Move(kFinger, kCentre + Vec2{1, 0});
+                        ui.Up(kFinger, kCentre + Vec2{1, 0});
+                    },
+                    {"Button:enter", "Button:down", "Button:exit", "Button:up"}},
+        RoutingCase{"ElementShrunkByASmallerOutputUnderAHeldFingerIsLeft",
+                    [](UiFixture& ui) {
+                        ui.Recorded("Button", {}, {200, 100});
+                    },
+                    [](UiFixture& ui) {
+                        ui.Down(kFinger, kCentre + Vec2{60, 0});
+                        // Half the output halves the canvas scale: the button spans 50 pixels each side.
+                        ui.engine.GetSubsystem<engine::CanvasSystem>().SetOutputSize({960, 540});
+                        ui.Move(kFinger, kCentre + Vec2{61, 0});
+                        ui.Up(kFinger, kCentre + Vec2{61, 0});
+                    },
+                    {"Button:enter", "Button:down", "Button:exit", "Button:up"}},
+        // Its holder moves while the button is no target, and the holder's frame is laid out
+        // again for another target meanwhile: the button must not keep its old place.
+        RoutingCase{"ElementMovedWhileNotATargetIsHitWhereItIsNow",
+                    [](UiFixture& ui) {
+                        engine::GameObject& holder = ui.engine.CreateObject("Holder", &ui.canvas->transform());
+                        holder.AddComponent<engine::UiRect>().Place({0.5f, 0.5f}, {800, 400});
+                        ui.Recorded("Other", {-300, 0}, {100, 100}, &holder);
+                        ui.Recorded("Button", {}, {200, 100}, &holder);
+                    },
+                    [](UiFixture& ui) {
+                        auto* image = ui.engine.FindObject("Button")->GetComponent<engine::UiImage>();
+                        ui.Tap(kFinger, kCentre);
+                        image->SetRaycastTarget(false);
+                        ui.Tap(kFinger, kCentre);
+                        ui.engine.FindObject("Holder")->transform().SetLocalPosition({0, 300, 0});
+                        ui.Tap(kFinger, kCentre);
+                        image->SetRaycastTarget(true);
+                        ui.Tap(kFinger, kCentre + Vec2{0, -300});  // canvas y is up, output y down
+                    },
+                    {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit", "Button:enter",
+                     "Button:down", "Button:up", "Button:click", "Button:exit"}},
         RoutingCase{"ElementCreatedOverAHeldFingerTakesItOver",
                     [](UiFixture& ui) {
                         ui.Recorded("Behind", {}, {300, 300});
@@ -313,6 +359,17 @@ TEST(ButtonFeedback, TintFollowsPressAndInteractable) {
     ui.Frames(10);
     EXPECT_EQ(image->Tint(), button.Colors().disabled);
     EXPECT_EQ(image->GetColor(), engine::Color::White());  // the image's own colour is left alone
+    // Settled buttons leave their tint alone, but new colours still show.
+    engine::SelectableColors colors = button.Colors();
+    colors.disabled = {0.2f, 0.3f, 0.4f, 1};
+    button.SetColors(colors);
+    ui.Frames(10);
+    EXPECT_EQ(image->Tint(), colors.disabled);
+    o.SetActive(false);
+    EXPECT_EQ(image->Tint(), engine::Color::White());
+    o.SetActive(true);
+    ui.Frames(1);
+    EXPECT_EQ(image->Tint(), colors.disabled);
 }
 
 TEST(ButtonListeners, RemovedListenerNoLongerRuns) {
