@@ -15,10 +15,7 @@
 
 namespace game {
 
-bool TriggerRestart::AnyPointMarker() {
-    if (const PointNotification* own = _ownMarker.Get(); own && own->gameObject().ActiveInHierarchy()) return true;
-    return _marker.Any(engine());
-}
+bool TriggerRestart::AnyPointMarker() const { return engine().FindObjectOfType<PointNotification>() != nullptr; }
 
 void TriggerRestart::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!collision.gameObject) return;
@@ -79,7 +76,6 @@ void TriggerRestart::SpawnPoint(engine::Vec3 position, bool isRed) {
     // A marker template authored without its behaviour still blocks and swings.
     if (!note) note = &marker.AddComponent<PointNotification>();
     note->Show(at);
-    _ownMarker = note;
 }
 
 }  // namespace game

@@ -6,13 +6,10 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "engine/scene/engine.h"
-#include "game/core/kept_presence.h"
 
 namespace game {
 
 class Entity;
-class PointNotification;
 
 class TriggerRestart : public engine::Component {
 public:
@@ -29,13 +26,9 @@ protected:
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
 private:
-    bool AnyPointMarker();
+    bool AnyPointMarker() const;
 
     bool _isReset = false;
-    // Fighters' parts touch the floor again and again once one has fallen: the marker lookup is
-    // kept, and while the marker this floor put up stands it answers without a lookup.
-    KeptPresence<PointNotification> _marker;
-    engine::Ref<PointNotification> _ownMarker;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ void AttractMode::Update() {
     if (_started) return;
     // Real time: the wait is the player's, whatever the game clock does.
     _idle += engine().time().UnscaledDeltaTime();
-    if (engine().input().AnyPressedThisFrame() || _popup.Any(engine())) _idle = 0;
+    if (engine().input().AnyPressedThisFrame() || engine().FindObjectOfType<Popup>() != nullptr) _idle = 0;
     if (_idle < kIdleSeconds || TransitionManager::Instance().Covering()) return;
     _started = true;
     AttractPilot::SetActive(true);

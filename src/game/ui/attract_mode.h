@@ -4,11 +4,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/kept_presence.h"
 
 namespace game {
 
-class Popup;
 
 class AttractMode : public engine::Component {
 public:
@@ -21,7 +19,6 @@ protected:
 
 private:
     float _idle = 0;
-    KeptPresence<Popup> _popup;
     bool _started = false;
 };
 
