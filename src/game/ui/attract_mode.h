@@ -7,7 +7,6 @@
 
 namespace game {
 
-
 class AttractMode : public engine::Component {
 public:
     static constexpr float kIdleSeconds = 30;
