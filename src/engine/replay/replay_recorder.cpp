@@ -22,7 +22,10 @@ ReplayRecorder::ReplayRecorder(Engine& engine, ReplayRecording reused)
 ReplayRecorder::~ReplayRecorder() { engine_.input().SetEventTap({}); }
 
 void ReplayRecorder::CaptureFrame() {
-    RecordedFrame frame{engine_.time().UnscaledDeltaTime(), engine_.time().DeltaTime(), engine_.time().Frozen()};
+    const CanvasSystem& canvases = engine_.GetSubsystem<CanvasSystem>();
+    RecordedFrame frame{engine_.time().UnscaledDeltaTime(), engine_.time().DeltaTime(), engine_.time().Frozen(),
+                        canvases.CurrentView()};
+    frame.view.outputSize = canvases.OutputSize();
     if (!recording_.frames.empty()) {
         const RecordedFrame& last = recording_.frames.back();
         frame.firstEvent = last.firstEvent + last.eventCount;

@@ -1,7 +1,8 @@
 // What a replay needs to run a stretch of play again: the random stream, the time settings,
 // the physics accumulator and the held input as they stood at the start, and per frame the
 // frame time (and the game time it made), whether the clock was frozen (the window in the background), the input events
-// the frame applied and the poses of the bodies after it (the reference a re-run is checked against).
+// the frame applied, the view its pointers were routed in, and the poses of the bodies
+// after it (the reference a re-run is checked against).
 //
 // Recorded from the start of a stretch (a scene load), never from its middle: the world is
 // rebuilt by the same code, then the same random draws and inputs make the same frames.
@@ -15,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/engine.h"
 #include "engine/services/random.h"
+#include "engine/ui/canvas_system.h"
 
 namespace engine {
 
@@ -55,6 +57,9 @@ struct RecordedFrame {
     float unscaledDelta = 0;
     float scaledDelta = 0;  // the game time it moved on (what a slow-motion show paces by)
     bool frozen = false;
+    // Pointer positions are window pixels: after a resize the same press lands elsewhere, so a
+    // re-run routes them in the view they were made in (its output size made definite).
+    CanvasSystem::View view;
     uint32_t firstEvent = 0, eventCount = 0;
     uint32_t firstPose = 0, poseCount = 0;
 };

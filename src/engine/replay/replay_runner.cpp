@@ -36,7 +36,12 @@ bool ReplayRunner::Step() {
     const RecordedFrame& frame = recording_.frames[next_];
     for (const Input::Event& e : recording_.Events(frame)) engine_.input().QueueEvent(e);
     engine_.time().SetFrozen(frame.frozen);
+    // Routed in the recorded view; the show itself is drawn in the window as it is now.
+    CanvasSystem& canvases = engine_.GetSubsystem<CanvasSystem>();
+    const CanvasSystem::View now = canvases.CurrentView();
+    canvases.SetView(frame.view);
     engine_.Frame(frame.unscaledDelta);
+    canvases.SetView(now);
     if (!firstMismatch_ && !sampler_.Matches(recording_.Poses(frame))) firstMismatch_ = next_;
     ++next_;
     return true;

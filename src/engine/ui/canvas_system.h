@@ -36,6 +36,20 @@ public:
     const SafeAreaInsets& SafeArea() const { return safeArea_; }
     void SetSafeArea(const SafeAreaInsets& insets) { safeArea_ = insets; }
 
+    // What routing a pointer depends on besides the canvases themselves: a replay routes
+    // recorded pointers in the view they were made in, then puts the present one back.
+    struct View {
+        std::optional<Vec2> outputSize;  // none: the scene renderer's
+        Vec2 pointerScale{1, 1};
+        SafeAreaInsets safeArea;
+    };
+    View CurrentView() const { return {outputSize_, pointerScale_, safeArea_}; }
+    void SetView(const View& view) {
+        outputSize_ = view.outputSize;
+        pointerScale_ = view.pointerScale;
+        safeArea_ = view.safeArea;
+    }
+
     // Root canvases that are active, in drawing order (sorting order, then registration).
     // Kept, and sorted again only when a canvas comes, goes or changes its sorting order.
     const std::vector<Canvas*>& CanvasesInDrawOrder() const;

@@ -12,6 +12,7 @@
 #include "engine/replay/replay_recorder.h"
 #include "engine/replay/replay_runner.h"
 #include "engine/services/services.h"
+#include "engine/ui/ui_fixture.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -212,4 +213,34 @@ TEST(ReplayRecorder, RecordingOverAnEarlierRecordingKeepsNothingOfIt) {
         EXPECT_TRUE(std::ranges::equal(over.Events(over.frames[i]), fresh.Events(fresh.frames[i]), sameEvent));
         EXPECT_TRUE(std::ranges::equal(over.Poses(over.frames[i]), fresh.Poses(fresh.frames[i])));
     }
+}
+
+// A press is recorded in window pixels: a window resized before the show must not move it off
+// the button it pressed (the round would then go on from a world that never happened). Nor may
+// the show leave its recorded view behind.
+TEST(ReplayRunner, RoutesRecordedPressesInTheViewTheyWereMadeIn) {
+    const auto buildButton = [](ui_test::UiFixture& ui) {
+        ui.Recorded("Button", {}, {200, 100});
+        ui.Frames(1);
+    };
+    ui_test::UiFixture live;
+    buildButton(live);
+    engine::ReplayRecorder recorder(live.engine);
+    for (bool down : {true, false}) {
+        live.engine.input().QueuePointer(1, ui_test::UiFixture::kCentre, down);
+        live.engine.Frame(1.0f / 60.0f);
+        recorder.CaptureFrame();
+    }
+    ASSERT_FALSE(live.log.empty());
+
+    ui_test::UiFixture shown;
+    engine::CanvasSystem& canvases = shown.engine.GetSubsystem<engine::CanvasSystem>();
+    canvases.SetOutputSize({1280, 720});  // the window shrank: the button's centre is elsewhere
+    canvases.SetPointerScale({2, 2});
+    buildButton(shown);
+    engine::ReplayRunner runner(shown.engine, recorder.Recording());
+    while (runner.Step()) {}
+    EXPECT_EQ(shown.log, live.log);
+    EXPECT_EQ(canvases.OutputSize(), (engine::Vec2{1280, 720}));
+    EXPECT_EQ(canvases.PointerScale(), (engine::Vec2{2, 2}));
 }
