@@ -175,7 +175,9 @@ void RoundReplay::ShowFrame(float unscaledDelta) {
     FadeCover(real);
     if (skip || shownFor_ >= kLongestShowSeconds || runner_->Done()) {
         lastSkipped_ = skip;
-        ending_ = std::make_unique<engine::CatchUpPacer>(kCatchUpSeconds);
+        // Skipped under the cover, the rest of the round re-runs at the cover's pace at least.
+        const float coverLeft = pacer_->CatchingUp() ? std::max(kCoverSeconds - shownFor_, 0.0f) : 0.0f;
+        ending_ = std::make_unique<engine::CatchUpPacer>(kCatchUpSeconds + coverLeft);
         // This frame's live frame is owed from the next one on, with those still to come.
         if (runner_->Done()) CatchUp(0);
     }

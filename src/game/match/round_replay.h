@@ -54,7 +54,8 @@ public:
     // the stretch fit inside it).
     static constexpr float kLongestShowSeconds = 2.75f;
     // Real seconds over which what a show's end still owes (the rest of a skipped recording,
-    // the live frames that passed) is run: done 2.9 s after the point, before the round's end.
+    // the live frames that passed) is run, after what is left of the cover when skipped under
+    // it: done 2.9 s after the point at the latest, before the round's end.
     static constexpr float kCatchUpSeconds = 0.15f;
 
     explicit RoundReplay(engine::Engine& engine);
