@@ -154,7 +154,10 @@ void RoundReplay::BeginShow() {
     engine::UiImage* cover = nullptr;
     mark_ = BuildMark(engine_, cover).Handle();
     cover_ = cover;
-    pacer_ = std::make_unique<engine::ReplayPacer>(tape_, kShownSeconds, kSpeed, kCoverSeconds);
+    const auto before = static_cast<float>(engine::ReplayPacer(tape_, kShownSeconds, kSpeed).FirstShownFrame());
+    coverSeconds_ = std::clamp(before / kCoverPace, kCoverSeconds, kLongestCoverSeconds);
+    const float shownSeconds = std::min(kShownSeconds, (kLongestShowSeconds - coverSeconds_) * kSpeed);
+    pacer_ = std::make_unique<engine::ReplayPacer>(tape_, shownSeconds, kSpeed, coverSeconds_);
 }
 
 void RoundReplay::ShowFrame(float unscaledDelta) {
@@ -176,7 +179,7 @@ void RoundReplay::ShowFrame(float unscaledDelta) {
     if (skip || shownFor_ >= kLongestShowSeconds || runner_->Done()) {
         lastSkipped_ = skip;
         // Skipped under the cover, the rest of the round re-runs at the cover's pace at least.
-        const float coverLeft = pacer_->CatchingUp() ? std::max(kCoverSeconds - shownFor_, 0.0f) : 0.0f;
+        const float coverLeft = pacer_->CatchingUp() ? std::max(coverSeconds_ - shownFor_, 0.0f) : 0.0f;
         ending_ = std::make_unique<engine::CatchUpPacer>(kCatchUpSeconds + coverLeft);
         // This frame's live frame is owed from the next one on, with those still to come.
         if (runner_->Done()) CatchUp(0);

@@ -47,8 +47,13 @@ public:
     // and the fall alike (the fall's own slow motion is not slowed again).
     static constexpr float kShownSeconds = 1.25f;
     static constexpr float kSpeed = 0.5f;
-    // Real seconds the frames before the shown stretch take, under a cover that then fades.
+    // Real seconds the frames before the shown stretch take, under a cover that then fades: at
+    // least kCoverSeconds, longer for a long round so that no shown frame re-runs more than
+    // kCoverPace frames a second (40 a frame), up to kLongestCoverSeconds (the shown
+    // stretch then starts later, to end in time).
     static constexpr float kCoverSeconds = 0.2f;
+    static constexpr float kLongestCoverSeconds = 0.5f;
+    static constexpr float kCoverPace = 2400;
     static constexpr float kCoverFadeSeconds = 0.2f;
     // Real seconds after the point by which a show has ended, whatever its pace (the cover and
     // the stretch fit inside it).
@@ -126,6 +131,7 @@ private:
     bool soundWasOn_ = true;
     engine::ObjectHandle mark_;
     engine::Ref<engine::UiImage> cover_;
+    float coverSeconds_ = 0;
     float coverFadedFor_ = 0;
     engine::ObjectHandle popupAside_;  // the game-over popup asking for, or during, its replay
     std::optional<size_t> lastMismatch_;

@@ -280,12 +280,14 @@ TEST(InstantReplay, AShowSharesItsReRunOutOverShownFramesBehindACover) {
         const size_t recorded = m.Replay().LastShowFrames();
         ASSERT_GT(recorded, 300u) << "a round long enough that re-running it at once is a hitch";
 
-        // The cover's pace over its frames, or the end's over its deadline, whichever is more.
+        // The cover's pace, or the end's share over its deadline, whichever is more.
         const auto framesOf = [](float seconds) { return static_cast<uint64_t>(seconds / match_test::kFrame + 0.5f); };
-        const uint64_t share = std::max(recorded / framesOf(RoundReplay::kCoverSeconds),
-                                        framesOf(RoundReplay::kLongestShowSeconds + RoundReplay::kCatchUpSeconds) /
-                                            framesOf(RoundReplay::kCatchUpSeconds)) +
-                               2;
+        const uint64_t coverShare = std::max(static_cast<uint64_t>(RoundReplay::kCoverPace * match_test::kFrame),
+                                             recorded / framesOf(RoundReplay::kLongestCoverSeconds));
+        const uint64_t share =
+            std::max(coverShare, framesOf(RoundReplay::kLongestShowSeconds + RoundReplay::kCatchUpSeconds) /
+                                     framesOf(RoundReplay::kCatchUpSeconds)) +
+            2;
         uint64_t run = 0, largest = 0;
         for (const ShownFrame& f : shown) {
             run += f.framesRun;
@@ -300,8 +302,8 @@ TEST(InstantReplay, AShowSharesItsReRunOutOverShownFramesBehindACover) {
         if (c.skipOnShownFrame < 0) {
             const auto faded =
                 std::find_if(shown.begin(), shown.end(), [](const ShownFrame& f) { return f.cover < 0; });
-            EXPECT_LE(faded - shown.begin(),
-                      static_cast<std::ptrdiff_t>(coverFrames + framesOf(RoundReplay::kCoverFadeSeconds) + 1))
+            EXPECT_LE(faded - shown.begin(), static_cast<std::ptrdiff_t>(framesOf(RoundReplay::kLongestCoverSeconds) +
+                                                                         framesOf(RoundReplay::kCoverFadeSeconds) + 1))
                 << "the cover fades once the stretch is shown";
         }
     }
