@@ -4,7 +4,8 @@
 //   - one fought frame split into physics, game logic, interface routing and drawing, with its
 //     median and 99th percentile, and the heap allocations per frame;
 //   - the worst frames of ten matches of autoplay (and of one drawn in software), against a
-//     phone's frame budget and the median, each listed with what it did;
+//     phone's frame budget and the median, each listed with what it did, also with every
+//     point's instant replay shown as the game loop shows it;
 //   - an idle round (two players, nobody pressing) for the allocations of a steady frame;
 //   - the same match worlds stepped by bare Box2D, the floor a frame is compared with.
 #include <SDL.h>
@@ -146,8 +147,8 @@ struct Game {
     std::unique_ptr<app::Autoplay> autoplay;
     Stamps stamps;
     // Frames run through the frame driver, as the game loop runs them: the round's recorder
-    // closes each frame and a point is replayed. The autoplay speed and hitch runs step
-    // Engine::Frame directly.
+    // closes each frame and a point is replayed. The autoplay speed runs step Engine::Frame
+    // directly.
     bool throughDriver = false;
 };
 
