@@ -49,7 +49,7 @@ public:
     static constexpr float kSpeed = 0.5f;
     // Real seconds the frames before the shown stretch take, under a cover that then fades: at
     // least kCoverSeconds, longer for a long round so that no shown frame re-runs more than
-    // kCoverPace frames a second (40 a frame), up to kLongestCoverSeconds (the shown
+    // kCoverPace frames a second (40 a frame at 60 Hz), up to kLongestCoverSeconds (the shown
     // stretch then starts later, to end in time).
     static constexpr float kCoverSeconds = 0.2f;
     static constexpr float kLongestCoverSeconds = 0.5f;
