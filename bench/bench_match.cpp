@@ -4,7 +4,8 @@
 //   - one fought frame split into physics, game logic, interface routing and drawing, with its
 //     median and 99th percentile, and the heap allocations per frame;
 //   - the worst frames of ten matches of autoplay (and of one drawn in software), against a
-//     phone's frame budget and the median, each listed with what it did;
+//     phone's frame budget and the median, each listed with what it did, also with every
+//     point's instant replay shown as the game loop shows it;
 //   - an idle round (two players, nobody pressing) for the allocations of a steady frame;
 //   - the same match worlds stepped by bare Box2D, the floor a frame is compared with.
 #include <SDL.h>
@@ -146,8 +147,8 @@ struct Game {
     std::unique_ptr<app::Autoplay> autoplay;
     Stamps stamps;
     // Frames run through the frame driver, as the game loop runs them: the round's recorder
-    // closes each frame and a point is replayed. The autoplay speed and hitch runs step
-    // Engine::Frame directly.
+    // closes each frame and a point is replayed. The autoplay speed runs step Engine::Frame
+    // directly.
     bool throughDriver = false;
 };
 
@@ -321,6 +322,7 @@ struct FrameNote {
     int artRasterised = 0;
     long waits = 0, preemptions = 0;  // the thread blocked (on a file, a lock) or was descheduled
     bool gameOverOpened = false;
+    bool replayShown = false;  // an instant replay was on screen before or after it
 
     // The frame's cost as the game made it. A frame that never blocked counts the CPU time of
     // the main thread: its wall time also holds whatever the shared machine (other processes,
@@ -333,20 +335,23 @@ struct FrameNote {
         std::snprintf(line, sizeof line,
                       "%7.0f us (cpu %6.0f)  %-10s frame %4d of its scene, match %2d, %d:%d  start+physics %5.0f  "
                       "routing %4.0f  update+late %5.0f  draw %5.0f us  objects %+4d  allocations %5lld  "
-                      "texts %llu  art %d  waits %ld  preempted %ld%s",
+                      "texts %llu  art %d  waits %ld  preempted %ld%s%s",
                       Us(), cpuUs, scene.c_str(), sceneFrame, match + 1, scoreBlue, scoreRed, startPhysicsUs, routingUs,
                       updateUs, drawUs, objectsMade, allocations, static_cast<unsigned long long>(textsRasterised),
-                      artRasterised, waits, preemptions, gameOverOpened ? "  game-over popup opened" : "");
+                      artRasterised, waits, preemptions, gameOverOpened ? "  game-over popup opened" : "",
+                      replayShown ? "  replay" : "");
         return line;
     }
 };
 
 // Autoplay of `matches` one-player matches: the worst frames outside the frames that load a
 // scene, against a phone's budget of 1.4 ms on this machine and against the median frame.
+// `throughDriver` runs each frame as the game loop does, so the instant replay after every
+// point is shown (its rebuild of the round is a scene load; the frames of the show are not).
 // worst_frame counts each frame as FrameNote::Us() does (waits on files included, time the
 // shared machine took left out); worst_cpu is the main thread's CPU time alone. The worst few
 // are listed with what they did; HH_FRAME_LOG=FILE writes every frame.
-void AutoplayHitches(benchmark::State& state, const char* name, bool draw, int matches) {
+void AutoplayHitches(benchmark::State& state, const char* name, bool draw, int matches, bool throughDriver = false) {
     constexpr double kBudgetUs = 1400;
     constexpr size_t kListed = 8;
     std::vector<FrameNote> notes;
@@ -364,13 +369,15 @@ void AutoplayHitches(benchmark::State& state, const char* name, bool draw, int m
             const int objects = g.engine.ObjectCount();
             const int matchesBefore = g.autoplay->MatchesDone();
             const bool popupBefore = g.engine.FindObjectOfType<game::GameOverPopup>() != nullptr;
+            const bool showingBefore = game::RoundReplay::Of(g.engine).Showing();
             const uint64_t textsBefore = texts.RasterizeCount();
             const int artBefore = art.GetStats().rasterised;
             const long long allocations = bench::HeapAllocations();
             const ThreadClock before = ThreadClock::Now();
             const Clock::time_point start = Clock::now();
             g.stamps.start = start;
-            g.engine.Frame(kFrame);
+            if (throughDriver) engine::RunFrame(g.engine, kFrame);
+            else g.engine.Frame(kFrame);
             const Clock::time_point simulated = Clock::now();
             if (g.device) g.engine.GetSubsystem<engine::SceneRenderer>().Render(*g.device);
             const Clock::time_point end = Clock::now();
@@ -401,6 +408,7 @@ void AutoplayHitches(benchmark::State& state, const char* name, bool draw, int m
             note.waits = after.voluntary - before.voluntary;
             note.preemptions = after.involuntary - before.involuntary;
             note.gameOverOpened = !popupBefore && g.engine.FindObjectOfType<game::GameOverPopup>() != nullptr;
+            note.replayShown = showingBefore || game::RoundReplay::Of(g.engine).Showing();
             notes.push_back(std::move(note));
         }
         state.counters["matches"] = g.autoplay->MatchesDone();
@@ -455,6 +463,11 @@ void AutoplayHitches(benchmark::State& state, const char* name, bool draw, int m
 
 void BM_AutoplayHitches(benchmark::State& state) { AutoplayHitches(state, "BM_AutoplayHitches", false, 10); }
 BENCHMARK(BM_AutoplayHitches)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The same matches with every point's instant replay shown, as the game loop shows it.
+void BM_AutoplayHitchesWithReplays(benchmark::State& state) {
+    AutoplayHitches(state, "BM_AutoplayHitchesWithReplays", false, 10, true);
+}
+BENCHMARK(BM_AutoplayHitchesWithReplays)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Drawn in software, first uses of art and texts show too; one match, as a drawn frame is slow.
 void BM_AutoplayHitchesSoftwareDraw(benchmark::State& state) {
     AutoplayHitches(state, "BM_AutoplayHitchesSoftwareDraw", true, 1);

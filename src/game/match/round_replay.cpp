@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/replay/catch_up_pacer.h"
 #include "engine/replay/frame_driver.h"
 #include "engine/replay/replay_pacer.h"
 #include "engine/replay/replay_recorder.h"
@@ -29,9 +30,12 @@ bool IsPress(const engine::Input::Event& e) {
     return (e.kind == Kind::Key || e.kind == Kind::Pad) ? e.down : e.kind == Kind::PointerDown;
 }
 
-engine::GameObject& BuildMark(engine::Engine& engine) {
+// The mark over a cover that hides the world while the round is re-run up to the shown stretch.
+engine::GameObject& BuildMark(engine::Engine& engine, engine::UiImage*& cover) {
     engine::GameObject& canvas = ui::MakeCanvas(engine, "ReplayMark", kMarkCanvasOrder);
     engine::Transform& root = canvas.transform();
+    cover = &ui::MakeFill(root, "Cover", ui::kInk);
+    cover->SetRaycastTarget(false);
     auto& plate = ui::MakeImage(root, "Plate", std::string(kPixelSprite), {{0.5f, 1.0f}, {420, 92}, {0, -330}},
                                 ui::kInk.WithAlpha(0.7f));
     plate.SetRaycastTarget(false);
@@ -127,9 +131,13 @@ void RoundReplay::SetPopupAsideAndShow() {
 }
 
 void RoundReplay::BeginShow() {
+    showing_ = true;
+    ending_.reset();
     lastShowFrames_ = tape_.frames.size();
     missed_.clear();
+    missedRun_ = 0;
     shownFor_ = 0;
+    coverFadedFor_ = 0;
     lastMismatch_.reset();
     SoundManager& sound = SoundManager::Instance();
     soundWasOn_ = sound.SoundEnabled();
@@ -143,48 +151,106 @@ void RoundReplay::BeginShow() {
     startingShow_ = true;
     engine_.LoadSceneImmediately(engine_.ActiveSceneName());
     startingShow_ = false;
-    mark_ = BuildMark(engine_).Handle();
-    pacer_ = std::make_unique<engine::ReplayPacer>(tape_, kShownSeconds, kSpeed);
+    engine::UiImage* cover = nullptr;
+    mark_ = BuildMark(engine_, cover).Handle();
+    cover_ = cover;
+    const auto before = static_cast<float>(engine::ReplayPacer(tape_, kShownSeconds, kSpeed).FirstShownFrame());
+    coverSeconds_ = std::clamp(before / kCoverPace, kCoverSeconds, kLongestCoverSeconds);
+    const float shownSeconds = std::min(kShownSeconds, (kLongestShowSeconds - coverSeconds_) * kSpeed);
+    pacer_ = std::make_unique<engine::ReplayPacer>(tape_, shownSeconds, kSpeed, coverSeconds_);
 }
 
 void RoundReplay::ShowFrame(float unscaledDelta) {
     // The live input waits for the world to be live again; a press only ends the show.
     LiveFrame live{unscaledDelta, engine_.time().Frozen(), std::exchange(carried_, {})};
     const std::vector<engine::Input::Event> fresh = engine_.input().TakeQueued();
-    const bool skip = std::any_of(fresh.begin(), fresh.end(), IsPress);
+    const bool skip = !ending_ && std::any_of(fresh.begin(), fresh.end(), IsPress);
     live.events.insert(live.events.end(), fresh.begin(), fresh.end());
     const float real = live.frozen ? 0.0f : unscaledDelta;
     missed_.push_back(std::move(live));
+    if (ending_) {
+        CatchUp(unscaledDelta);
+        return;
+    }
     shownFor_ += real;
     if (!skip && shownFor_ < kLongestShowSeconds)
         for (size_t due = pacer_->FramesDue(real); due > 0; --due) runner_->Step();
-    if (skip || shownFor_ >= kLongestShowSeconds || runner_->Done()) EndShow(skip);
+    FadeCover(real);
+    if (skip || shownFor_ >= kLongestShowSeconds || runner_->Done()) {
+        lastSkipped_ = skip;
+        // Skipped under the cover, the rest of the round re-runs at the cover's pace at least.
+        const float coverLeft = pacer_->CatchingUp() ? std::max(coverSeconds_ - shownFor_, 0.0f) : 0.0f;
+        ending_ = std::make_unique<engine::CatchUpPacer>(kCatchUpSeconds + coverLeft);
+        // This frame's live frame is owed from the next one on, with those still to come.
+        if (runner_->Done()) CatchUp(0);
+    }
 }
 
-void RoundReplay::EndShow(bool skipped) {
-    lastSkipped_ = skipped;
+void RoundReplay::FadeCover(float realDelta) {
+    engine::UiImage* cover = cover_.Get();
+    if (!cover || pacer_->CatchingUp()) return;
+    coverFadedFor_ += realDelta;
+    const float alpha = 1.0f - std::min(coverFadedFor_ / kCoverFadeSeconds, 1.0f);
+    cover->SetAlpha(alpha);
+    if (alpha <= 0) cover->gameObject().SetActive(false);
+}
+
+void RoundReplay::CatchUp(float unscaledDelta) {
+    if (runner_ && runner_->Done()) FinishRerun();
     // A skipped show still runs every recorded frame: the world must reach the point.
-    while (runner_->Step()) {}
+    const size_t owed = (runner_ ? tape_.frames.size() - runner_->FramesRun() : 0) + missed_.size() - missedRun_;
+    // The popup's replay drops the live frames when the re-run ends.
+    for (size_t due = ending_->FramesDue(owed, unscaledDelta); due > 0 && (runner_ || missedRun_ < missed_.size());
+         --due) {
+        if (runner_) {
+            runner_->Step();
+            if (runner_->Done()) FinishRerun();
+            continue;
+        }
+        // The live frames that passed, as they came: the world catches up with the clock.
+        const LiveFrame& frame = missed_[missedRun_++];
+        for (const engine::Input::Event& e : frame.events) engine_.input().QueueEvent(e);
+        engine_.time().SetFrozen(frame.frozen);
+        RunLiveFrame(frame.unscaledDelta);
+        if (!ending_) return;  // that frame began another show
+    }
+    if (runner_) return;
+    if (missedRun_ == missed_.size()) {
+        EndShow();
+        return;
+    }
+    // Queued by the last frame's own producers (autoplay): they belong to the next live frame,
+    // ahead of what was pressed during it, as when the frames ran back to back.
+    std::vector<engine::Input::Event> queued = engine_.input().TakeQueued();
+    std::vector<engine::Input::Event>& next = missed_[missedRun_].events;
+    next.insert(next.begin(), queued.begin(), queued.end());
+}
+
+void RoundReplay::FinishRerun() {
     lastMismatch_ = runner_->FirstMismatch();
     if (lastMismatch_)
         engine::log::Error("replay: bodies differ from the round's from frame " + std::to_string(*lastMismatch_));
     runner_.reset();
     pacer_.reset();
-    if (engine::GameObject* mark = engine_.Resolve(mark_)) engine_.Destroy(*mark);
     ReplayMode::SetRerunning(false);
-    std::vector<LiveFrame> missed = std::exchange(missed_, {});
     if (engine::GameObject* popup = engine_.Resolve(std::exchange(popupAside_, {}))) {
         if (MainGameUI* ui = engine_.FindObjectOfType<MainGameUI>())
             popup->transform().SetParent(&ui->transform(), false);
         popup->SetActive(true);
-        missed.clear();
+        missed_.clear();
+        missedRun_ = 0;
     }
-    // The live frames that passed, as they came: the world catches up with the clock.
-    for (LiveFrame& frame : missed) {
-        for (const engine::Input::Event& e : frame.events) engine_.input().QueueEvent(e);
-        engine_.time().SetFrozen(frame.frozen);
-        RunLiveFrame(frame.unscaledDelta);
+}
+
+void RoundReplay::EndShow() {
+    if (engine::GameObject* mark = engine_.Resolve(mark_)) {
+        mark->SetActive(false);  // off the next shown frame already, gone at its end
+        engine_.Destroy(*mark);
     }
+    ending_.reset();
+    missed_.clear();
+    missedRun_ = 0;
+    showing_ = false;
     SoundManager::Instance().SetSoundEnabled(soundWasOn_);
     if (std::exchange(pauseWhenLive_, false)) MainGameUI::PauseCurrentMatch(engine_);
 }

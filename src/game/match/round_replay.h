@@ -6,15 +6,18 @@
 //   1. every round is recorded from its scene's build (random stream, time settings, physics
 //      accumulator, held input, then each frame's time, freeze and input events);
 //   2. once the frame that scored has run, the scene is rebuilt from that start and the
-//      recording runs again: the frames before the shown stretch at once, the last seconds at
-//      a slow pace, with ScoreHelper silent (the point is scored already) and the sound off;
+//      recording runs again: the frames before the shown stretch spread over the first shown
+//      frames under a cover (a whole round in one shown frame was a hitch of several ms, and
+//      the rebuilt round's early frames are not the replay), the last seconds at a slow pace,
+//      with ScoreHelper silent (the point is scored already) and the sound off;
 //   3. when the recording has run out (or any key, tap or button skips the show) the world
-//      stands exactly where the point left it, and the live frames that passed meanwhile are
-//      run at once with their own frame times and input, so the world, the random stream and
-//      the round-end timer are where they would have been without the replay: the next round
-//      starts on the same frame, the point cannot score twice and nothing is stored.
-// The show ends well before the round-end timer (3 s of scaled time, never less than 3 s of
-// real time), so the timer always fires in live play.
+//      is brought to where the point left it, and the live frames that passed meanwhile are
+//      run with their own frame times and input, both spread over a few shown frames, so the
+//      world, the random stream and the round-end timer are where they would have been
+//      without the replay: the next round starts on the same frame, the point cannot score
+//      twice and nothing is stored.
+// The show and its catch-up end well before the round-end timer (3 s of scaled time, never
+// less than 3 s of real time), so the timer always fires in live play.
 //
 // Not in the attract mode, and not online (a lockstep loop runs its frames itself).
 #pragma once
@@ -32,6 +35,8 @@ namespace engine {
 class ReplayRecorder;
 class ReplayRunner;
 class ReplayPacer;
+class CatchUpPacer;
+class UiImage;
 }  // namespace engine
 
 namespace game {
@@ -42,8 +47,21 @@ public:
     // and the fall alike (the fall's own slow motion is not slowed again).
     static constexpr float kShownSeconds = 1.25f;
     static constexpr float kSpeed = 0.5f;
-    // Real seconds after the point by which a show has ended, whatever its pace.
-    static constexpr float kLongestShowSeconds = 2.7f;
+    // Real seconds the frames before the shown stretch take, under a cover that then fades: at
+    // least kCoverSeconds, longer for a long round so that no shown frame re-runs more than
+    // kCoverPace frames a second (40 a frame at 60 Hz), up to kLongestCoverSeconds (the shown
+    // stretch then starts later, to end in time).
+    static constexpr float kCoverSeconds = 0.2f;
+    static constexpr float kLongestCoverSeconds = 0.5f;
+    static constexpr float kCoverPace = 2400;
+    static constexpr float kCoverFadeSeconds = 0.2f;
+    // Real seconds after the point by which a show has ended, whatever its pace (the cover and
+    // the stretch fit inside it).
+    static constexpr float kLongestShowSeconds = 2.75f;
+    // Real seconds over which what a show's end still owes (the rest of a skipped recording,
+    // the live frames that passed) is run, after what is left of the cover when skipped under
+    // it: done 2.9 s after the point at the latest, before the round's end.
+    static constexpr float kCatchUpSeconds = 0.15f;
 
     explicit RoundReplay(engine::Engine& engine);
     ~RoundReplay() override;
@@ -60,7 +78,8 @@ public:
     // nothing). False when there is no point to show.
     bool ReplayFinalPoint(engine::GameObject& popup);
 
-    bool Showing() const { return static_cast<bool>(runner_); }
+    // From the rebuild until the world has caught up with the live clock again.
+    bool Showing() const { return showing_; }
     // The game-over popup's replay has a point to show.
     bool HasFinalPoint() const { return !tape_.frames.empty(); }
     // The match is paused from outside its frames (the window lost focus): during a show it
@@ -87,7 +106,10 @@ private:
     void StartShow();
     void SetPopupAsideAndShow();
     void BeginShow();
-    void EndShow(bool skipped);
+    void CatchUp(float unscaledDelta);
+    void FinishRerun();
+    void EndShow();
+    void FadeCover(float realDelta);
 
     engine::Engine& engine_;
     std::unique_ptr<engine::ReplayRecorder> recorder_;
@@ -100,11 +122,17 @@ private:
     engine::ReplayRecording tape_;
     std::unique_ptr<engine::ReplayRunner> runner_;
     std::unique_ptr<engine::ReplayPacer> pacer_;
+    std::unique_ptr<engine::CatchUpPacer> ending_;  // once the show has ended, until caught up
+    bool showing_ = false;
     std::vector<LiveFrame> missed_;  // live frames that passed during the show
+    size_t missedRun_ = 0;           // of which this many have run again
     std::vector<engine::Input::Event> carried_;
     float shownFor_ = 0;
     bool soundWasOn_ = true;
     engine::ObjectHandle mark_;
+    engine::Ref<engine::UiImage> cover_;
+    float coverSeconds_ = 0;
+    float coverFadedFor_ = 0;
     engine::ObjectHandle popupAside_;  // the game-over popup asking for, or during, its replay
     std::optional<size_t> lastMismatch_;
     bool lastSkipped_ = false;

@@ -50,6 +50,22 @@ TEST(ReplayPacer, CatchesUpAtOnceThenShowsTheLastSecondsSlowly) {
     }
 }
 
+TEST(ReplayPacer, SpreadsTheFramesBeforeTheStretchOverTheCatchUpTimeThenShowsIt) {
+    const engine::ReplayRecording recording = Frames(600);
+    engine::ReplayPacer pacer(recording, 1.0f, 0.5f, 0.2f);
+    ASSERT_EQ(pacer.FirstShownFrame(), 540u);
+    size_t run = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(pacer.CatchingUp());
+        EXPECT_EQ(pacer.FramesDue(1.0f / 60.0f), 45u) << "an even share, none of the stretch";
+        run += 45;
+    }
+    EXPECT_FALSE(pacer.CatchingUp());
+    EXPECT_NEAR(PresentationFramesToFinish(pacer, run), 120, 1) << "the whole stretch is still shown";
+    EXPECT_EQ(run, recording.frames.size());
+}
+
 TEST(ReplayPacer, PacesByTheGameTimeAFrameMade) {
     // 190 frames at full speed, then 100 frames of slow motion (0.3 ×) that made 0.5 s of game
     // time, then 10 paused frames that made none.

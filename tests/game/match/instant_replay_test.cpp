@@ -3,11 +3,14 @@
 // would have without the replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/replay/frame_driver.h"
 #include "engine/services/analytics.h"
+#include "engine/ui/ui_image.h"
 #include "game/match/game_over_popup.h"
 #include "game/match/main_game_ui.h"
 #include "game/match/pause_popup.h"
@@ -220,4 +223,88 @@ TEST(InstantReplay, ARoundPausedFromOutsideItsFramesIsNotReplayed) {
     }));
     m.Run(4 * 60);
     EXPECT_FALSE(showed || m.Replay().Showing());
+}
+
+namespace {
+
+// Per shown frame of a show, from its rebuild until the world is live again: the engine frames
+// it ran and the cover's opacity (-1 once the cover is off).
+struct ShownFrame {
+    uint64_t framesRun = 0;
+    float cover = -1;
+};
+
+std::vector<ShownFrame> WatchShow(DrivenMatch& m, int skipOnShownFrame) {
+    std::vector<ShownFrame> shown;
+    const auto coverAlpha = [&m] {
+        engine::GameObject* cover = m.engine.FindObject("Cover");
+        if (!cover || !cover->ActiveInHierarchy()) return -1.0f;
+        return cover->GetComponent<engine::UiImage>()->Alpha();
+    };
+    uint64_t before = m.engine.time().FrameCount();
+    for (int i = 0; i < 60 * 60 && !m.Replay().Showing(); ++i) {
+        m.Run(1);
+        if (m.Replay().Showing()) shown.push_back({0, coverAlpha()});  // the frame that scored and rebuilt
+        before = m.engine.time().FrameCount();
+    }
+    for (int i = 0; i < 600 && m.Replay().Showing(); ++i) {
+        if (static_cast<int>(shown.size()) == skipOnShownFrame) m.engine.input().QueueKey(Key::E, true);
+        if (static_cast<int>(shown.size()) == skipOnShownFrame + 1) m.engine.input().QueueKey(Key::E, false);
+        m.Run(1);
+        shown.push_back({m.engine.time().FrameCount() - before, coverAlpha()});
+        before = m.engine.time().FrameCount();
+    }
+    return shown;
+}
+
+}  // namespace
+
+// A whole round re-run inside one shown frame was a hitch of several ms: the frames before the
+// shown stretch, and what the show's end owes, are shared out over several shown frames, and a
+// cover hides the rebuilt round until the re-run reaches the stretch.
+TEST(InstantReplay, AShowSharesItsReRunOutOverShownFramesBehindACover) {
+    using game::RoundReplay;
+    struct Case {
+        const char* name;
+        int skipOnShownFrame;  // -1: watched to the end
+    };
+    const Case cases[] = {{"watched to the end", -1}, {"skipped under the cover", 4}, {"skipped in the stretch", 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrivenMatch m;
+        const std::vector<ShownFrame> shown = WatchShow(m, c.skipOnShownFrame);
+        ASSERT_FALSE(m.Replay().Showing());
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_FALSE(m.Replay().LastMismatch().has_value()) << "frame " << *m.Replay().LastMismatch();
+        EXPECT_EQ(m.Replay().LastShowSkipped(), c.skipOnShownFrame >= 0);
+        const size_t recorded = m.Replay().LastShowFrames();
+        ASSERT_GT(recorded, 300u) << "a round long enough that re-running it at once is a hitch";
+
+        // The cover's pace, or the end's share over its deadline, whichever is more.
+        const auto framesOf = [](float seconds) { return static_cast<uint64_t>(seconds / match_test::kFrame + 0.5f); };
+        const uint64_t coverShare = std::max(static_cast<uint64_t>(RoundReplay::kCoverPace * match_test::kFrame),
+                                             recorded / framesOf(RoundReplay::kLongestCoverSeconds));
+        const uint64_t share =
+            std::max(coverShare, framesOf(RoundReplay::kLongestShowSeconds + RoundReplay::kCatchUpSeconds) /
+                                     framesOf(RoundReplay::kCatchUpSeconds)) +
+            2;
+        uint64_t run = 0, largest = 0;
+        for (const ShownFrame& f : shown) {
+            run += f.framesRun;
+            largest = std::max(largest, f.framesRun);
+        }
+        EXPECT_LE(largest, share) << "no shown frame runs much more than its share";
+        EXPECT_GE(run, recorded) << "every recorded frame ran, and the live ones after them";
+
+        const uint64_t coverFrames = framesOf(RoundReplay::kCoverSeconds);
+        for (uint64_t i = 0; i < std::min<uint64_t>(coverFrames, shown.size()); ++i)
+            EXPECT_EQ(shown[i].cover, 1.0f) << "shown frame " << i << ": the rebuilt round's early frames show";
+        if (c.skipOnShownFrame < 0) {
+            const auto faded =
+                std::find_if(shown.begin(), shown.end(), [](const ShownFrame& f) { return f.cover < 0; });
+            EXPECT_LE(faded - shown.begin(), static_cast<std::ptrdiff_t>(framesOf(RoundReplay::kLongestCoverSeconds) +
+                                                                         framesOf(RoundReplay::kCoverFadeSeconds) + 1))
+                << "the cover fades once the stretch is shown";
+        }
+    }
 }
