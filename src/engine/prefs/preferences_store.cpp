@@ -270,9 +270,7 @@ void PreferencesStore::FlushInBackground() {
     writer_.Submit(generation_, Serialize());
 }
 
-bool PreferencesStore::SaveFailing() const {
-    return writer_.Failing(generation_);
-}
+bool PreferencesStore::SaveFailing() const { return writer_.Failing(generation_); }
 
 bool PreferencesStore::ClearWayFor(const std::string& target, durable::Result& result) {
     if (!durable::IsObstacle(target)) return true;

@@ -48,9 +48,7 @@ SaveWriter::Outcome SaveWriter::Last() const {
     return outcome_;
 }
 
-bool SaveWriter::Failing(uint64_t generation) const {
-    return lastFailed_.load() && written_.load() != generation;
-}
+bool SaveWriter::Failing(uint64_t generation) const { return lastFailed_.load() && written_.load() != generation; }
 
 void SaveWriter::SetBeforeWriteForTests(std::function<void(const std::string& text)> hook) {
     std::lock_guard lock(mutex_);
