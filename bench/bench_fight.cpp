@@ -13,10 +13,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_world.h"
@@ -70,8 +70,11 @@ struct FightScene {
         std::filesystem::remove_all(dir, ec);
     }
 
+    // Every shot here flies its whole lifetime, so they end in the order they were fired and
+    // only the oldest need be looked at: a look at every handle every frame would be the
+    // driver's cost (a thousand handle checks a frame), timed as if it were the game's.
     int LiveShots() {
-        std::erase_if(shots, [this](engine::ObjectHandle h) { return !engine.IsAlive(h); });
+        while (!shots.empty() && !engine.IsAlive(shots.front())) shots.pop_front();
         return static_cast<int>(shots.size());
     }
 
@@ -98,7 +101,7 @@ struct FightScene {
     // Where shots start: a source of its own, so the layout does not hang on what the
     // fighters happen to draw from the game's.
     engine::Random aim{7};
-    std::vector<engine::ObjectHandle> shots;
+    std::deque<engine::ObjectHandle> shots;  // in firing order
     game::Player* player = nullptr;
     game::Enemy* enemy = nullptr;
 };

@@ -116,9 +116,16 @@ private:
     Rigidbody2D* rigidbody_ = nullptr;  // body owner while attached to a rigidbody
     b2Body* ownBody_ = nullptr;         // static body of a collider without a rigidbody
     bool pending_ = false;              // waiting for its rigidbody to wake
-    // Colliders whose contacts with this one are ignored. A list: a few entries each, and a
-    // fighter's keeps its capacity; in the engine's memory, so a shot's is recycled with it.
-    PooledVector<Collider2D*> ignoring_;
+    // A collider whose contacts with this one are ignored, and where this one stands in its
+    // list: a fighter ignores each of its live shots, and a dying shot leaves the fighter's
+    // list in constant time instead of by a search of it.
+    struct IgnoredPartner {
+        Collider2D* collider;
+        uint32_t back;  // index of the mirror entry in collider->ignoring_
+    };
+    // A few entries each, and a fighter's keeps its capacity; in the engine's memory, so a
+    // shot's is recycled with it.
+    PooledVector<IgnoredPartner> ignoring_;
 
     bool isTrigger_ = false;
     Vec2 offset_;

@@ -159,12 +159,12 @@ std::optional<RaycastHit2D> PhysicsWorld::RaycastFrom(const Collider2D& collider
     // The fixture's box covers the shape over the whole of its last step (start and end
     // pose), and Box2D pairs it with every fixture whose box overlaps it: a ray inside that
     // box can only hit shapes of those pairs.
+    // Colliders are boxes and circles, one child each: the shape need not be asked (one
+    // memory read less for every guarded shot).
     bool inside = false;
     if (mine->GetBody()->IsEnabled()) {
-        for (int child = 0; child < mine->GetShape()->GetChildCount() && !inside; ++child) {
-            const b2AABB& box = mine->GetAABB(child);
-            inside = Contains(box, ray.from) && Contains(box, ray.to);
-        }
+        const b2AABB& box = mine->GetAABB(0);
+        inside = Contains(box, ray.from) && Contains(box, ray.to);
     }
     if (!inside) {
         ClosestTouchable cb(mask, hitTriggers, [&](b2Fixture* f) { return CanTouch(mine, f); });

@@ -259,10 +259,11 @@ void PhysicsWorld::SweepRemovedBodies() {
 Vec2 PhysicsWorld::StepStartOf(b2Body& body) const { return bodies_[body.GetUserData().pointer].stepStart; }
 
 bool PhysicsWorld::DrawOffsetOf(b2Body& body, Affine2& offset) const {
+    if (drawFraction_ >= 1) return false;  // drawn as stepped: the records need not be read
     const SyncedBody& s = bodies_[body.GetUserData().pointer];
     const Pose2D before{s.stepStart, s.stepStartRotation};
     const Pose2D after{s.position, s.rotation};
-    if (drawFraction_ >= 1 || before == after || !body.IsEnabled()) return false;
+    if (before == after || !body.IsEnabled()) return false;
     const Pose2D now{s.transform->Position().xy(), s.transform->Rotation()};
     const Pose2D blended = BlendPose(before, after, drawFraction_);
     // What code has set since the step is drawn as set.
@@ -303,8 +304,7 @@ void PhysicsWorld::UnqueueCollider(Collider2D& collider) {
 
 void PhysicsWorld::ForgetCollider(Collider2D& collider) {
     UnqueueCollider(collider);
-    for (Collider2D* partner : collider.ignoring_) std::erase(partner->ignoring_, &collider);
-    collider.ignoring_.clear();
+    while (!collider.ignoring_.empty()) ForgetIgnoredPair(collider, collider.ignoring_.size() - 1);
     auto names = [&](const ContactEvent& e) { return e.colliderA == &collider || e.colliderB == &collider; };
     std::erase_if(events_, names);
     std::erase_if(dispatching_, names);
@@ -350,6 +350,14 @@ namespace {
 void Refilter(Collider2D& c) {
     if (b2Fixture* f = c.Fixture()) f->Refilter();
 }
+
+// Where `other` stands in `list`, or the list's size.
+template <class List>
+size_t IndexOf(const List& list, const Collider2D* other) {
+    size_t i = 0;
+    while (i < list.size() && list[i].collider != other) ++i;
+    return i;
+}
 }  // namespace
 
 bool PhysicsWorld::IsIgnoring(const Collider2D& a, const Collider2D& b) const {
@@ -357,8 +365,22 @@ bool PhysicsWorld::IsIgnoring(const Collider2D& a, const Collider2D& b) const {
     const bool aSmaller = a.ignoring_.size() <= b.ignoring_.size();
     const Collider2D& few = aSmaller ? a : b;
     if (few.ignoring_.empty()) return false;
-    const Collider2D* other = aSmaller ? &b : &a;
-    return std::find(few.ignoring_.begin(), few.ignoring_.end(), other) != few.ignoring_.end();
+    return IndexOf(few.ignoring_, aSmaller ? &b : &a) < few.ignoring_.size();
+}
+
+void PhysicsWorld::ForgetIgnoredPair(Collider2D& a, size_t index) {
+    // Each side's entry is replaced by its list's last one, whose mirror is told where it went.
+    auto removeAt = [](Collider2D& owner, size_t i) {
+        auto& list = owner.ignoring_;
+        if (i + 1 < list.size()) {
+            list[i] = list.back();
+            list[i].collider->ignoring_[list[i].back].back = static_cast<uint32_t>(i);
+        }
+        list.pop_back();
+    };
+    const Collider2D::IgnoredPartner pair = a.ignoring_[index];
+    removeAt(a, index);
+    removeAt(*pair.collider, pair.back);
 }
 
 bool PhysicsWorld::CanTouch(b2Fixture* mine, b2Fixture* other) const {
@@ -377,11 +399,10 @@ void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     if (ignore) {
         UsePool(a.ignoring_, engine_.Memory());
         UsePool(b.ignoring_, engine_.Memory());
-        a.ignoring_.push_back(&b);
-        b.ignoring_.push_back(&a);
+        a.ignoring_.push_back({&b, static_cast<uint32_t>(b.ignoring_.size())});
+        b.ignoring_.push_back({&a, static_cast<uint32_t>(a.ignoring_.size() - 1)});
     } else {
-        std::erase(a.ignoring_, &b);
-        std::erase(b.ignoring_, &a);
+        ForgetIgnoredPair(a, IndexOf(a.ignoring_, &b));
     }
     // Refiltering makes Box2D ask the filter again: an existing contact ends at the next
     // step, and an un-ignored pair that overlaps is found again.

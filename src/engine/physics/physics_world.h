@@ -194,6 +194,8 @@ private:
     void UnqueueCollider(Collider2D& collider);
     // A destroyed collider: out of the queue, the ignored pairs and the recorded events.
     void ForgetCollider(Collider2D& collider);
+    // Drops the ignored pair whose entry in a.ignoring_ is at `index`, from both sides.
+    static void ForgetIgnoredPair(Collider2D& a, size_t index);
     void ForgetJoint(HingeJoint2D& joint);
     void AttachPending();
 

@@ -79,10 +79,12 @@ void Bullet::ConstructStraight(Entity* owner, engine::Vec2 direction, engine::Ve
     _isReady = true;
 }
 
+void Bullet::Awake() { _clock = &engine().time(); }
+
 void Bullet::Update() {
     if (_isReady) OnUpdate();
     if (!_lifetimeRunning) return;
-    _lived += engine().time().DeltaTime();
+    _lived += _clock->DeltaTime();
     if (_lived + kTimeSnap < TimeDestroy()) return;
     _lifetimeRunning = false;
     OnLifetimeEnd();
@@ -95,7 +97,7 @@ void Bullet::OnUpdate() {
 
 void Bullet::FlightStep() {
     // Scaled time: shots slow down in slow motion and stand still while paused.
-    const float step = engine().time().DeltaTime() * Speed();
+    const float step = _clock->DeltaTime() * Speed();
     engine::Vec3 p = transform().Position();
     p.x += x * step;
     p.y += y * step;

@@ -68,6 +68,7 @@ public:
     bool DestroyedByTime() const { return _destroyByTime; }
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
@@ -101,6 +102,9 @@ private:
     // anyway, and a thousand live timers would each be scanned whenever any object dies.
     bool _lifetimeRunning = false;
     double _lived = 0;
+    // The engine's clock, kept from Awake: asking for it every frame reads the object's record,
+    // one memory fetch more for every flying shot.
+    const engine::Time* _clock = nullptr;
     // The flight angle, kept with the direction it was worked out for.
     float _angle = 0, _angleX = 0, _angleY = 0;
     engine::Ref<Entity> _owner;

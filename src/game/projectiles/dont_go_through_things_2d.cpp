@@ -16,6 +16,7 @@ engine::Vec2 DontGoThroughThings2D::CurrentPosition() const {
 }
 
 void DontGoThroughThings2D::Start() {
+    physics = &engine().physics();
     myRigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
     engine::Collider2D* collider = gameObject().GetComponent<engine::BoxCollider2D>();
     if (!collider) collider = gameObject().GetComponent<engine::Collider2D>();
@@ -38,14 +39,13 @@ void DontGoThroughThings2D::FixedUpdate() {
     const float sqrLength = movement.Dot(movement);
     if (sqrLength <= sqrMinimumExtent || sqrLength == 0) return;
     const float length = std::sqrt(sqrLength);
-    engine::PhysicsWorld& physics = engine().physics();
     engine::Collider2D* mine = myCollider;
     const std::optional<engine::RaycastHit2D> hit =
-        mine ? physics.RaycastFrom(*mine, from, movement, length, layerMask, true)
-             : physics.Raycast(from, movement, length, layerMask, true);
+        mine ? physics->RaycastFrom(*mine, from, movement, length, layerMask, true)
+             : physics->Raycast(from, movement, length, layerMask, true);
     if (!hit) return;
     if (hit->collider->IsTrigger()) {
-        if (mine) physics.SendTriggerEnter(*hit->collider, *mine);
+        if (mine) physics->SendTriggerEnter(*hit->collider, *mine);
         previousPosition = CurrentPosition();  // in case the trigger moved this body
         return;
     }

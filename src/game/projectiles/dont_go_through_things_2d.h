@@ -38,6 +38,9 @@ private:
     // On this object: they live as long as this component does.
     engine::Rigidbody2D* myRigidbody = nullptr;
     engine::Collider2D* myCollider = nullptr;
+    // The engine's, kept from Start: asking for it every step reads the object's record, one
+    // memory fetch more for every flying shot.
+    engine::PhysicsWorld* physics = nullptr;
 };
 
 }  // namespace game

@@ -299,5 +299,34 @@ TEST_F(PhysicsTest, IgnoredPairMakesNoContactAndUnignoringRestoresIt) {
     EXPECT_EQ(Count("ground CollisionEnter box"), 2);
 }
 
+TEST_F(PhysicsTest, IgnoredPairsOfOneColliderSurviveItsPartnersLeavingInAnyOrder) {
+    // One collider ignoring many (a fighter and its live shots): partners leave from the
+    // middle and the ends, by un-ignoring and by destruction, and the rest stay ignored.
+    GameObject& hub = StaticBox("hub", {0, 0}, {1, 1});
+    auto& h = *hub.GetComponent<BoxCollider2D>();
+    std::vector<GameObject*> shots;
+    for (int i = 0; i < 6; ++i) {
+        shots.push_back(&DynamicBox("shot" + std::to_string(i), {float(i) * 3, 5}, {0.2f, 0.2f}));
+        Physics().IgnoreCollision(*shots.back()->GetComponent<BoxCollider2D>(), h);
+    }
+    auto collider = [&](int i) -> BoxCollider2D& { return *shots[i]->GetComponent<BoxCollider2D>(); };
+    Physics().IgnoreCollision(h, collider(2), false);     // from the middle
+    Physics().IgnoreCollision(collider(0), collider(5));  // a pair not with the hub
+    const engine::ObjectHandle first = shots[0]->Handle();
+    Eng().Destroy(*shots[0]);  // the first, with two pairs
+    Eng().Destroy(*shots[5]);  // the last
+    Frames(1);
+    ASSERT_FALSE(Eng().IsAlive(first));
+    // A pair is looked up on the side with fewer partners: give the shots more than the hub
+    // has left, so that what is asked is the hub's own list.
+    for (int f = 0; f < 4; ++f) {
+        auto& filler =
+            *StaticBox("filler" + std::to_string(f), {float(f) * 3, -20}, {1, 1}).GetComponent<BoxCollider2D>();
+        for (int i : {1, 2, 3, 4}) Physics().IgnoreCollision(collider(i), filler);
+    }
+    for (int i : {1, 3, 4}) EXPECT_TRUE(Physics().IsIgnoring(h, collider(i))) << i;
+    EXPECT_FALSE(Physics().IsIgnoring(h, collider(2)));
+}
+
 }  // namespace
 }  // namespace physics_test
