@@ -40,35 +40,35 @@ void SceneRenderer::SetOutputSize(Vec2 size) {
     if (size.x > 0 && size.y > 0) outputSize_ = size;
 }
 
-void SceneRenderer::Register(Renderer& r) {
-    r.sceneSlot_ = renderers_.size();
-    renderers_.push_back(&r);
+// Renderers and emitters keep their place in the list (`slotOf`), so thousands of shots
+// leave in constant time each: the last one takes the leaving one's place. Their order means
+// nothing, as drawing sorts by layer, order and creation serial, and emitters step
+// independently of each other.
+template <class T, class SlotOf>
+void SceneRenderer::AddAtSlot(std::vector<T*>& list, T& item, SlotOf slotOf) {
+    slotOf(item) = list.size();
+    list.push_back(&item);
 }
 
-// The last one takes the leaving one's place: the list's order means nothing, as drawing sorts
-// by layer, order and creation serial, so thousands of shots leave in constant time each.
-void SceneRenderer::Unregister(Renderer& r) {
-    if (r.sceneSlot_ >= renderers_.size() || renderers_[r.sceneSlot_] != &r) return;
-    Renderer* last = renderers_.back();
-    renderers_[r.sceneSlot_] = last;
-    last->sceneSlot_ = r.sceneSlot_;
-    renderers_.pop_back();
+template <class T, class SlotOf>
+void SceneRenderer::RemoveAtSlot(std::vector<T*>& list, T& item, SlotOf slotOf) {
+    const size_t slot = slotOf(item);
+    if (slot >= list.size() || list[slot] != &item) return;
+    T* last = list.back();
+    list[slot] = last;
+    slotOf(*last) = slot;
+    list.pop_back();
 }
+
+size_t& SceneRenderer::RendererSlot(Renderer& r) { return r.sceneSlot_; }
+size_t& SceneRenderer::EmitterSlot(ParticleEmitter& e) { return e.emitterSlot_; }
+
+void SceneRenderer::Register(Renderer& r) { AddAtSlot(renderers_, r, RendererSlot); }
+void SceneRenderer::Unregister(Renderer& r) { RemoveAtSlot(renderers_, r, RendererSlot); }
 void SceneRenderer::Register(Camera& c) { cameras_.push_back(&c); }
 void SceneRenderer::Unregister(Camera& c) { EraseOne(cameras_, &c); }
-void SceneRenderer::Register(ParticleEmitter& e) {
-    e.emitterSlot_ = emitters_.size();
-    emitters_.push_back(&e);
-}
-
-// As for renderers: emitters step independently of each other, so their order means nothing.
-void SceneRenderer::Unregister(ParticleEmitter& e) {
-    if (e.emitterSlot_ >= emitters_.size() || emitters_[e.emitterSlot_] != &e) return;
-    ParticleEmitter* last = emitters_.back();
-    emitters_[e.emitterSlot_] = last;
-    last->emitterSlot_ = e.emitterSlot_;
-    emitters_.pop_back();
-}
+void SceneRenderer::Register(ParticleEmitter& e) { AddAtSlot(emitters_, e, EmitterSlot); }
+void SceneRenderer::Unregister(ParticleEmitter& e) { RemoveAtSlot(emitters_, e, EmitterSlot); }
 
 void SceneRenderer::AddRendererOwner(RendererOwner& owner) {
     if (std::find(owners_.begin(), owners_.end(), &owner) == owners_.end()) owners_.push_back(&owner);

@@ -78,6 +78,13 @@ public:
     void RemoveRendererOwner(RendererOwner& owner);
 
 private:
+    template <class T, class SlotOf>
+    static void AddAtSlot(std::vector<T*>& list, T& item, SlotOf slotOf);
+    template <class T, class SlotOf>
+    static void RemoveAtSlot(std::vector<T*>& list, T& item, SlotOf slotOf);
+    static size_t& RendererSlot(Renderer& r);
+    static size_t& EmitterSlot(ParticleEmitter& e);
+
     void StepParticles();
     bool OwnedByOverlayCamera(const Renderer& r) const;
     void DrawWith(RenderDevice& device, const Camera& camera, const std::vector<Renderer*>& list);
