@@ -281,6 +281,35 @@ TEST(Lifecycle, FindObjectOfTypeFollowsEveryChangeAfterAnAnswer) {
     }
 }
 
+// A class's answer to "is it a T" is learnt once and kept for each T looked for: a kept answer
+// must not leak between the types asked, and a class with a base before Component must still
+// come back at its own address.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class TaggedRecorder : public Tagged, public Recorder {
+public:
+    using Recorder::Recorder;
+};
+class Plain : public Component {};
+
+TEST(Lifecycle, FindObjectsOfTypeTellsEachClassApartForEveryTypeAsked) {
+    std::vector<std::string> journal;  // outlives the engine, which still reports OnDestroy
+    EngineFixture f;
+    GameObject& o = f.engine.CreateObject("o");
+    Plain& plain = o.AddComponent<Plain>();
+    TaggedRecorder& tagged = o.AddComponent<TaggedRecorder>(journal, "tagged");
+    Recorder& recorder = o.AddComponent<Recorder>(journal, "recorder");
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what the first learnt
+        EXPECT_EQ(f.engine.FindObjectsOfType<TaggedRecorder>(), std::vector<TaggedRecorder*>{&tagged}) << pass;
+        EXPECT_EQ(f.engine.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&tagged, &recorder})) << pass;
+        EXPECT_EQ(f.engine.FindObjectsOfType<Plain>(), std::vector<Plain*>{&plain}) << pass;
+        EXPECT_EQ(f.engine.FindObjectsOfType<Component>().size(), 3u) << pass;
+        EXPECT_EQ(f.engine.FindObjectOfType<TaggedRecorder>()->tag, 7) << pass;
+    }
+}
+
 // Made by Outer's constructor, so Outer may still use it as it goes.
 struct InnerSubsystem : engine::Subsystem {
     explicit InnerSubsystem(engine::Engine&) {}
