@@ -182,9 +182,10 @@ struct FoughtFrameNote {
     int steps, objectsMade, bodiesMade;  // made less removed
     std::string Describe() const {
         char line[200];
-        std::snprintf(line, sizeof line,
-                      "frame %7.2f bare %4.0f steps %d  physics %7.2f routing %6.2f logic %7.2f  objects %+d bodies %+d",
-                      frameUs, bareUs, steps, physicsUs, routingUs, logicUs, objectsMade, bodiesMade);
+        std::snprintf(
+            line, sizeof line,
+            "frame %7.2f bare %4.0f steps %d  physics %7.2f routing %6.2f logic %7.2f  objects %+d bodies %+d", frameUs,
+            bareUs, steps, physicsUs, routingUs, logicUs, objectsMade, bodiesMade);
         return line;
     }
 };
