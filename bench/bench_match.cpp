@@ -177,6 +177,20 @@ double Percentile(std::vector<double> v, double q) {
     return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
+// One timed frame of MatchFrame, for its log.
+struct FoughtFrameNote {
+    double frameUs, bareUs, physicsUs, routingUs, logicUs;
+    int steps, objectsMade, bodiesMade;  // made less removed
+    std::string Describe() const {
+        char line[200];
+        std::snprintf(
+            line, sizeof line,
+            "frame %7.2f bare %4.0f steps %d  physics %7.2f routing %6.2f logic %7.2f  objects %+d bodies %+d", frameUs,
+            bareUs, steps, physicsUs, routingUs, logicUs, objectsMade, bodiesMade);
+        return line;
+    }
+};
+
 // One frame of a fought round, and where its time goes. Drawn in software, the floor of the
 // drawing is a fill of a surface of the output's size, timed in the same frames.
 //
@@ -187,6 +201,8 @@ double Percentile(std::vector<double> v, double q) {
 // allocations are counted apart. Allocations are the main thread's: a save written by its
 // worker meanwhile is not the frame's. HH_ALLOC_TRACE=1 prints a backtrace of every allocation made
 // in a frame that began in a fought round.
+// HH_FOUGHT_FRAME_LOG=FILE writes one line per timed frame (its parts, its bare step, and the
+// objects and bodies it made less those it removed), to tell what the frames of the tail do.
 void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutput, bool copyCache = true) {
     Game g(draw, 5, output);
     if (g.device) g.device->SetDirectDrawing(!copyCache);
@@ -204,6 +220,9 @@ void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutpu
     const bool trace = std::getenv("HH_ALLOC_TRACE") != nullptr;
     long long fought = 0, foughtAllocs = 0, allocatingFrames = 0, others = 0, otherAllocs = 0;
     int previousLoads = g.engine.SceneLoads();
+    const char* logPath = std::getenv("HH_FOUGHT_FRAME_LOG");
+    std::vector<FoughtFrameNote> notes;
+    if (logPath && *logPath) notes.reserve(1 << 20);
     for (auto _ : state) {
         const int loads = g.engine.SceneLoads();
         const bool sceneStarting = loads != previousLoads;
@@ -212,6 +231,7 @@ void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutpu
         bench::TraceAllocations(trace && fightingBefore);
         const long long allocsBefore = bench::ThreadHeapAllocations();
         const int stepsBefore = world.StepCount();
+        const int objectsBefore = g.engine.ObjectCount(), bodiesBefore = world.World().GetBodyCount();
         const Clock::time_point start = Clock::now();
         engine::RunFrame(g.engine, kFrame);
         const Clock::time_point simulated = Clock::now();
@@ -256,7 +276,16 @@ void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutpu
         // The floor in the very same frames: Box2D times its own b2World::Step (in ms). A frame
         // holds at most one step at normal speed; for more, the last one stands for each.
         bareSteps.push_back((world.StepCount() - stepsBefore) * 1000.0 * world.World().GetProfile().step);
+        if (notes.size() < notes.capacity())
+            notes.push_back({frames.back(), bareSteps.back(), physics.back(), routing.back(), logic.back(),
+                             world.StepCount() - stepsBefore, g.engine.ObjectCount() - objectsBefore,
+                             world.World().GetBodyCount() - bodiesBefore});
     }
+    if (!notes.empty())
+        if (std::FILE* log = std::fopen(logPath, "w")) {
+            for (const FoughtFrameNote& n : notes) std::fprintf(log, "%s\n", n.Describe().c_str());
+            std::fclose(log);
+        }
     auto mean = [](const std::vector<double>& v) {
         double sum = 0;
         for (double x : v) sum += x;
