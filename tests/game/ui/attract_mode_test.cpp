@@ -60,14 +60,6 @@ TEST(AttractMode, StartsAfterThirtyIdleSecondsPlaysBlueByItselfAndEndsOnAnyInput
     EXPECT_EQ(f.services.prefs->Keys(), storedKeys) << "nothing stored";
 }
 
-TEST(AttractMode, WaitsWhileAPopupIsOpen) {
-    AttractFixture f;
-    f.Press({"Settings"});
-    f.Seconds(40);
-    EXPECT_FALSE(f.Attracting());
-    EXPECT_EQ(f.engine.ActiveSceneName(), "Menu");
-}
-
 // The wait stands still while a popup is open and counts again from its closing: a popup seen
 // open is neither missed when it opens nor kept after it has gone.
 TEST(AttractMode, TheWaitStandsStillWhileAPopupIsOpenAndCountsFromItsClosing) {
