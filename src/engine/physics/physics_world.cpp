@@ -90,6 +90,7 @@ bool PhysicsWorld::StartAfresh() {
     if (!groundOnly || !pendingColliders_.empty() || !pendingJoints_.empty() || !movers_.empty()) return false;
     MakeWorld(Gravity());
     bodies_.clear();
+    ++bodiesVersion_;
     removedBodies_ = 0;
     events_.clear();
     stays_.clear();
@@ -238,6 +239,7 @@ b2Body* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* rigidbody, b
     at = bodies_.insert(at, entry);
     for (auto it = at; it != bodies_.end(); ++it)
         if (it->body) it->body->GetUserData().pointer = static_cast<uintptr_t>(it - bodies_.begin());
+    ++bodiesVersion_;
     return body;
 }
 
@@ -246,6 +248,7 @@ void PhysicsWorld::DestroyBody(b2Body* body) {
     // Marked, not erased: a shot dies every few frames, and erasing would move the whole list.
     bodies_[body->GetUserData().pointer].body = nullptr;
     ++removedBodies_;
+    ++bodiesVersion_;
     world_->DestroyBody(body);
     if (removedBodies_ > 32 && removedBodies_ * 2 > bodies_.size()) SweepRemovedBodies();
 }
@@ -254,6 +257,15 @@ void PhysicsWorld::SweepRemovedBodies() {
     std::erase_if(bodies_, [](const SyncedBody& s) { return !s.body; });
     removedBodies_ = 0;
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i].body->GetUserData().pointer = i;
+}
+
+void PhysicsWorld::FindRigidbodies(std::vector<Rigidbody2D*>& found) const {
+    found.clear();
+    for (const SyncedBody& s : bodies_)
+        if (s.body && s.rigidbody) found.push_back(s.rigidbody);
+    // bodies_ goes by depth and by when each body woke; the engine lists components by when
+    // they were attached (an object activated late wakes its body late).
+    std::ranges::sort(found, {}, [](const Rigidbody2D* rb) { return rb->index_; });
 }
 
 Vec2 PhysicsWorld::StepStartOf(b2Body& body) const { return bodies_[body.GetUserData().pointer].stepStart; }

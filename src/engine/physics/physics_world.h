@@ -133,6 +133,13 @@ public:
     // while any body is there.
     bool StartAfresh();
 
+    // Every rigidbody with a body in the world (woken and not yet destroyed, active or not),
+    // into `found` (cleared first), in the order the components were attached to their objects.
+    void FindRigidbodies(std::vector<Rigidbody2D*>& found) const;
+    // Moves whenever a body joins or leaves the world: a list kept from FindRigidbodies is
+    // current while this stands.
+    uint64_t BodiesVersion() const { return bodiesVersion_; }
+
     b2World& World() { return *world_; }
     Engine& engine() const { return engine_; }
 
@@ -225,7 +232,8 @@ private:
 
     // Sorted by depth, then by creation. Each body's user data holds its index here.
     std::vector<SyncedBody> bodies_;
-    size_t removedBodies_ = 0;          // entries of bodies_ whose body is gone
+    size_t removedBodies_ = 0;  // entries of bodies_ whose body is gone
+    uint64_t bodiesVersion_ = 0;
     std::vector<Rigidbody2D*> movers_;  // MovePosition requests of the coming step
     std::vector<Collider2D*> pendingColliders_;
     std::vector<HingeJoint2D*> pendingJoints_;

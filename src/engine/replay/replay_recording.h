@@ -28,12 +28,15 @@ struct BodyPose {
     bool operator==(const BodyPose&) const = default;
 };
 
-// The stepped pose of every active body, in creation order.
+// The stepped pose of every active body (a rigidbody with a body, on an object active in the
+// hierarchy and not being destroyed), in the order the rigidbodies were attached.
 std::vector<BodyPose> SampleBodyPoses(Engine& engine);
 
-// The same, sampled every frame: the bodies are looked up again only when the engine's
-// objects have changed (a search of every component each frame doubled a match frame). One
-// per engine, so the list is kept from one recorded stretch to the next.
+// The same, sampled every frame. The rigidbodies of the physics world are kept and asked for
+// again only when a body joins or leaves it (a search of every component whenever any object
+// came or went was the largest part of a fought frame's logic); which of them are active is
+// read at each sample, so (de)activation needs no invalidation. One per engine, so the list is
+// kept from one recorded stretch to the next.
 class BodySampler : public Subsystem {
 public:
     explicit BodySampler(Engine& engine) : engine_(engine) {}
