@@ -12,10 +12,10 @@
 
 #include <filesystem>
 #include <future>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/prefs/file_cache.h"
@@ -121,7 +121,12 @@ private:
     FileCache rasterCache_;
     RenderDevice* device_ = nullptr;
     float displayScale_ = 1.0f;
-    std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries_;
+    // Looked up by string_view on every instantiation, so hashed and without a temporary string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Entry>, NameHash, std::equal_to<>> entries_;
     TextureHandle placeholderTexture_;
     Stats stats_;
 };

@@ -42,6 +42,7 @@ RoutineId RoutineScheduler::Start(ObjectHandle owner, Routine routine) {
     e.handle = routine.Release();
     e.owner = owner;
     e.live = true;
+    owners_.Add(owner);
     e.stopRequested = false;
     e.handle.promise().leaf = e.handle;
     ++runningCount_;
@@ -67,6 +68,7 @@ void RoutineScheduler::Destroy(uint32_t slot) {
     const Routine::Handle handle = e.handle;
     e.handle = {};
     e.live = false;
+    owners_.Remove(e.owner);
     if (++e.generation == 0) e.generation = 1;
     --runningCount_;
     freeSlots_.push_back(slot);
@@ -82,7 +84,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopByOwner(ObjectHandle owner) {
-    if (owner.IsNull()) return;
+    if (!owners_.MayOwnAny(owner)) return;
     for (uint32_t slot = 0; slot < entries_.size(); ++slot) {
         const Entry& e = entries_[slot];
         if (e.live && e.owner == owner) Stop({slot, e.generation});

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/owner_tally.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ private:
     bool OwnerAlive(ObjectHandle owner) const;
 
     std::function<bool(ObjectHandle)> isAlive_;
+    OwnerTally owners_;  // live entries per owner, kept by Start and Destroy
     std::vector<Entry> entries_;
     std::vector<uint32_t> freeSlots_;
     std::vector<RoutineId> order_;     // in start order; may hold stale ids

@@ -72,6 +72,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/owner_tally.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
@@ -300,6 +301,7 @@ private:
     int ForEachRoot(Fn&& fn);
 
     std::function<bool(ObjectHandle)> isAlive_;
+    OwnerTally owners_;  // live slots per owner, kept by SetLink and KillSlot
     std::vector<std::unique_ptr<Slot[]>> pages_;
     uint32_t slotCount_ = 0;
     std::vector<uint32_t> freeSlots_;

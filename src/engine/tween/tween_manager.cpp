@@ -74,6 +74,7 @@ void TweenManager::KillSlot(uint32_t slot, bool fireOnKill) {
     if (!t.live) return;
     Scope scope(*this);
     t.live = false;
+    owners_.Remove(t.link);
     if (++t.generation == 0) t.generation = 1;
     if (t.parent == kNoSlot) --rootCount_;
     pendingFree_.push_back(slot);
@@ -271,7 +272,7 @@ int TweenManager::PlayByTarget(const void* target) {
 }
 
 int TweenManager::KillByOwner(ObjectHandle owner) {
-    if (owner.IsNull()) return 0;
+    if (!owners_.MayOwnAny(owner)) return 0;
     Scope scope(*this);
     int killed = 0;
     for (uint32_t i = 0; i < slotCount_; ++i) {
@@ -316,7 +317,11 @@ void TweenManager::SetTarget(TweenId id, const void* target) {
     if (Slot* t = Live(id)) t->target = target;
 }
 void TweenManager::SetLink(TweenId id, ObjectHandle owner) {
-    if (Slot* t = Live(id)) t->link = owner;
+    Slot* t = Live(id);
+    if (!t) return;
+    owners_.Remove(t->link);
+    owners_.Add(owner);
+    t->link = owner;
 }
 void TweenManager::SetIntId(TweenId id, int value) {
     if (Slot* t = Live(id)) {

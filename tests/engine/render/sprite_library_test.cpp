@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -169,6 +170,21 @@ TEST(SpriteLibrary, GeneratedPicturesKeepTheirHandleWhenReplaced) {
     EXPECT_EQ(library.Get("bar").size, Vec2(1, 2));
     EXPECT_EQ(library.PixelSprite().size, Vec2(1, 1));
     EXPECT_EQ(device.TextureSize(library.PixelSprite().texture), Vec2(1, 1));
+}
+
+// Names are hashed; a sprite handed out must survive the table growing, and a name given as
+// part of a longer string must find its own entry.
+TEST(SpriteLibrary, SpritesStayPutAsTheLibraryGrowsAndAreFoundByAnyViewOfTheirName) {
+    SpriteLibrary library;
+    const Sprite& first = library.Add("gen/0", Image{1, 1, std::vector<uint8_t>(4, 255)}, 1.0f);
+    for (int i = 1; i < 200; ++i) {
+        const int side = 1 + i % 7;
+        library.Add("gen/" + std::to_string(i), Image{side, 1, std::vector<uint8_t>(side * 4, 255)}, 1.0f);
+    }
+    EXPECT_EQ(first.name, "gen/0");
+    EXPECT_EQ(&library.Get("gen/0"), &first);
+    const std::string longer = "gen/13 and more";
+    EXPECT_EQ(library.Get(std::string_view(longer).substr(0, 6)).size, Vec2(7, 1));
 }
 
 struct ScaleCase {

@@ -162,6 +162,24 @@ TEST_F(RoutineFixture, StoppedRoutineIsDestroyedWithoutResuming) {
     }
 }
 
+// StopByOwner skips owners with nothing running; a routine started or finished since must count.
+TEST_F(RoutineFixture, StopByOwnerSeesRoutinesStartedAfterAnEarlierStop) {
+    auto waiting = [](bool* destroyed) -> Routine {
+        Witness w{destroyed};
+        co_await WaitSeconds{1};
+    };
+    bool first = false, second = false;
+    routines.StopByOwner(owner);
+    routines.Start(owner, waiting(&first));
+    routines.Resume(2, 2);  // ends by itself
+    EXPECT_TRUE(first);
+    routines.StopByOwner(owner);
+    RoutineId late = routines.Start(owner, waiting(&second));
+    routines.StopByOwner(owner);
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(routines.IsRunning(late));
+}
+
 TEST_F(RoutineFixture, RoutineStartedDuringResumeWaitsForTheNextCall) {
     int inner = 0;
     auto child = [&]() -> Routine {

@@ -248,6 +248,33 @@ TEST_F(TweenFixture, KillByOwnerCancelsSilently) {
     EXPECT_EQ(tweens.KillByOwner(ObjectHandle{}), 0);
 }
 
+// KillByOwner skips objects that own nothing; each step here could leave that answer stale.
+TEST_F(TweenFixture, KillByOwnerSeesOwnershipThatChangedAfterAnEarlierKill) {
+    const ObjectHandle first{5, 1}, second{5, 2}, other{6, 1};
+    EXPECT_EQ(tweens.KillByOwner(first), 0);
+    TweenRef late = tweens.Float(0, 1, 1, [](float) {}).SetLink(first);  // made after the check
+    EXPECT_EQ(tweens.KillByOwner(first), 1);
+    EXPECT_FALSE(late.IsActive());
+
+    // The object that takes over the slot owns what is made for it, not what the last one had.
+    TweenRef next = tweens.Float(0, 1, 1, [](float) {}).SetLink(second);
+    EXPECT_EQ(tweens.KillByOwner(first), 0);
+    EXPECT_TRUE(next.IsActive());
+
+    // A tween handed to another owner leaves its first one.
+    next.SetLink(other);
+    EXPECT_EQ(tweens.KillByOwner(second), 0);
+    EXPECT_EQ(tweens.KillByOwner(other), 1);
+
+    // A tween that ended by itself no longer counts, and its owner's later tweens still do.
+    tweens.Float(0, 1, 1, [](float) {}).SetLink(other);
+    tweens.Update(2, 2);
+    EXPECT_EQ(tweens.KillByOwner(other), 0);
+    TweenRef again = tweens.DelayedCall(1, [] {}).SetLink(other);
+    EXPECT_EQ(tweens.KillByOwner(other), 1);
+    EXPECT_FALSE(again.IsActive());
+}
+
 TEST_F(TweenFixture, KeptTweenPlaysForwardsAndBackwards) {
     Probe p;
     TweenRef t = p.Attach(tweens.Float(0, 10, 1, p.Setter())).SetEase(Ease::Linear).SetAutoKill(false);
