@@ -52,7 +52,9 @@ void UsePool(PooledVector<T>& list, std::pmr::memory_resource& resource) {
 }
 
 // Destroys a pooled object and gives its block back: the size and alignment of the type it
-// was made as travel with the pointer, so it may be held as a base.
+// was made as travel with the pointer, so it may be held as a base. A base that is not the
+// first one sits inside the block, not at its start: the block is found from the object's
+// dynamic type before it goes.
 struct PooledDelete {
     std::pmr::memory_resource* memory = nullptr;
     std::size_t size = 0;
@@ -60,8 +62,11 @@ struct PooledDelete {
 
     template <class T>
     void operator()(T* p) const {
+        void* block;
+        if constexpr (std::is_polymorphic_v<T>) block = dynamic_cast<void*>(p);
+        else block = p;
         std::destroy_at(p);
-        memory->deallocate(p, size, alignment);
+        memory->deallocate(block, size, alignment);
     }
 };
 

@@ -27,7 +27,8 @@ private:
     void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
         const auto it = live.find(p);
         if (it == live.end() || it->second != std::pair{bytes, alignment}) ++mismatches;
-        if (it != live.end()) live.erase(it);
+        if (it == live.end()) return;  // not a block handed out: freeing it would corrupt the heap
+        live.erase(it);
         std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
     }
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
@@ -42,10 +43,20 @@ struct Large : Base {
     alignas(32) char payload[200] = {};
     int& destroyed_;
 };
+// Held as its second base, which sits inside the block rather than at its start.
+struct Tagged {
+    virtual ~Tagged() = default;
+    long tag = 7;
+};
+struct Mixed : Tagged, Base {
+    explicit Mixed(int& destroyed) : destroyed_(destroyed) {}
+    ~Mixed() override { ++destroyed_; }
+    int& destroyed_;
+};
 
 }  // namespace
 
-TEST(Pooled, AnObjectHeldAsItsBaseGoesBackWithTheSizeItWasMadeAs) {
+TEST(Pooled, AnObjectHeldAsAnyOfItsBasesGivesBackTheBlockItWasMadeInWithItsSize) {
     CheckingResource memory;
     int destroyed = 0;
     {
@@ -54,6 +65,14 @@ TEST(Pooled, AnObjectHeldAsItsBaseGoesBackWithTheSizeItWasMadeAs) {
     }
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(memory.live.empty());
+    EXPECT_EQ(memory.mismatches, 0);
+
+    {
+        engine::PooledPtr<Base> held = engine::MakePooled<Mixed>(memory, destroyed);
+        ASSERT_NE(static_cast<void*>(held.get()), memory.live.begin()->first) << "the base must not start the block";
+    }
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_TRUE(memory.live.empty()) << "the block itself goes back, not the address of the base";
     EXPECT_EQ(memory.mismatches, 0);
 }
 
