@@ -17,7 +17,6 @@
 #include "engine/render/sdl_render_device.h"
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
-#include "engine/ui/canvas_system.h"
 #include "fresh_dir.h"
 #include "game/core/configs.h"
 #include "game/core/game_manager.h"
@@ -30,6 +29,7 @@
 #include "game/match/score_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/product.h"
+#include "game_output.h"
 
 namespace {
 
@@ -78,13 +78,7 @@ double PlayMatchFrames(bool draw, bool feel) {
     engine::Services services = engine::MakeTestServices(bench::FreshDataDir("hh-bench-feel"), kSeed);
     engine::Engine engine(services);
     game::UseGameArt(engine);
-    std::unique_ptr<engine::SdlRenderDevice> device;
-    if (draw) {
-        device = engine::SdlRenderDevice::ForSurface(static_cast<int>(kOutput.x), static_cast<int>(kOutput.y));
-        engine::AttachRenderDevice(engine, *device);
-    }
-    engine.GetSubsystem<engine::CanvasSystem>().SetOutputSize(kOutput);
-    engine.GetSubsystem<engine::SceneRenderer>().SetOutputSize(kOutput);
+    const std::unique_ptr<engine::SdlRenderDevice> device = bench::AttachOutput(engine, draw, kOutput);
     game::RegisterGameScenes(engine);
     engine.LoadSceneImmediately(game::Configs::Loading);
     std::unique_ptr<std::FILE, FileCloser> sink(std::fopen("/dev/null", "w"));

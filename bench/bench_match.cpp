@@ -31,7 +31,6 @@
 #include "engine/scene/engine.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_system.h"
 #include "engine/ui/text_renderer.h"
 #include "fresh_dir.h"
 #include "game/core/configs.h"
@@ -44,6 +43,7 @@
 #include "game/match/score_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/product.h"
+#include "game_output.h"
 #include "heap_counter.h"
 
 namespace {
@@ -75,12 +75,7 @@ struct Game {
         engine.AddStageHook(engine::FrameStage::PreUpdate, [this] { stamps.routing = Clock::now(); });
         engine.AddStageHook(engine::FrameStage::Input, [this] { stamps.input = Clock::now(); });
         engine.AddStageHook(engine::FrameStage::PostUpdate, [this] { stamps.post = Clock::now(); });
-        if (draw) {
-            device = engine::SdlRenderDevice::ForSurface(static_cast<int>(output.x), static_cast<int>(output.y));
-            engine::AttachRenderDevice(engine, *device);
-        }
-        engine.GetSubsystem<engine::CanvasSystem>().SetOutputSize(output);
-        engine.GetSubsystem<engine::SceneRenderer>().SetOutputSize(output);
+        device = bench::AttachOutput(engine, draw, output);
         game::RegisterGameScenes(engine);
         engine.LoadSceneImmediately(game::Configs::Loading);
         // After the router's hook: stamps the end of the interface routing.
