@@ -77,7 +77,11 @@ Engine::~Engine() {
     // Newest first: one made by another's constructor may be held by it.
     for (auto it = subsystemsMade_.rbegin(); it != subsystemsMade_.rend(); ++it) subsystems_[*it].reset();
     physics_.reset();
+    // Engines may end in any order: whoever would have fallen back to this one falls back to
+    // the one before it, so the current engine is never one that has ended.
     if (g_current == this) g_current = previousCurrent_;
+    for (Engine* other : g_live)
+        if (other->previousCurrent_ == this) other->previousCurrent_ = previousCurrent_;
     std::erase(g_live, this);
 }
 

@@ -169,6 +169,18 @@ TEST(Lifecycle, HandlesAndRefsFromAnotherEngineResolveToNull) {
     EXPECT_EQ(other.engine.Resolve(mine.Handle()), &mine);
 }
 
+TEST(Lifecycle, TheCurrentEngineIsNeverOneThatHasEnded) {
+    engine::Engine* const before = engine::Engine::Current();
+    std::optional<EngineFixture> first(std::in_place), second(std::in_place), third(std::in_place);
+    EXPECT_EQ(engine::Engine::Current(), &third->engine);
+    second.reset();  // ended while not current
+    EXPECT_EQ(engine::Engine::Current(), &third->engine);
+    third.reset();
+    EXPECT_EQ(engine::Engine::Current(), &first->engine) << "falls back past the one that ended";
+    first.reset();
+    EXPECT_EQ(engine::Engine::Current(), before);
+}
+
 TEST(Lifecycle, DelayedDestroyFollowsScaledTime) {
     EngineFixture f;
     GameObject& o = f.engine.CreateObject("o");
