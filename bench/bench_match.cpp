@@ -56,9 +56,10 @@ double Micros(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
 }
 
-// Where each part of a frame begins, stamped by stage hooks.
+// Where each part of a frame begins, stamped by stage hooks while `on`.
 struct Stamps {
     Clock::time_point start, input, routing, update, post;
+    bool on = true;
 };
 
 // The game booted headless with test services, on the menu, with an optional drawing device.
@@ -72,14 +73,22 @@ struct Game {
         game::GameManager::IsReadyP1 = game::GameManager::IsReadyP2 = false;
         game::Loading::NextScene = game::Configs::MenuScene;
         // Registered before the interface's router, so it stamps the end of the physics.
-        engine.AddStageHook(engine::FrameStage::PreUpdate, [this] { stamps.routing = Clock::now(); });
-        engine.AddStageHook(engine::FrameStage::Input, [this] { stamps.input = Clock::now(); });
-        engine.AddStageHook(engine::FrameStage::PostUpdate, [this] { stamps.post = Clock::now(); });
+        engine.AddStageHook(engine::FrameStage::PreUpdate, [this] {
+            if (stamps.on) stamps.routing = Clock::now();
+        });
+        engine.AddStageHook(engine::FrameStage::Input, [this] {
+            if (stamps.on) stamps.input = Clock::now();
+        });
+        engine.AddStageHook(engine::FrameStage::PostUpdate, [this] {
+            if (stamps.on) stamps.post = Clock::now();
+        });
         device = bench::AttachOutput(engine, draw, output);
         game::RegisterGameScenes(engine);
         engine.LoadSceneImmediately(game::Configs::Loading);
         // After the router's hook: stamps the end of the interface routing.
-        engine.AddStageHook(engine::FrameStage::PreUpdate, [this] { stamps.update = Clock::now(); });
+        engine.AddStageHook(engine::FrameStage::PreUpdate, [this] {
+            if (stamps.on) stamps.update = Clock::now();
+        });
     }
     ~Game() { game::ScoreHelper::OnReset(); }
 
@@ -196,8 +205,11 @@ struct FoughtFrameNote {
 // allocations are counted apart. Allocations are the main thread's: a save written by its
 // worker meanwhile is not the frame's. HH_ALLOC_TRACE=1 prints a backtrace of every allocation made
 // in a frame that began in a fought round.
-// HH_FOUGHT_FRAME_LOG=FILE writes one line per timed frame (its parts, its bare step, and the
+// HH_FOUGHT_FRAME_LOG=FILE writes one line per frame whose parts were timed (its parts, its bare step, and the
 // objects and bodies it made less those it removed), to tell what the frames of the tail do.
+//
+// Each clock read of the stamps costs about half a percent of a frame, so the parts are timed
+// on every other fought frame and the whole frame, its bare step and its tail on the others.
 void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutput, bool copyCache = true) {
     Game g(draw, 5, output);
     if (g.device) g.device->SetDirectDrawing(!copyCache);
@@ -218,7 +230,10 @@ void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutpu
     const char* logPath = std::getenv("HH_FOUGHT_FRAME_LOG");
     std::vector<FoughtFrameNote> notes;
     if (logPath && *logPath) notes.reserve(1 << 20);
+    bool stamped = false;
     for (auto _ : state) {
+        stamped = !stamped;
+        g.stamps.on = stamped;
         const int loads = g.engine.SceneLoads();
         const bool sceneStarting = loads != previousLoads;
         previousLoads = loads;
@@ -262,17 +277,21 @@ void MatchFrame(benchmark::State& state, bool draw, engine::Vec2 output = kOutpu
             benchmark::DoNotOptimize(floor->pixels);
             fills.push_back(Micros(before, Clock::now()));
         }
-        const Stamps& s = g.stamps;
-        frames.push_back(Micros(start, simulated));
-        physics.push_back(Micros(s.input, s.routing));
-        routing.push_back(Micros(s.routing, s.update));
-        logic.push_back(Micros(start, s.input) + Micros(s.update, simulated));
         drawing.push_back(Micros(simulated, end));
         // The floor in the very same frames: Box2D times its own b2World::Step (in ms). A frame
         // holds at most one step at normal speed; for more, the last one stands for each.
-        bareSteps.push_back((world.StepCount() - stepsBefore) * 1000.0 * world.World().GetProfile().step);
+        const double bareUs = (world.StepCount() - stepsBefore) * 1000.0 * world.World().GetProfile().step;
+        if (!stamped) {
+            frames.push_back(Micros(start, simulated));
+            bareSteps.push_back(bareUs);
+            continue;
+        }
+        const Stamps& s = g.stamps;
+        physics.push_back(Micros(s.input, s.routing));
+        routing.push_back(Micros(s.routing, s.update));
+        logic.push_back(Micros(start, s.input) + Micros(s.update, simulated));
         if (notes.size() < notes.capacity())
-            notes.push_back({frames.back(), bareSteps.back(), physics.back(), routing.back(), logic.back(),
+            notes.push_back({Micros(start, simulated), bareUs, physics.back(), routing.back(), logic.back(),
                              world.StepCount() - stepsBefore, g.engine.ObjectCount() - objectsBefore,
                              world.World().GetBodyCount() - bodiesBefore});
     }
