@@ -214,6 +214,8 @@ private:
     void CollectStays();
     void Dispatch(std::vector<ContactEvent>& events);
     void DispatchToSide(const ContactEvent& e, bool sideA);
+    // What one side of a solid pair is told: the other side's parts, the points and normal.
+    static void FillCollision(Collision2D& collision, const ContactEvent& e, bool sideA);
     // The Component hook bit of a kind of notification.
     static uint16_t HookOf(EventKind kind);
     // False when every component of `object` is known to lack the hook (its base version ran).
