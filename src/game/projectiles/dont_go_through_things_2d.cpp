@@ -17,10 +17,8 @@ engine::Vec2 DontGoThroughThings2D::CurrentPosition() const {
 
 void DontGoThroughThings2D::Start() {
     physics = &engine().physics();
-    myRigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
-    engine::Collider2D* collider = gameObject().GetComponent<engine::BoxCollider2D>();
-    if (!collider) collider = gameObject().GetComponent<engine::Collider2D>();
-    myCollider = collider;
+    if (!myCollider) myCollider = gameObject().GetComponent<engine::BoxCollider2D>();
+    if (!myCollider) myCollider = gameObject().GetComponent<engine::Collider2D>();
     previousPosition = CurrentPosition();
     if (const engine::Collider2D* c = myCollider) {
         // A 2D box has no depth: the smaller of its two half-extents.
