@@ -36,11 +36,10 @@ void DontGoThroughThings2D::FixedUpdate() {
     previousPosition = position;
     const float sqrLength = movement.Dot(movement);
     if (sqrLength <= sqrMinimumExtent || sqrLength == 0) return;
-    const float length = std::sqrt(sqrLength);
     engine::Collider2D* mine = myCollider;
     const std::optional<engine::RaycastHit2D> hit =
-        mine ? physics->RaycastFrom(*mine, from, movement, length, layerMask, true)
-             : physics->Raycast(from, movement, length, layerMask, true);
+        mine ? physics->RaycastAlong(*mine, from, movement, layerMask, true)
+             : physics->Raycast(from, movement, std::sqrt(sqrLength), layerMask, true);
     if (!hit) return;
     if (hit->collider->IsTrigger()) {
         if (mine) physics->SendTriggerEnter(*hit->collider, *mine);
@@ -49,7 +48,7 @@ void DontGoThroughThings2D::FixedUpdate() {
     }
     // Back off along the movement by a little less than the half-extent, so the next step
     // finds the contact instead of the far side of the collider.
-    const engine::Vec2 stop = hit->point - movement * (partialExtent / length);
+    const engine::Vec2 stop = hit->point - movement * (partialExtent / std::sqrt(sqrLength));
     transform().SetPosition({stop.x, stop.y, transform().Position().z});
     previousPosition = CurrentPosition();
 }
