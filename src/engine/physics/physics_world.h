@@ -220,7 +220,7 @@ private:
     void CollectStays();
     void Dispatch(std::vector<ContactEvent>& events);
     void DispatchToSide(const ContactEvent& e, bool sideA);
-    // What one side of a solid pair is told: the other side's parts, the points and normal.
+    // What one side of a solid pair is told: the other side's object, collider and body, the points.
     static void FillCollision(Collision2D& collision, const ContactEvent& e, bool sideA);
     // The Component hook bit of a kind of notification.
     static uint16_t HookOf(EventKind kind);
