@@ -40,6 +40,7 @@ constexpr int kMenuFinger = 30;
 constexpr int kJump = 0;
 constexpr int kAttack = 1;
 constexpr int kTapFrames = 2;
+constexpr size_t kFingers = 5;          // two per side and the menu's
 constexpr float kMenuPause = 0.6f;      // real seconds between menu and popup taps
 constexpr float kGameOverPause = 1.2f;  // a look at the result before leaving
 
@@ -76,7 +77,11 @@ engine::GameObject* ControlObject(engine::Engine& engine) {
 }  // namespace
 
 Autoplay::Autoplay(engine::Engine& engine, AutoplayMode mode, int matches, uint64_t seed, std::FILE* out)
-    : engine_(engine), mode_(mode), matches_(std::max(matches, 1)), out_(out), random_(seed ^ 0x9E3779B97F4A7C15ull) {}
+    : engine_(engine), mode_(mode), matches_(std::max(matches, 1)), out_(out), random_(seed ^ 0x9E3779B97F4A7C15ull) {
+    // One entry a finger at most: the bot's presses never allocate in a frame.
+    presses_.reserve(kFingers);
+    held_.reserve(kFingers);
+}
 
 Autoplay::~Autoplay() {
     if (!installed_) return;

@@ -14,6 +14,10 @@ float SafeVolume(float v) { return std::isnan(v) ? 0.0f : Clamp01(v); }
 SilentAudioChannel::SilentAudioChannel(std::shared_ptr<detail::SilentChannelRegistry> registry)
     : registry_(std::move(registry)) {
     registry_->channels.push_back(this);
+    // Room for the overlapping one-shots of a rapid fire, so playing one in a fought frame does
+    // not allocate; a denser overlap grows the list once.
+    constexpr size_t kOneShotsReserved = 8;
+    oneShotsLeft_.reserve(kOneShotsReserved);
 }
 
 SilentAudioChannel::~SilentAudioChannel() {

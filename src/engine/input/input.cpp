@@ -4,6 +4,17 @@
 
 namespace engine {
 
+// Room for a busy frame's events and for every finger of two players, so the frames of a
+// fight queue and apply input without allocating; a burst beyond it (a flurry of mouse
+// motion) grows the lists once, and they keep that storage.
+Input::Input() {
+    constexpr size_t kEventsReserved = 32;
+    constexpr size_t kPointersReserved = 8;
+    queue_.reserve(kEventsReserved);
+    applying_.reserve(kEventsReserved);
+    pointers_.reserve(kPointersReserved);
+}
+
 void Input::QueueKey(Key key, bool down) { queue_.push_back({EventKind::Key, key, down}); }
 
 void Input::QueuePointer(int id, Vec2 position, bool down) {

@@ -114,6 +114,8 @@ struct PointerState {
 
 class Input {
 public:
+    Input();
+
     // One raw event as a backend queued it (the unit a recording of a round keeps).
     enum class EventKind : uint8_t {
         Key,

@@ -66,6 +66,11 @@ private:
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), listener_(std::make_unique<Listener>(*this)) {
     MakeWorld({0.0f, -9.81f});
+    // More bodies than a round holds, its shots' swept entries included, and movers: a shot's
+    // body made in a fought frame does not grow the lists (a larger crowd would, once; a new
+    // round keeps the storage).
+    bodies_.reserve(256);
+    movers_.reserve(32);
     events_.reserve(128);
     dispatching_.reserve(128);
     stays_.reserve(256);

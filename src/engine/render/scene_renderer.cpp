@@ -26,6 +26,7 @@ void EraseOne(std::vector<T*>& list, T* item) {
 
 SceneRenderer::SceneRenderer(Engine& engine) : engine_(engine) {
     renderers_.reserve(512);
+    emitters_.reserve(64);  // a shot's impact adds one in a fought frame
     drawList_.reserve(512);
     overlayList_.reserve(16);
     scratch_.reserve(4096);

@@ -15,8 +15,9 @@ namespace engine {
 
 class ReplayRecorder {
 public:
-    // Records into the storage of `reused` (an earlier recording, its frames dropped), so
-    // recording a stretch no longer than one recorded before allocates nothing.
+    // Records into the storage of `reused` (an earlier recording, its frames dropped), grown
+    // at once to hold a long round: recording a stretch no longer than that, or than one
+    // recorded before, allocates nothing.
     explicit ReplayRecorder(Engine& engine, ReplayRecording reused = {});
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
@@ -32,6 +33,7 @@ public:
 private:
     Engine& engine_;
     BodySampler& sampler_;
+    const CanvasSystem& canvases_;
     ReplayRecording recording_;
 };
 

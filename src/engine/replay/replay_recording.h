@@ -18,8 +18,11 @@
 #include "engine/services/random.h"
 #include "engine/ui/canvas_system.h"
 
+class b2Body;
+
 namespace engine {
 
+class GameObject;
 class Rigidbody2D;
 
 struct BodyPose {
@@ -39,7 +42,7 @@ std::vector<BodyPose> SampleBodyPoses(Engine& engine);
 // kept from one recorded stretch to the next.
 class BodySampler : public Subsystem {
 public:
-    explicit BodySampler(Engine& engine) : engine_(engine) {}
+    explicit BodySampler(Engine& engine);
     static BodySampler& Of(Engine& engine) { return engine.GetSubsystem<BodySampler>(); }
 
     // Appends the poses to `into`.
@@ -48,11 +51,20 @@ public:
     bool Matches(std::span<const BodyPose> poses);
 
 private:
-    const std::vector<Rigidbody2D*>& Bodies();
+    // A sampled body read straight from its object and its Box2D body: a body joins or leaves
+    // the world with a new version of its list, so both stay valid until the list changes.
+    struct Entry {
+        const GameObject* object;
+        const b2Body* body;
+    };
+    const std::vector<Entry>& Bodies();
+    static bool IsSampled(const Entry& entry);
+    static BodyPose PoseOf(const Entry& entry);
 
     Engine& engine_;
     uint64_t version_ = ~uint64_t{0};
-    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> found_;  // the world's answer, kept for its storage
+    std::vector<Entry> bodies_;
 };
 
 // A frame's events and poses are the ranges it names in the recording's lists.

@@ -19,6 +19,7 @@ constexpr uint32_t kPageSize = 64;
 TweenManager::TweenManager(std::function<bool(ObjectHandle)> isAlive) : isAlive_(std::move(isAlive)) {
     // Room for a busy screen up front, so Update's bookkeeping never grows in steady state.
     active_.reserve(1024);
+    rootSnapshot_.reserve(1024);  // a kill by target copies active_ in a fought frame
     freeSlots_.reserve(1024);
     pendingFree_.reserve(256);
 }

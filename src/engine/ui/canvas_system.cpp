@@ -24,9 +24,12 @@ const std::vector<Canvas*>& CanvasSystem::CanvasesInDrawOrder() const {
         orderDirty_ = ordered_[i]->SortingOrder() != orderedBy_[i];
     if (!orderDirty_) return ordered_;
     // Sorted from the registration order every time, so equal orders keep registration order.
+    // By insertion, in place: a canvas comes or goes in fought frames, and std::stable_sort
+    // takes a scratch buffer from the heap each time (the lists hold a handful).
     ordered_ = canvases_;
-    std::stable_sort(ordered_.begin(), ordered_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    const auto bySortingOrder = [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); };
+    for (auto it = ordered_.begin(); it != ordered_.end(); ++it)
+        std::rotate(std::upper_bound(ordered_.begin(), it, *it, bySortingOrder), it, it + 1);
     orderedBy_.clear();
     for (const Canvas* c : ordered_) orderedBy_.push_back(c->SortingOrder());
     orderDirty_ = false;

@@ -59,12 +59,14 @@ std::shared_ptr<const BulletEffects> ShotEffects(bool cannon) {
 }
 
 engine::Template StraightShot(const char* name, const char* sprite, engine::Vec2 size) {
-    return {name, [sprite, size](engine::GameObject& root) {
+    // The effects are taken when the weapon is built, so the first shot of a process does not
+    // build them in the middle of a fight.
+    return {name, [sprite, size, effects = ShotEffects(false)](engine::GameObject& root) {
                 root.AddComponent<engine::SpriteRenderer>(GameSprite(sprite)).SetSortingOrder(kProjectileOrder);
                 FlyingBody(root);
                 auto& collider = root.AddComponent<engine::BoxCollider2D>(size);
                 AsProjectile(collider, true);
-                root.AddComponent<Bullet>().SetEffects(ShotEffects(false));
+                root.AddComponent<Bullet>().SetEffects(effects);
                 Guard(root, collider);
             }};
 }
@@ -76,13 +78,13 @@ engine::Template BulletTemplate() { return StraightShot("Bullet", "projectiles/b
 engine::Template LaserTemplate() { return StraightShot("LaserBullet", "projectiles/laser", {0.4f, 0.08f}); }
 
 engine::Template CannonBallTemplate() {
-    return {"CannonBall", [](engine::GameObject& root) {
+    return {"CannonBall", [effects = ShotEffects(true)](engine::GameObject& root) {
                 root.AddComponent<engine::SpriteRenderer>(GameSprite("projectiles/cannon_ball"))
                     .SetSortingOrder(kProjectileOrder);
                 FlyingBody(root);
                 auto& collider = root.AddComponent<engine::CircleCollider2D>(0.15f);
                 AsProjectile(collider, true);
-                root.AddComponent<BulletCannon>().SetEffects(ShotEffects(true));
+                root.AddComponent<BulletCannon>().SetEffects(effects);
                 Guard(root, collider);
             }};
 }
