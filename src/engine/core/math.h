@@ -21,7 +21,9 @@ inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 // Maps any angle to [0, 360).
 inline float NormalizeDegrees(float deg) {
-    float r = std::fmod(deg, 360.0f);
+    // fmod gives back anything under a whole turn exactly as it is, so the division is spared
+    // for the usual small angle.
+    float r = std::fabs(deg) < 360.0f ? deg : std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f;
     return r;

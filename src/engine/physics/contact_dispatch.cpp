@@ -126,27 +126,16 @@ void PhysicsWorld::DispatchToSide(const ContactEvent& e, bool sideA) {
     const ObjectHandle handle = sideA ? e.objectA : e.objectB;
     GameObject* receiver = engine_.Resolve(handle);
     if (!receiver || !receiver->ActiveInHierarchy()) return;
-    Collider2D* own = sideA ? e.colliderA : e.colliderB;
     Collider2D* other = sideA ? e.colliderB : e.colliderA;
-
-    const bool trigger =
-        e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerExit || e.kind == EventKind::TriggerStay;
-    Collision2D collision;
-    if (!trigger) {
-        collision.gameObject = &other->gameObject();
-        collision.collider = other;
-        collision.otherCollider = own;
-        collision.rigidbody = other->rigidbody_;
-        collision.otherRigidbody = own->rigidbody_;
-        collision.contactCount = e.pointCount;
-        // Box2D's normal points from A to B; each side gets the one pointing at itself.
-        const Vec2 normal = sideA ? -e.normal : e.normal;
-        for (int p = 0; p < e.pointCount; ++p) collision.contacts[p] = {e.points[p], normal};
-        collision.relativeVelocity = sideA ? e.velocityAtoB : -e.velocityAtoB;
-    }
 
     const uint16_t hook = HookOf(e.kind);
     const auto& components = receiver->Components();
+    // Filled for the first hook that runs, before any game code has run for this side, so it
+    // is what it would have been up front; a side nobody listens on (the ground under a
+    // fighter) reads nothing of the pair. Triggers are told the other collider alone.
+    Collision2D collision;
+    bool collisionFilled =
+        e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerExit || e.kind == EventKind::TriggerStay;
     bool hookRan = false;
     for (size_t i = 0; i < components.size(); ++i) {
         // Re-checked after every call, before the object is touched again: the hook may have
@@ -154,6 +143,7 @@ void PhysicsWorld::DispatchToSide(const ContactEvent& e, bool sideA) {
         if (std::exchange(hookRan, false) && (!engine_.Resolve(handle) || !receiver->ActiveInHierarchy())) return;
         Component& c = *components[i];
         if ((c.unusedHooks_ & hook) || !c.enabled_ || !c.awoken_) continue;
+        if (!std::exchange(collisionFilled, true)) FillCollision(collision, e, sideA);
         hookRan = true;
         switch (e.kind) {
             case EventKind::CollisionEnter: c.OnCollisionEnter2D(collision); break;
@@ -164,6 +154,21 @@ void PhysicsWorld::DispatchToSide(const ContactEvent& e, bool sideA) {
             case EventKind::TriggerExit: c.OnTriggerExit2D(*other); break;
         }
     }
+}
+
+void PhysicsWorld::FillCollision(Collision2D& collision, const ContactEvent& e, bool sideA) {
+    Collider2D* own = sideA ? e.colliderA : e.colliderB;
+    Collider2D* other = sideA ? e.colliderB : e.colliderA;
+    collision.gameObject = &other->gameObject();
+    collision.collider = other;
+    collision.otherCollider = own;
+    collision.rigidbody = other->rigidbody_;
+    collision.otherRigidbody = own->rigidbody_;
+    collision.contactCount = e.pointCount;
+    // Box2D's normal points from A to B; each side gets the one pointing at itself.
+    const Vec2 normal = sideA ? -e.normal : e.normal;
+    for (int p = 0; p < e.pointCount; ++p) collision.contacts[p] = {e.points[p], normal};
+    collision.relativeVelocity = sideA ? e.velocityAtoB : -e.velocityAtoB;
 }
 
 void PhysicsWorld::SendTriggerEnter(Collider2D& receiver, Collider2D& other) {

@@ -196,6 +196,37 @@ std::optional<RaycastHit2D> PhysicsWorld::RaycastFrom(const Collider2D& collider
     return MakeHit(best, point, bestOut.normal, bestOut.fraction, ray.length);
 }
 
+namespace {
+
+// Whether the ray from `origin` along `movement` surely lies inside `mine`'s box while the
+// fixture has no pairs, so that it can hit nothing. The end is taken as origin + movement:
+// the ray RaycastFrom works out (normalised, then scaled back by its length) ends within a
+// few units in the last place of it, far inside the slack kept from the box's sides here.
+bool PairlessBoxHolds(const b2Fixture& mine, Vec2 origin, Vec2 movement) {
+    const b2Body& body = *mine.GetBody();
+    if (!body.IsEnabled() || body.GetContactList()) return false;
+    // A longer ray is cut to the longest one; not a NaN either.
+    constexpr float kFar = 0.5f * kMaxRayLength;
+    if (!(std::fabs(movement.x) < kFar && std::fabs(movement.y) < kFar)) return false;
+    const b2AABB& box = mine.GetAABB(0);
+    if (!Contains(box, {origin.x, origin.y})) return false;
+    constexpr float kSlack = 1e-5f, kTiny = 1e-30f;
+    const Vec2 end = origin + movement;
+    const float slackX = kSlack * (std::fabs(origin.x) + std::fabs(movement.x)) + kTiny;
+    const float slackY = kSlack * (std::fabs(origin.y) + std::fabs(movement.y)) + kTiny;
+    return end.x - slackX >= box.lowerBound.x && end.x + slackX <= box.upperBound.x &&
+           end.y - slackY >= box.lowerBound.y && end.y + slackY <= box.upperBound.y;
+}
+
+}  // namespace
+
+std::optional<RaycastHit2D> PhysicsWorld::RaycastAlong(const Collider2D& collider, Vec2 origin, Vec2 movement,
+                                                       uint16_t mask, bool hitTriggers) {
+    if (const b2Fixture* mine = collider.Fixture(); mine && PairlessBoxHolds(*mine, origin, movement))
+        return std::nullopt;
+    return RaycastFrom(collider, origin, movement, std::sqrt(movement.Dot(movement)), mask, hitTriggers);
+}
+
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits,
                              uint16_t mask, bool hitTriggers) {
     hits.clear();

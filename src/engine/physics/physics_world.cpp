@@ -206,19 +206,11 @@ void PhysicsWorld::SyncTransformsFromBodies() {
         // through the hierarchy this very step, and physics, not the parent, places it.
         if (!body->IsAwake() && s.depth == 0) continue;
         const b2Vec2& p = body->GetPosition();
-        const float rotation = body->GetAngle() * kRadToDeg;
-        Transform& t = *s.transform;
-        t.SetPosition({p.x, p.y, t.Position().z});
-        t.SetRotation(rotation);
-        if (!t.Parent()) {
-            s.position = {p.x, p.y};
-            s.rotation = rotation;
-        } else {
-            // Under a parent the round trip through its matrix may differ in the last bit;
-            // keep what a later read will see, so it is not mistaken for a move by code.
-            s.position = t.Position().xy();
-            s.rotation = t.Rotation();
-        }
+        s.position = {p.x, p.y};
+        s.rotation = body->GetAngle() * kRadToDeg;
+        // Under a parent the round trip through its matrix may differ in the last bit: what
+        // is kept is what a later read will see, so it is not mistaken for a move by code.
+        s.transform->SetPose2D(s.position, s.rotation);
     }
 }
 

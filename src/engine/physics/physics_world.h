@@ -104,6 +104,12 @@ public:
     // un-ignored since the last step joins those pairs only in the next one.
     std::optional<RaycastHit2D> RaycastFrom(const Collider2D& collider, Vec2 origin, Vec2 direction, float distance,
                                             uint16_t mask = 0xFFFF, bool hitTriggers = false);
+    // RaycastFrom(collider, origin, movement, |movement|, mask, hitTriggers), the ray along a
+    // body's step. While the collider has no pairs at all and its box holds the ray beyond
+    // doubt (a shot in open air), nothing can be hit, and the answer comes without the ray
+    // being worked out: every guarded shot asks this every step.
+    std::optional<RaycastHit2D> RaycastAlong(const Collider2D& collider, Vec2 origin, Vec2 movement,
+                                             uint16_t mask = 0xFFFF, bool hitTriggers = false);
     // Every hit along the ray, nearest first, into `hits` (cleared first). Returns the count.
     int RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits, uint16_t mask = 0xFFFF,
                    bool hitTriggers = false);
@@ -214,6 +220,8 @@ private:
     void CollectStays();
     void Dispatch(std::vector<ContactEvent>& events);
     void DispatchToSide(const ContactEvent& e, bool sideA);
+    // What one side of a solid pair is told: the other side's object, collider and body, the points.
+    static void FillCollision(Collision2D& collision, const ContactEvent& e, bool sideA);
     // The Component hook bit of a kind of notification.
     static uint16_t HookOf(EventKind kind);
     // False when every component of `object` is known to lack the hook (its base version ran).

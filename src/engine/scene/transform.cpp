@@ -140,6 +140,27 @@ void Transform::SetPositionUnderParent(Vec3 world) {
     localPosition_ = {local, world.z - parent_->Position().z};
 }
 
+void Transform::SetPose2D(Vec2& position, float& degrees) {
+    if (!parent_) {
+        localPosition_ = {position, localPosition_.z};
+        localEuler_.z = degrees;
+        return;
+    }
+    // The very operations of SetPositionUnderParent, SetRotationUnderParent and the two reads,
+    // with what they share worked out once.
+    const Affine2 parentToWorld = parent_->LocalToWorld();
+    float parentZ = parent_->localPosition_.z;
+    for (const Transform* p = parent_->parent_; p; p = p->parent_) parentZ += p->localPosition_.z;
+    float z = localPosition_.z;
+    for (const Transform* p = parent_; p; p = p->parent_) z += p->localPosition_.z;
+    localPosition_ = {parentToWorld.Inverse().Apply(position), z - parentZ};
+    const float parentDegrees = parent_->Rotation();
+    const float mirror = parent_->MirrorSign();
+    localEuler_.z = (degrees - parentDegrees) * mirror;
+    position = parentToWorld.Apply(localPosition_.xy());
+    degrees = parentDegrees + mirror * localEuler_.z;
+}
+
 float Transform::MirrorSign() const {
     float sign = 1;
     for (const Transform* t = this; t; t = t->parent_)

@@ -85,6 +85,11 @@ public:
         if (parent_) SetRotationUnderParent(worldDegrees);
         else localEuler_.z = worldDegrees;
     }
+    // SetPosition({position, Position().z}) and SetRotation(degrees) in one, giving back in
+    // both what Position().xy() and Rotation() read after it (under a parent the round trip
+    // through its matrix may change the last bit). The parent's chain is worked out once
+    // instead of for every read and write: physics writes every moving body's pose each step.
+    void SetPose2D(Vec2& position, float& degrees);
     // World Euler angles: x and y are the local ones, z the world rotation normalised to [0, 360).
     Vec3 EulerAngles() const;
     void SetEulerAngles(Vec3 e);

@@ -17,10 +17,8 @@ engine::Vec2 DontGoThroughThings2D::CurrentPosition() const {
 
 void DontGoThroughThings2D::Start() {
     physics = &engine().physics();
-    myRigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
-    engine::Collider2D* collider = gameObject().GetComponent<engine::BoxCollider2D>();
-    if (!collider) collider = gameObject().GetComponent<engine::Collider2D>();
-    myCollider = collider;
+    if (!myCollider) myCollider = gameObject().GetComponent<engine::BoxCollider2D>();
+    if (!myCollider) myCollider = gameObject().GetComponent<engine::Collider2D>();
     previousPosition = CurrentPosition();
     if (const engine::Collider2D* c = myCollider) {
         // A 2D box has no depth: the smaller of its two half-extents.
@@ -38,11 +36,10 @@ void DontGoThroughThings2D::FixedUpdate() {
     previousPosition = position;
     const float sqrLength = movement.Dot(movement);
     if (sqrLength <= sqrMinimumExtent || sqrLength == 0) return;
-    const float length = std::sqrt(sqrLength);
     engine::Collider2D* mine = myCollider;
     const std::optional<engine::RaycastHit2D> hit =
-        mine ? physics->RaycastFrom(*mine, from, movement, length, layerMask, true)
-             : physics->Raycast(from, movement, length, layerMask, true);
+        mine ? physics->RaycastAlong(*mine, from, movement, layerMask, true)
+             : physics->Raycast(from, movement, std::sqrt(sqrLength), layerMask, true);
     if (!hit) return;
     if (hit->collider->IsTrigger()) {
         if (mine) physics->SendTriggerEnter(*hit->collider, *mine);
@@ -51,7 +48,7 @@ void DontGoThroughThings2D::FixedUpdate() {
     }
     // Back off along the movement by a little less than the half-extent, so the next step
     // finds the contact instead of the far side of the collider.
-    const engine::Vec2 stop = hit->point - movement * (partialExtent / length);
+    const engine::Vec2 stop = hit->point - movement * (partialExtent / std::sqrt(sqrLength));
     transform().SetPosition({stop.x, stop.y, transform().Position().z});
     previousPosition = CurrentPosition();
 }

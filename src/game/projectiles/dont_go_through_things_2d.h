@@ -11,7 +11,6 @@
 #include "engine/core/math.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 
@@ -23,6 +22,9 @@ public:
     float skinWidth = 0.1f;
 
     float MinimumExtent() const { return minimumExtent; }
+    // The collider to guard, when the template has it at hand: spares the search in Start,
+    // made for every shot.
+    void SetCollider(engine::Collider2D* collider) { myCollider = collider; }
 
 protected:
     void Start() override;
@@ -35,8 +37,7 @@ private:
     float partialExtent = 0;
     float sqrMinimumExtent = 0;
     engine::Vec2 previousPosition;
-    // On this object: they live as long as this component does.
-    engine::Rigidbody2D* myRigidbody = nullptr;
+    // On this object: it lives as long as this component does.
     engine::Collider2D* myCollider = nullptr;
     // The engine's, kept from Start: asking for it every step reads the object's record, one
     // memory fetch more for every flying shot.

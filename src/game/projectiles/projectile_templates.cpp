@@ -34,7 +34,11 @@ void AsProjectile(engine::Collider2D& collider, bool trigger) {
     collider.SetMaskBits(layers::kProjectileMask);
 }
 
-void Guard(engine::GameObject& root) { root.AddComponent<DontGoThroughThings2D>().layerMask = layers::kShotGuardMask; }
+void Guard(engine::GameObject& root, engine::Collider2D& collider) {
+    auto& guard = root.AddComponent<DontGoThroughThings2D>();
+    guard.layerMask = layers::kShotGuardMask;
+    guard.SetCollider(&collider);
+}
 
 BulletEffects MakeShotEffects(bool cannon) {
     BulletEffects fx;
@@ -60,9 +64,10 @@ engine::Template StraightShot(const char* name, const char* sprite, engine::Vec2
     return {name, [sprite, size, effects = ShotEffects(false)](engine::GameObject& root) {
                 root.AddComponent<engine::SpriteRenderer>(GameSprite(sprite)).SetSortingOrder(kProjectileOrder);
                 FlyingBody(root);
-                AsProjectile(root.AddComponent<engine::BoxCollider2D>(size), true);
+                auto& collider = root.AddComponent<engine::BoxCollider2D>(size);
+                AsProjectile(collider, true);
                 root.AddComponent<Bullet>().SetEffects(effects);
-                Guard(root);
+                Guard(root, collider);
             }};
 }
 
@@ -77,9 +82,10 @@ engine::Template CannonBallTemplate() {
                 root.AddComponent<engine::SpriteRenderer>(GameSprite("projectiles/cannon_ball"))
                     .SetSortingOrder(kProjectileOrder);
                 FlyingBody(root);
-                AsProjectile(root.AddComponent<engine::CircleCollider2D>(0.15f), true);
+                auto& collider = root.AddComponent<engine::CircleCollider2D>(0.15f);
+                AsProjectile(collider, true);
                 root.AddComponent<BulletCannon>().SetEffects(effects);
-                Guard(root);
+                Guard(root, collider);
             }};
 }
 

@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -80,9 +81,47 @@ TEST_F(FlownBodyTest, RaycastFromSeesOnlyWhatTheColliderCanTouchAlongItsStepOrNo
         if (hit) {
             EXPECT_NEAR(hit->point.x, c.pointX, 1e-4f);
         }
+        // The same ray given as a movement.
+        const auto along = Physics().RaycastAlong(*collider, c.origin, {c.distance, 0}, 0xFFFF, c.triggers);
+        EXPECT_EQ(NameOf(along), c.hit);
+        if (hit && along) {
+            EXPECT_EQ(along->point.x, hit->point.x);
+        }
     }
     // A plain ray stops at the first wall, whoever may touch it.
     EXPECT_EQ(NameOf(Physics().Raycast({0, 0}, {1, 0}, 0.4f)), "ignored");
+}
+
+// A flyer in open air has no pairs: along its step nothing can be hit, but a ray that leaves
+// its box (a body put somewhere by code, a longer ray) must still find what lies beyond.
+TEST_F(PhysicsTest, RaycastAlongAFlyerWithoutPairsStillSeesPastItsBox) {
+    auto& flyer = Object("flyer", {0, 0});
+    auto& rb = flyer.AddComponent<engine::Rigidbody2D>();
+    rb.SetGravityScale(0);
+    auto& box = flyer.AddComponent<engine::BoxCollider2D>(Vec2{0.2f, 0.2f});
+    box.SetTrigger(true);
+    StaticBox("ahead", {3, 0}, {0.02f, 2});
+    StaticBox("behind", {-2, 0}, {0.02f, 2});
+    rb.SetVelocity({20, 0});
+    Steps(1);
+    ASSERT_EQ(rb.Body()->GetContactList(), nullptr);
+    struct Case {
+        const char* name;
+        Vec2 origin, movement;
+        const char* hit;
+    };
+    const Case cases[] = {
+        {"along the step", {0, 0}, {0.4f, 0}, "nothing"},
+        {"along the step, backwards", {0.4f, 0}, {-0.4f, 0}, "nothing"},
+        {"no movement", {0.2f, 0}, {0, 0}, "nothing"},
+        {"on past the box", {0, 0}, {3.2f, 0}, "ahead"},
+        {"from far behind", {-3, 0}, {3.4f, 0}, "behind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto along = Physics().RaycastAlong(box, c.origin, c.movement, 0xFFFF, true);
+        EXPECT_EQ(along ? along->collider->gameObject().Name() : "nothing", c.hit);
+    }
 }
 
 TEST_F(FlownBodyTest, ContactsAreToldWhereTheBodyStoodWhenTheyWereFound) {

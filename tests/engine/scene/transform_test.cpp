@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "support/engine_fixture.h"
 
@@ -104,6 +105,63 @@ TEST(Transform, ChildReadAgainFollowsEveryChangeOfItsParent) {
         EXPECT_NEAR(w.y, c.expectWorld.y, 1e-4) << c.name;
         EXPECT_NEAR(child.transform().Rotation(), c.expectRot, 1e-3) << c.name;
         EXPECT_NEAR(child.transform().Right().x, std::cos(c.expectRot * engine::kDegToRad), 1e-4) << c.name;
+    }
+}
+
+// Physics writes a body's pose in one pass; a later read must find exactly (to the bit) what
+// SetPosition and SetRotation would have left, or the next step would take the difference
+// for a move by code and teleport the body.
+TEST(Transform, PoseSetInOnePassIsWhatSeparateSetsLeaveToTheBit) {
+    struct Level {
+        Vec3 position;
+        float rotation;
+        Vec3 scale;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Level> parents;  // outermost first
+    };
+    const Case cases[] = {
+        {"root", {}},
+        {"under a turned, shifted parent", {{{1.3f, -2.1f, 0.7f}, 33.3f, {1, 1, 1}}}},
+        {"under a mirrored, scaled parent", {{{-4, 0.2f, 0}, -71, {-1.5f, 0.8f, 1}}}},
+        {"two levels, depths add",
+         {{{0.1f, 0.2f, 1.9f}, 12, {1, -1, 1}}, {{0.35f, -0.6f, -0.45f}, -98.6f, {0.7f, 1.3f, 1}}}},
+    };
+    const Vec2 target{3.14159f, -1.41421f};
+    const float targetDegrees = 217.77f;
+    for (const auto& c : cases) {
+        EngineFixture f;
+        auto build = [&](const char* name) {
+            engine::Transform* parent = nullptr;
+            for (const Level& l : c.parents) {
+                auto& o = f.engine.CreateObject(name, parent);
+                o.transform().SetLocalPosition(l.position);
+                o.transform().SetLocalEulerAngles({0, 0, l.rotation});
+                o.transform().SetLocalScale(l.scale);
+                parent = &o.transform();
+            }
+            auto& child = f.engine.CreateObject(name, parent);
+            child.transform().SetLocalPosition({0.25f, 0.5f, -0.3f});
+            child.transform().SetLocalEulerAngles({0, 0, 5});
+            return &child.transform();
+        };
+        engine::Transform& apart = *build("apart");
+        engine::Transform& together = *build("together");
+
+        apart.SetPosition({target, apart.Position().z});
+        apart.SetRotation(targetDegrees);
+        Vec2 position = target;
+        float degrees = targetDegrees;
+        together.SetPose2D(position, degrees);
+
+        EXPECT_EQ(together.LocalPosition().x, apart.LocalPosition().x) << c.name;
+        EXPECT_EQ(together.LocalPosition().y, apart.LocalPosition().y) << c.name;
+        EXPECT_EQ(together.LocalPosition().z, apart.LocalPosition().z) << c.name;
+        EXPECT_EQ(together.LocalEulerAngles().z, apart.LocalEulerAngles().z) << c.name;
+        EXPECT_EQ(position.x, apart.Position().x) << c.name;
+        EXPECT_EQ(position.y, apart.Position().y) << c.name;
+        EXPECT_EQ(degrees, apart.Rotation()) << c.name;
     }
 }
 
