@@ -199,7 +199,7 @@ double Median(std::vector<double> v) {
 // destruction, a quiet one; each busy frame is measured against the quiet one after it, less
 // the bare b2World::Step of each (Box2D's own timer), so what is left is the engine's and the
 // game's. Fired from above the fighters, so the shot meets nothing. Medians of the cycles, as
-// the machine is shared:
+// the machine is shared (the step's mean):
 //   fire_us     the making (Instantiate: build, Awake, OnEnable; the shot's launch)
 //   start_us    what the next frame costs more than the quiet one (the Start calls, mostly)
 //   destroy_us  the Destroy calls and the frame's teardown (from its last PostUpdate hook to
@@ -248,7 +248,9 @@ void BM_ShotFireAndDestroy(benchmark::State& state) {
         destroy.push_back(marking + torn.teardown - afterTorn.teardown);
         for (const Timed* t : {&fired, &afterFired, &torn, &afterTorn}) steps.push_back(t->step);
     }
-    const double step = Median(steps);
+    // Box2D's timer counts whole microseconds: the mean, not the median, of a step.
+    double step = 0;
+    for (double s : steps) step += s / static_cast<double>(steps.size());
     state.counters["fire_us"] = Median(fire);
     state.counters["start_us"] = Median(start);
     state.counters["destroy_us"] = Median(destroy);

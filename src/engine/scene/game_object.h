@@ -98,6 +98,9 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     PooledPtr<T> component = MakePooled<T>(memory_, std::forward<Args>(args)...);
     T& ref = *component;
+    Component& base = ref;
+    base.classUnusedHooks_ = &Component::UnusedHooksOfClass<T>();
+    base.unusedHooks_ = base.classUnusedHooks_->load(std::memory_order_relaxed);
     AttachComponent(std::move(component));
     return ref;
 }
