@@ -1,8 +1,8 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/log.h"
