@@ -204,8 +204,17 @@ double Median(std::vector<double> v) {
 //   start_us    what the next frame costs more than the quiet one (the Start calls, mostly)
 //   destroy_us  the Destroy calls and the frame's teardown (from its last PostUpdate hook to
 //               its end) less the same stretch of the quiet frame after it
-// Each beside the bare step of the same frames, as a ratio.
+// Each beside the bare step of the same frames, as a ratio. With cold:1, a sweep of more
+// memory than a core's own caches hold comes before each firing and each frame, as the rest
+// of a match frame does between one shot and the next (a firing made again and again in a
+// loop finds everything it touches at hand, which a match's never does).
 void BM_ShotFireAndDestroy(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
+    std::vector<unsigned char> sweep(cold ? 1 << 20 : 0);
+    const auto evict = [&sweep] {
+        for (size_t i = 0; i < sweep.size(); i += 64) sweep[i] = static_cast<unsigned char>(sweep[i] + 1);
+        benchmark::DoNotOptimize(sweep.data());
+    };
     using Clock = std::chrono::steady_clock;
     const auto micros = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::micro>(b - a).count();
@@ -219,6 +228,7 @@ void BM_ShotFireAndDestroy(benchmark::State& state) {
         double logic, teardown, step;  // logic: the frame less its bare step
     };
     const auto frame = [&] {
+        evict();
         const int steps = engine.physics().StepCount();
         const Clock::time_point start = Clock::now();
         engine.Frame(kStep);
@@ -230,6 +240,7 @@ void BM_ShotFireAndDestroy(benchmark::State& state) {
     const engine::Vec3 at{0, 6, 0};
     std::vector<double> fire, start, destroy, steps;
     for (auto _ : state) {
+        evict();
         const Clock::time_point fireStart = Clock::now();
         engine::GameObject* shot = prefabs.GetBullet(*scene.player, at, {0, 1, 0});
         engine::GameObject& flash = engine.Instantiate(prefabs.EffectWeapon, at);
@@ -238,6 +249,7 @@ void BM_ShotFireAndDestroy(benchmark::State& state) {
         // The appear effect is found by name: the firing hands back only the shot.
         engine::GameObject* appear = engine.FindObject("ShotAppearBlue");
         if (!appear) appear = engine.FindObject("ShotAppearRed");
+        evict();
         const Clock::time_point destroyStart = Clock::now();
         if (shot) engine.Destroy(*shot);
         if (appear) engine.Destroy(*appear);
@@ -261,7 +273,7 @@ void BM_ShotFireAndDestroy(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ShotFireAndDestroy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotFireAndDestroy)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FightFrame)->Arg(10)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // Timed by hand, per step; a fixed count of batches, as each comes with a lifetime of fight.
 BENCHMARK(BM_BarePhysicsStep)

@@ -24,10 +24,11 @@ T* ComponentAs(Component* c) {
         std::ptrdiff_t offset = 0;  // from the Component to the T inside the same object
     };
     // Per thread: engines of test threads may look up at once.
-    static thread_local std::array<Learnt, 16> learnt;
+    static thread_local std::array<Learnt, 64> learnt;
     const std::type_info& type = typeid(*c);
-    const auto key = reinterpret_cast<std::uintptr_t>(&type);
-    Learnt& entry = learnt[((key >> 3) ^ (key >> 7)) % learnt.size()];
+    // Fibonacci hashing: type_info objects lie close together, a few dozen bytes apart.
+    const auto key = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(&type));
+    Learnt& entry = learnt[(key * 0x9E3779B97F4A7C15ull) >> 58];
     if (entry.type != &type) {
         T* t = dynamic_cast<T*>(c);
         entry = {&type, t != nullptr, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0};
