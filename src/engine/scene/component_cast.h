@@ -3,8 +3,8 @@
 // Looking a component up on an object casts every component it passes, and most casts fail;
 // a failing dynamic_cast compares type names along the whole base chain. Whether a class is a
 // T, and where the T sits inside it, never changes, so what is learnt never goes stale. Each
-// T keeps a few classes, by the address of their type_info; a class that shares a place with
-// another is learnt again when it comes back.
+// T keeps 64 classes, placed by the address of their type_info; a class that shares a place
+// with another is learnt again when it comes back.
 #pragma once
 
 #include <array>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "support/engine_fixture.h"
@@ -23,31 +24,22 @@ struct WithTag : Tagged, engine::Component {
     WithTag() { tag = N; }
 };
 
-// More classes than one look-up keeps, asked in turn: an answer learnt for one class must
-// never be given for another that took its place, nor its offset be used for another layout.
-TEST(ComponentAs, AnswersAsDynamicCastForEveryClassAskedInAnyOrder) {
+// One of each of N classes, every third with the tag.
+template <size_t... N>
+std::vector<std::unique_ptr<engine::Component>> OneOfEach(std::index_sequence<N...>) {
     std::vector<std::unique_ptr<engine::Component>> all;
-    auto add = [&](auto made) { all.push_back(std::move(made)); };
-    add(std::make_unique<Plain<0>>());
-    add(std::make_unique<WithTag<1>>());
-    add(std::make_unique<Plain<2>>());
-    add(std::make_unique<WithTag<3>>());
-    add(std::make_unique<Plain<4>>());
-    add(std::make_unique<Plain<5>>());
-    add(std::make_unique<WithTag<6>>());
-    add(std::make_unique<Plain<7>>());
-    add(std::make_unique<Plain<8>>());
-    add(std::make_unique<WithTag<9>>());
-    add(std::make_unique<Plain<10>>());
-    add(std::make_unique<Plain<11>>());
-    add(std::make_unique<WithTag<12>>());
-    add(std::make_unique<Plain<13>>());
-    add(std::make_unique<Plain<14>>());
-    add(std::make_unique<WithTag<15>>());
-    add(std::make_unique<Plain<16>>());
-    add(std::make_unique<WithTag<17>>());
-    add(std::make_unique<Plain<18>>());
-    add(std::make_unique<WithTag<19>>());
+    auto make = [&]<size_t I>() {
+        if constexpr (I % 3 == 1) all.push_back(std::make_unique<WithTag<static_cast<int>(I)>>());
+        else all.push_back(std::make_unique<Plain<static_cast<int>(I)>>());
+    };
+    (make.template operator()<N>(), ...);
+    return all;
+}
+
+// More classes than a look-up keeps, asked in turn: an answer learnt for one class must never
+// be given for another that took its place, nor its offset be used for another layout.
+TEST(ComponentAs, AnswersAsDynamicCastForEveryClassAskedInAnyOrder) {
+    const auto all = OneOfEach(std::make_index_sequence<150>());
     for (int pass = 0; pass < 3; ++pass)
         for (size_t i = 0; i < all.size(); ++i) {
             engine::Component* c = all[(i * 7 + static_cast<size_t>(pass)) % all.size()].get();
