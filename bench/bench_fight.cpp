@@ -10,13 +10,16 @@
 // The bare step flies the same shots at the same velocities (set on their bodies), so its
 // floor is the same physics work: the same bodies moving through the broad phase.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_world.h"
@@ -26,6 +29,7 @@
 #include "engine/services/services.h"
 #include "fresh_dir.h"
 #include "game/catalogue/game_content.h"
+#include "game/catalogue/prefabs_factory.h"
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
 #include "game/fighters/enemy.h"
@@ -183,8 +187,93 @@ void BM_ShotCost10To1000(benchmark::State& state) {
     state.counters["per_shot_vs_bare_ratio"] = bare > 0 ? fight / bare : 0;
 }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// One firing and its end, from the real templates: the shot (with its trail) and its appear
+// effect as the fighter's weapon makes them, and the muzzle flash, then all of them destroyed
+// in one frame. A cycle is four frames: the one after the firing, a quiet one, the one of the
+// destruction, a quiet one; each busy frame is measured against the quiet one after it, less
+// the bare b2World::Step of each (Box2D's own timer), so what is left is the engine's and the
+// game's. Fired from above the fighters, so the shot meets nothing. Medians of the cycles, as
+// the machine is shared (the step's mean):
+//   fire_us     the making (Instantiate: build, Awake, OnEnable; the shot's launch)
+//   start_us    what the next frame costs more than the quiet one (the Start calls, mostly)
+//   destroy_us  the Destroy calls and the frame's teardown (from its last PostUpdate hook to
+//               its end) less the same stretch of the quiet frame after it
+// Each beside the bare step of the same frames, as a ratio. With cold:1, a sweep of more
+// memory than a core's own caches hold comes before each firing and each frame, as the rest
+// of a match frame does between one shot and the next (a firing made again and again in a
+// loop finds everything it touches at hand, which a match's never does).
+void BM_ShotFireAndDestroy(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
+    std::vector<unsigned char> sweep(cold ? 1 << 20 : 0);
+    const auto evict = [&sweep] {
+        for (size_t i = 0; i < sweep.size(); i += 64) sweep[i] = static_cast<unsigned char>(sweep[i] + 1);
+        benchmark::DoNotOptimize(sweep.data());
+    };
+    using Clock = std::chrono::steady_clock;
+    const auto micros = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::micro>(b - a).count();
+    };
+    FightScene scene(0);
+    engine::Engine& engine = scene.engine;
+    const b2World& world = engine.physics().World();
+    Clock::time_point lastHook;
+    engine.AddStageHook(engine::FrameStage::PostUpdate, [&lastHook] { lastHook = Clock::now(); });
+    struct Timed {
+        double logic, teardown, step;  // logic: the frame less its bare step
+    };
+    const auto frame = [&] {
+        evict();
+        const int steps = engine.physics().StepCount();
+        const Clock::time_point start = Clock::now();
+        engine.Frame(kStep);
+        const Clock::time_point end = Clock::now();
+        const double step = (engine.physics().StepCount() - steps) * 1000.0 * world.GetProfile().step;
+        return Timed{micros(start, end) - step, micros(lastHook, end), step};
+    };
+    const auto& prefabs = *game::PrefabsFactory::Instance();
+    const engine::Vec3 at{0, 6, 0};
+    std::vector<double> fire, start, destroy, steps;
+    for (auto _ : state) {
+        evict();
+        const Clock::time_point fireStart = Clock::now();
+        engine::GameObject* shot = prefabs.GetBullet(*scene.player, at, {0, 1, 0});
+        engine::GameObject& flash = engine.Instantiate(prefabs.EffectWeapon, at);
+        fire.push_back(micros(fireStart, Clock::now()));
+        const Timed fired = frame(), afterFired = frame();
+        // The appear effect is found by name: the firing hands back only the shot.
+        engine::GameObject* appear = engine.FindObject("ShotAppearBlue");
+        if (!appear) appear = engine.FindObject("ShotAppearRed");
+        evict();
+        const Clock::time_point destroyStart = Clock::now();
+        if (shot) engine.Destroy(*shot);
+        if (appear) engine.Destroy(*appear);
+        engine.Destroy(flash);
+        const double marking = micros(destroyStart, Clock::now());
+        const Timed torn = frame(), afterTorn = frame();
+        start.push_back(fired.logic - afterFired.logic);
+        destroy.push_back(marking + torn.teardown - afterTorn.teardown);
+        for (const Timed* t : {&fired, &afterFired, &torn, &afterTorn}) steps.push_back(t->step);
+    }
+    // Box2D's timer counts whole microseconds: the mean, not the median, of a step.
+    double step = 0;
+    for (double s : steps) step += s / static_cast<double>(steps.size());
+    state.counters["fire_us"] = Median(fire);
+    state.counters["start_us"] = Median(start);
+    state.counters["destroy_us"] = Median(destroy);
+    state.counters["bare_step_us"] = step;
+    state.counters["firing_vs_step_ratio"] = step > 0 ? (Median(fire) + Median(start)) / step : 0;
+    state.counters["destroy_vs_step_ratio"] = step > 0 ? Median(destroy) / step : 0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_ShotFireAndDestroy)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FightFrame)->Arg(10)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // Timed by hand, per step; a fixed count of batches, as each comes with a lifetime of fight.
 BENCHMARK(BM_BarePhysicsStep)

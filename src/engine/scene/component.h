@@ -9,6 +9,7 @@
 // of that hook from then on.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/core/handle.h"
@@ -58,24 +59,41 @@ private:
     friend class PhysicsWorld;
 
     // Every physics step, before the world is stepped.
-    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
-    virtual void Update() { unusedHooks_ |= kUpdateHook; }
+    virtual void FixedUpdate() { NoteUnused(kFixedUpdateHook); }
+    virtual void Update() { NoteUnused(kUpdateHook); }
     // After every Update, tween and routine of the frame.
-    virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
+    virtual void LateUpdate() { NoteUnused(kLateUpdateHook); }
 
     // Contact notifications, dispatched after the physics step that produced them.
-    virtual void OnCollisionEnter2D(const Collision2D&) { unusedHooks_ |= kCollisionEnterHook; }
-    virtual void OnCollisionStay2D(const Collision2D&) { unusedHooks_ |= kCollisionStayHook; }
-    virtual void OnCollisionExit2D(const Collision2D&) { unusedHooks_ |= kCollisionExitHook; }
-    virtual void OnTriggerEnter2D(Collider2D&) { unusedHooks_ |= kTriggerEnterHook; }
-    virtual void OnTriggerStay2D(Collider2D&) { unusedHooks_ |= kTriggerStayHook; }
-    virtual void OnTriggerExit2D(Collider2D&) { unusedHooks_ |= kTriggerExitHook; }
+    virtual void OnCollisionEnter2D(const Collision2D&) { NoteUnused(kCollisionEnterHook); }
+    virtual void OnCollisionStay2D(const Collision2D&) { NoteUnused(kCollisionStayHook); }
+    virtual void OnCollisionExit2D(const Collision2D&) { NoteUnused(kCollisionExitHook); }
+    virtual void OnTriggerEnter2D(Collider2D&) { NoteUnused(kTriggerEnterHook); }
+    virtual void OnTriggerStay2D(Collider2D&) { NoteUnused(kTriggerStayHook); }
+    virtual void OnTriggerExit2D(Collider2D&) { NoteUnused(kTriggerExitHook); }
 
     static constexpr uint16_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
     static constexpr uint16_t kCollisionEnterHook = 8, kCollisionStayHook = 16, kCollisionExitHook = 32,
                               kTriggerEnterHook = 64, kTriggerStayHook = 128, kTriggerExitHook = 256;
 
+    // A base hook ran: the component's class has no such hook. Learnt for the class too, so its
+    // later components start out knowing it: only AddComponent makes components, as their own
+    // class, and a class cannot call these private base versions, so what one component of a
+    // class shows holds for all of them and never changes.
+    void NoteUnused(uint16_t hook) {
+        unusedHooks_ |= hook;
+        if (classUnusedHooks_) classUnusedHooks_->fetch_or(hook, std::memory_order_relaxed);
+    }
+    // Where the hooks every component of class T lacks are learnt (atomic: engines of test
+    // threads may learn at once).
+    template <class T>
+    static std::atomic<uint16_t>& UnusedHooksOfClass() {
+        static std::atomic<uint16_t> learnt{0};
+        return learnt;
+    }
+
     GameObject* owner_ = nullptr;
+    std::atomic<uint16_t>* classUnusedHooks_ = nullptr;  // UnusedHooksOfClass of its class
     bool enabled_ = true;
     bool activeAndEnabled_ = false;
     bool awoken_ = false;
@@ -83,6 +101,7 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     uint16_t unusedHooks_ = 0;    // the hooks above whose base version ran
+    uint16_t joinedLists_ = 0;    // the frame hooks whose engine list it was put in
     bool removed_ = false;        // its object is being torn down
     uint32_t index_ = 0;          // place in the engine's list of every component
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -26,9 +27,6 @@ InternedName NameOf(const Template& tmpl) {
     static const InternedName kUnnamed("GameObject");
     return tmpl.name.empty() ? kUnnamed : tmpl.name;
 }
-// Blocks up to this size are recycled by the engine's pool: objects, components, their lists
-// and particle storage; anything larger goes to the heap as usual.
-constexpr std::pmr::pool_options kPoolOptions{0, 64 * 1024};
 // The address sanitizer sees inside heap blocks only: under it, objects are not recycled.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kRecycleObjects = false;
@@ -53,7 +51,6 @@ Engine* Engine::WithSerial(uint32_t serial) {
 
 Engine::Engine(Services& services)
     : services_(services),
-      pool_(kPoolOptions),
       memory_(kRecycleObjects ? static_cast<std::pmr::memory_resource*>(&pool_) : std::pmr::new_delete_resource()),
       input_(std::make_unique<Input>()),
       tweens_(std::make_unique<TweenManager>([this](ObjectHandle h) { return IsAlive(h); })),
@@ -127,11 +124,19 @@ GameObject& Engine::Instantiate(const Template& tmpl, Transform& parent) {
 
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
-    // Waking may build further templates, which queue their own components; take the list.
+    // Waking may build further templates, which queue their own components; take the list,
+    // leaving an emptied one in its place. The lists are kept and used again: every shot and
+    // effect is a build, and a new list would grow afresh each time.
     PooledVector<Component*> toWake{PoolAllocator<Component*>(*memory_)};
+    if (!spareWakeLists_.empty()) {
+        toWake = std::move(spareWakeLists_.back());
+        spareWakeLists_.pop_back();
+    }
     toWake.swap(pendingAwake_);
     for (Component* c : toWake)
         if (!c->gameObject().IsDestroyed() && c->gameObject().ActiveInHierarchy()) WakeComponent(*c);
+    toWake.clear();
+    spareWakeLists_.push_back(std::move(toWake));
 }
 
 Engine::FoundObject& Engine::KeptFind(size_t typeIndex, bool includeInactive) const {
@@ -220,11 +225,22 @@ void Engine::FlushDestroyed() {
                 ++removedComponents_;
             }
         }
-        if (removedComponents_ > 64 && removedComponents_ * 2 > components_.size()) SweepComponents();
         auto dead = [](const Component* c) { return c->removed_; };
-        std::erase_if(fixedUpdaters_, dead);
-        std::erase_if(updaters_, dead);
-        std::erase_if(lateUpdaters_, dead);
+        // The frame lists are long and each entry is a fetch of its component: each is looked
+        // at only from the first place a dying component may hold in it (they go by attach
+        // order, and the dying are mostly the newest), and not at all when none joined it.
+        for (const FrameList& frameList : FrameLists()) {
+            uint32_t first = UINT32_MAX;
+            for (GameObject* object : batch)
+                for (auto& c : object->components_)
+                    if (c->joinedLists_ & frameList.hook) first = std::min(first, c->index_);
+            if (first == UINT32_MAX) continue;
+            std::vector<Component*>& list = *frameList.list;
+            const auto from = std::lower_bound(list.begin(), list.end(), first,
+                                               [](const Component* c, uint32_t index) { return c->index_ < index; });
+            list.erase(std::remove_if(from, list.end(), dead), list.end());
+        }
+        if (removedComponents_ > 64 && removedComponents_ * 2 > components_.size()) SweepComponents();
         std::erase_if(pendingStart_, dead);
         std::erase_if(pendingAwake_, dead);
         for (GameObject* object : batch) object->transform().SetParent(nullptr, false);
@@ -408,9 +424,22 @@ void Engine::JoinFrameHooks(Component& c) {
     // Only started components are in the frame lists: a scene holds many that never start
     // (menus and popups built inactive), and stepping over them each frame costs a cache miss
     // apiece. Placed by attach order, so hooks run in the order the components were attached.
+    // A class known to lack a hook stays out of its list. The component starting now is most
+    // often the newest, whose place is the end.
     const auto byAttachOrder = [](const Component* a, const Component* b) { return a->index_ < b->index_; };
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
-        list->insert(std::upper_bound(list->begin(), list->end(), &c, byAttachOrder), &c);
+    for (const FrameList& frameList : FrameLists()) {
+        if (c.unusedHooks_ & frameList.hook) continue;
+        std::vector<Component*>& list = *frameList.list;
+        if (list.empty() || list.back()->index_ < c.index_) list.push_back(&c);
+        else list.insert(std::upper_bound(list.begin(), list.end(), &c, byAttachOrder), &c);
+        c.joinedLists_ |= frameList.hook;
+    }
+}
+
+std::array<Engine::FrameList, 3> Engine::FrameLists() {
+    return {{{&fixedUpdaters_, Component::kFixedUpdateHook},
+             {&updaters_, Component::kUpdateHook},
+             {&lateUpdaters_, Component::kLateUpdateHook}}};
 }
 
 void Engine::ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit) {

@@ -21,6 +21,7 @@
 // Drawing happens after Frame() returns, by whoever owns the backend.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <memory_resource>
@@ -35,6 +36,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/pooled.h"
+#include "engine/scene/recycling_memory.h"
 
 namespace engine {
 
@@ -202,6 +204,11 @@ private:
     void RunFixedSteps();
     // Puts a component that starts now into the frame hook lists.
     void JoinFrameHooks(Component& c);
+    struct FrameList {
+        std::vector<Component*>* list;
+        uint16_t hook;  // the Component hook bit of the list
+    };
+    std::array<FrameList, 3> FrameLists();
     // Calls the hook on every started, active and enabled component that has one, in
     // creation order; `list` holds the candidates and loses those found to have none.
     void ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit);
@@ -215,7 +222,9 @@ private:
     Services& services_;
     // First: everything below may hold memory from them. Under the address sanitizer the
     // objects take the heap itself, so a use after destruction is still caught.
-    std::pmr::unsynchronized_pool_resource pool_;
+    // Objects, components, their lists and particle storage: blocks up to RecyclingMemory's
+    // largest; anything larger goes to the heap as usual.
+    RecyclingMemory pool_;
     std::pmr::memory_resource* memory_;
     Time time_;
     std::unique_ptr<Input> input_;
@@ -237,6 +246,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingNow_;
     PooledVector<Component*> pendingAwake_{PoolAllocator<Component*>(*memory_)};
+    std::vector<PooledVector<Component*>> spareWakeLists_;  // emptied, with their room (see EndBuild)
     int buildDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> destroyBatch_;

@@ -62,6 +62,8 @@ void GameObject::AttachComponent(PooledPtr<Component> component) {
     engine_.NoteHierarchyChanged(*this);
     component->activeAndEnabled_ = component->enabled_ && !destroyed_ && activeInHierarchy_;
     Component& ref = *component;
+    // Most objects carry a few components: room for four at once rather than growth by one.
+    if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(component));
     engine_.OnComponentAttached(ref);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/interned_name.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/pooled.h"
 #include "engine/scene/transform.h"
 
@@ -98,6 +99,9 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     PooledPtr<T> component = MakePooled<T>(memory_, std::forward<Args>(args)...);
     T& ref = *component;
+    Component& base = ref;
+    base.classUnusedHooks_ = &Component::UnusedHooksOfClass<T>();
+    base.unusedHooks_ = base.classUnusedHooks_->load(std::memory_order_relaxed);
     AttachComponent(std::move(component));
     return ref;
 }
@@ -105,7 +109,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -113,7 +117,7 @@ template <class T, class Fn>
 void GameObject::ForEachInChildren(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) fn(t);
+        if (auto* t = ComponentAs<T>(c.get())) fn(t);
     for (Transform* child : transform_.Children()) child->gameObject().ForEachInChildren<T>(includeInactive, fn);
 }
 

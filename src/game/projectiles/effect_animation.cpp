@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/engine.h"
 
 namespace game {
@@ -61,7 +62,7 @@ void EffectAnimation::CollectSprites(engine::GameObject& object,
                                      engine::PooledVector<engine::SpriteRenderer*>& sprites) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components())
-        if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) sprites.push_back(sprite);
+        if (auto* sprite = engine::ComponentAs<engine::SpriteRenderer>(c.get())) sprites.push_back(sprite);
     for (engine::Transform* child : object.transform().Children()) CollectSprites(child->gameObject(), sprites);
 }
 

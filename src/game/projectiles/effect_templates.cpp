@@ -28,7 +28,8 @@ engine::Color Side(bool blue) { return blue ? kBlue : kRed; }
 // A sprite on its own child, so the animation scales the picture and not the particles.
 engine::GameObject& AddPicture(engine::GameObject& root, std::string_view sprite, const EffectAnimationSettings& anim,
                                engine::Vec3 at = {}, int order = kEffectOrder) {
-    engine::GameObject& picture = root.engine().CreateObject("Picture", &root.transform());
+    static const engine::InternedName kName("Picture");  // interned once, not at every effect
+    engine::GameObject& picture = root.engine().CreateObject(kName, &root.transform());
     picture.transform().SetLocalPosition(at);
     picture.AddComponent<engine::SpriteRenderer>(GameSprite(sprite)).SetSortingOrder(order);
     picture.AddComponent<EffectAnimation>(anim);

@@ -98,6 +98,53 @@ TEST(FrameHooks, AComponentStartedLateTicksInItsAttachPlace) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a", "late", "b", "c"}));
 }
 
+// What a class lacks is learnt for that class alone: a subclass that has the hook still ticks.
+class LearntIdle : public Component {};
+class WokenIdle : public LearntIdle {
+public:
+    explicit WokenIdle(std::vector<std::string>& journal) : journal_(journal) {}
+
+protected:
+    void Update() override { journal_.push_back("woken"); }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+TEST(FrameHooks, AClassKnownToLackAHookDoesNotHideItFromASubclassThatHasIt) {
+    EngineFixture fx;
+    std::vector<std::string> journal;
+    fx.engine.CreateObject("idle").AddComponent<LearntIdle>();
+    fx.Frames(2);  // its base Update ran: the class is known to have none
+    fx.engine.CreateObject("late idle").AddComponent<LearntIdle>();
+    fx.engine.CreateObject("woken").AddComponent<WokenIdle>(journal);
+    fx.engine.CreateObject("a").AddComponent<Ticker>(journal, "a");
+    fx.Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"woken", "a", "woken", "a"}));
+}
+
+// Met for the first time, a class joins the lists and learns in its first pass that it has no
+// Update; destroyed in that very frame, it must still leave the list (a stale entry is a use
+// after free in the next pass, which the sanitizer build reports).
+class FirstOfItsKind : public Component {};
+
+TEST(FrameHooks, AComponentDestroyedInTheFrameItShowedItLacksAHookLeavesTheLists) {
+    EngineFixture fx;
+    std::vector<std::string> journal;
+    fx.engine.CreateObject("a").AddComponent<Ticker>(journal, "a");
+    GameObject& doomed = fx.engine.CreateObject("doomed");
+    doomed.AddComponent<FirstOfItsKind>();
+    fx.engine.CreateObject("b").AddComponent<Ticker>(journal, "b");
+    const engine::ObjectHandle handle = doomed.Handle();
+    fx.engine.AddStageHook(engine::FrameStage::PostUpdate, [&] { fx.engine.Destroy(handle); });
+    fx.Frames(1);
+    EXPECT_FALSE(fx.engine.IsAlive(handle));
+    fx.engine.CreateObject("c").AddComponent<Ticker>(journal, "c");
+    journal.clear();
+    fx.Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "a", "b", "c"}));
+}
+
 TEST(FrameHooks, ARemovedStageHookIsNotCalledAgainEvenLaterInTheRunningStage) {
     EngineFixture f;
     std::vector<std::string> calls;
