@@ -27,13 +27,13 @@
 #include <memory_resource>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/pooled.h"
 #include "engine/scene/recycling_memory.h"
@@ -287,13 +287,6 @@ private:
     };
     mutable std::vector<FoundObject> kept_[2];  // by type; active objects only, and all
     FoundObject& KeptFind(size_t typeIndex, bool includeInactive) const;
-    // The component as a T, or null. Whether a class of component is a T is learnt once per
-    // class and kept by the type looked for: a failing dynamic_cast compares type names along
-    // the whole base chain, and a search of every component fails on nearly all of them. A
-    // class never changes its bases, so nothing invalidates what is kept.
-    template <class T>
-    T* AsType(Component* c) const;
-    mutable std::vector<std::unordered_map<const std::type_info*, bool>> castable_;  // by type looked for
     bool quitRequested_ = false;
     bool inFrame_ = false;
     Engine* previousCurrent_ = nullptr;
@@ -311,7 +304,7 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
         if (!c) continue;
         GameObject& o = c->gameObject();
         if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
-        if ((found = AsType<T>(c))) break;
+        if ((found = ComponentAs<T>(c))) break;
     }
     kept = {hierarchyVersion_, found};
     return found;
@@ -331,17 +324,8 @@ void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) con
         if (!c) continue;
         GameObject& o = c->gameObject();
         if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
-        if (auto* t = AsType<T>(c)) found.push_back(t);
+        if (auto* t = ComponentAs<T>(c)) found.push_back(t);
     }
-}
-
-template <class T>
-T* Engine::AsType(Component* c) const {
-    const size_t index = TypeIndex<T>();
-    if (index >= castable_.size()) castable_.resize(index + 1);
-    auto [known, learnt] = castable_[index].try_emplace(&typeid(*c), false);
-    if (learnt) known->second = dynamic_cast<T*>(c) != nullptr;
-    return known->second ? static_cast<T*>(c) : nullptr;
 }
 
 // Inline: every handle, reference and tween asks it, many times a frame.
