@@ -8,7 +8,7 @@
 
 namespace engine {
 
-RoutineScheduler::RoutineScheduler(std::function<bool(ObjectHandle)> isAlive) : isAlive_(std::move(isAlive)) {
+RoutineScheduler::RoutineScheduler(ObjectLiveness liveness) : liveness_(liveness) {
     entries_.reserve(64);
     order_.reserve(64);
     executing_.reserve(8);
@@ -24,7 +24,7 @@ bool RoutineScheduler::Executing(uint32_t slot) const {
     return std::find(executing_.begin(), executing_.end(), slot) != executing_.end();
 }
 
-bool RoutineScheduler::OwnerAlive(ObjectHandle owner) const { return owner.IsNull() || !isAlive_ || isAlive_(owner); }
+bool RoutineScheduler::OwnerAlive(ObjectHandle owner) const { return owner.IsNull() || liveness_.Alive(owner); }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const { return Live(id); }
 

@@ -31,8 +31,8 @@ struct RoutineId {
 
 class RoutineScheduler {
 public:
-    // isAlive answers whether an owner object still exists; an empty function means "always".
-    explicit RoutineScheduler(std::function<bool(ObjectHandle)> isAlive = {});
+    // liveness answers whether an owner object still exists; the default view says "always".
+    explicit RoutineScheduler(ObjectLiveness liveness = {});
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -65,7 +65,7 @@ private:
     void Destroy(uint32_t slot);
     bool OwnerAlive(ObjectHandle owner) const;
 
-    std::function<bool(ObjectHandle)> isAlive_;
+    ObjectLiveness liveness_;
     OwnerTally owners_;  // live entries per owner, kept by Start and Destroy
     std::vector<Entry> entries_;
     std::vector<uint32_t> freeSlots_;

@@ -53,14 +53,15 @@ Engine::Engine(Services& services)
     : services_(services),
       memory_(kRecycleObjects ? static_cast<std::pmr::memory_resource*>(&pool_) : std::pmr::new_delete_resource()),
       input_(std::make_unique<Input>()),
-      tweens_(std::make_unique<TweenManager>([this](ObjectHandle h) { return IsAlive(h); })),
-      routines_(std::make_unique<RoutineScheduler>([this](ObjectHandle h) { return IsAlive(h); })),
       physics_(std::make_unique<PhysicsWorld>(*this)),
-      previousCurrent_(g_current),
-      serial_(g_nextSerial++) {
+      serial_(g_nextSerial++),
+      previousCurrent_(g_current) {
+    tweens_ = std::make_unique<TweenManager>(ObjectLiveness(liveGenerations_, serial_));
+    routines_ = std::make_unique<RoutineScheduler>(ObjectLiveness(liveGenerations_, serial_));
     g_current = this;
     g_live.push_back(this);
     slots_.reserve(256);
+    liveGenerations_.reserve(256);
     components_.reserve(1024);
 }
 
@@ -92,10 +93,12 @@ GameObject& Engine::NewObject(InternedName name, Transform* parent) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        liveGenerations_.emplace_back();
     }
     Slot& slot = slots_[index];
     int sceneId = parent ? parent->gameObject().SceneId() : sceneSerial_;
     slot.object = MakePooled<GameObject>(*memory_, *this, name, ObjectHandle{index, slot.generation, serial_}, sceneId);
+    liveGenerations_[index] = slot.generation;
     ++liveObjects_;
     NoteHierarchyChanged(*slot.object);
     GameObject& object = *slot.object;
@@ -197,6 +200,7 @@ void Engine::Destroy(ObjectHandle handle, float delaySeconds) {
 void Engine::MarkDestroyed(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
+    liveGenerations_[object.Handle().index] = 0;
     NoteHierarchyChanged(object);
     object.RefreshComponents();
     destroyQueue_.push_back(&object);

@@ -113,7 +113,7 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     // Null for a handle whose object is gone or marked for destruction.
     GameObject* Resolve(ObjectHandle handle) const;
-    bool IsAlive(ObjectHandle handle) const { return Resolve(handle) != nullptr; }
+    bool IsAlive(ObjectHandle handle) const;
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
@@ -232,6 +232,11 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<PhysicsWorld> physics_;
 
+    const uint32_t serial_;  // unique for the process's lifetime: handles carry it
+    // By slot: the generation of its object while that lives and is not marked destroyed, else
+    // 0. Set by NewObject and MarkDestroyed; what IsAlive and the tweens' owner checks read.
+    // Beside the serial, so a liveness check touches no slot and no object.
+    std::vector<uint32_t> liveGenerations_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     int liveObjects_ = 0;
@@ -290,7 +295,6 @@ private:
     bool quitRequested_ = false;
     bool inFrame_ = false;
     Engine* previousCurrent_ = nullptr;
-    const uint32_t serial_;  // unique for the process's lifetime: handles carry it
 };
 
 template <class T>
@@ -329,11 +333,13 @@ void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) con
 }
 
 // Inline: every handle, reference and tween asks it, many times a frame.
+inline bool Engine::IsAlive(ObjectHandle handle) const {
+    return !handle.IsNull() && handle.engine == serial_ && handle.index < liveGenerations_.size() &&
+           liveGenerations_[handle.index] == handle.generation;
+}
+
 inline GameObject* Engine::Resolve(ObjectHandle handle) const {
-    if (handle.IsNull() || handle.engine != serial_ || handle.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[handle.index];
-    if (slot.generation != handle.generation || !slot.object || slot.object->IsDestroyed()) return nullptr;
-    return slot.object.get();
+    return IsAlive(handle) ? slots_[handle.index].object.get() : nullptr;
 }
 
 template <class T>

@@ -197,8 +197,8 @@ private:
 
 class TweenManager {
 public:
-    // isAlive answers whether an owner object still exists; an empty function means "always".
-    explicit TweenManager(std::function<bool(ObjectHandle)> isAlive = {});
+    // liveness answers whether an owner object still exists; the default view says "always".
+    explicit TweenManager(ObjectLiveness liveness = {});
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -300,7 +300,7 @@ private:
     template <class Fn>
     int ForEachRoot(Fn&& fn);
 
-    std::function<bool(ObjectHandle)> isAlive_;
+    ObjectLiveness liveness_;
     OwnerTally owners_;  // live slots per owner, kept by SetLink and KillSlot
     std::vector<std::unique_ptr<Slot[]>> pages_;
     uint32_t slotCount_ = 0;

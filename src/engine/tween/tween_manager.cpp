@@ -16,7 +16,7 @@ namespace {
 constexpr uint32_t kPageSize = 64;
 }
 
-TweenManager::TweenManager(std::function<bool(ObjectHandle)> isAlive) : isAlive_(std::move(isAlive)) {
+TweenManager::TweenManager(ObjectLiveness liveness) : liveness_(liveness) {
     // Room for a busy screen up front, so Update's bookkeeping never grows in steady state.
     active_.reserve(1024);
     rootSnapshot_.reserve(1024);  // a kill by target copies active_ in a fought frame
@@ -102,7 +102,7 @@ void TweenManager::FlushFreed() {
     flushing_ = false;
 }
 
-bool TweenManager::OwnerAlive(const Slot& t) const { return t.link.IsNull() || !isAlive_ || isAlive_(t.link); }
+bool TweenManager::OwnerAlive(const Slot& t) const { return t.link.IsNull() || liveness_.Alive(t.link); }
 
 void TweenManager::Fire(Slot& t, Callback which) {
     auto& stored = t.callbacks[static_cast<size_t>(which)];

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,8 +15,9 @@ namespace engine {
 namespace {
 
 struct RoutineFixture : ::testing::Test {
-    std::set<uint32_t> dead;
-    RoutineScheduler routines{[this](ObjectHandle h) { return dead.count(h.index) == 0; }};
+    // The generation alive at each object index (0: none), as an engine keeps it; all alive.
+    std::vector<uint32_t> lives = std::vector<uint32_t>(16, 1);
+    RoutineScheduler routines{ObjectLiveness(lives, 0)};
     const ObjectHandle owner{1, 1};
 };
 
@@ -130,7 +130,7 @@ TEST_F(RoutineFixture, StartRunsTheBodyUpToItsFirstSuspension) {
     EXPECT_FALSE(routines.IsRunning(id));
     EXPECT_EQ(routines.RunningCount(), 0);
 
-    dead.insert(7);
+    lives[7] = 0;
     EXPECT_TRUE(routines.Start(ObjectHandle{7, 1}, body()).IsNull());  // a dead owner runs nothing
     EXPECT_EQ(trace.size(), 2u);
 }
@@ -139,7 +139,7 @@ TEST_F(RoutineFixture, StoppedRoutineIsDestroyedWithoutResuming) {
     enum class How { Stop, StopByOwner, OwnerDies, StopAll };
     for (How how : {How::Stop, How::StopByOwner, How::OwnerDies, How::StopAll}) {
         SCOPED_TRACE(static_cast<int>(how));
-        dead.clear();
+        lives[owner.index] = owner.generation;
         bool destroyed = false, after = false;
         auto body = [&]() -> Routine {
             Witness w{&destroyed};
@@ -151,7 +151,7 @@ TEST_F(RoutineFixture, StoppedRoutineIsDestroyedWithoutResuming) {
         switch (how) {
             case How::Stop: routines.Stop(id); break;
             case How::StopByOwner: routines.StopByOwner(owner); break;
-            case How::OwnerDies: dead.insert(owner.index); break;
+            case How::OwnerDies: lives[owner.index] = 0; break;
             case How::StopAll: routines.StopAll(); break;
         }
         routines.Resume(1, 1);

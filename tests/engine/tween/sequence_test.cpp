@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -10,8 +9,13 @@ namespace engine {
 namespace {
 
 struct SequenceFixture : ::testing::Test {
-    std::set<uint32_t> dead;
-    TweenManager tweens{[this](ObjectHandle h) { return dead.count(h.index) == 0; }};
+    // The generation alive at each object index (0: none), as an engine keeps it.
+    std::vector<uint32_t> lives = std::vector<uint32_t>(16, 0);
+    TweenManager tweens{ObjectLiveness(lives, 0)};
+    ObjectHandle Owner(uint32_t index, uint32_t generation = 1) {
+        lives[index] = generation;
+        return {index, generation};
+    }
 
     // A linear 0 -> 1 tween writing into 'out' (which starts at -1: never written).
     TweenRef Unit(float& out, float duration = 1) {
@@ -208,7 +212,7 @@ TEST_F(SequenceFixture, NestedTweensBelongToTheirSequence) {
 }
 
 TEST_F(SequenceFixture, ChildOfADeadOwnerIsDroppedWithoutCallbacks) {
-    const ObjectHandle owner{5, 1};
+    const ObjectHandle owner = Owner(5);
     float a, b;
     int childCalls = 0, completes = 0;
     tweens.Sequence()
@@ -217,7 +221,7 @@ TEST_F(SequenceFixture, ChildOfADeadOwnerIsDroppedWithoutCallbacks) {
         .OnComplete([&] { ++completes; });
     tweens.Update(0.5f, 0.5f);
     EXPECT_EQ(childCalls, 1);
-    dead.insert(owner.index);
+    lives[owner.index] = 0;
     tweens.Update(0.25f, 0.25f);
     EXPECT_EQ(a, 0.5f);
     EXPECT_EQ(b, 0.75f);
@@ -228,7 +232,7 @@ TEST_F(SequenceFixture, ChildOfADeadOwnerIsDroppedWithoutCallbacks) {
 }
 
 TEST_F(SequenceFixture, KillByOwnerReachesIntoSequences) {
-    const ObjectHandle owner{9, 4};
+    const ObjectHandle owner = Owner(9, 4);
     float a, b;
     int childCalls = 0;
     TweenRef doomed = Unit(a).SetLink(owner).OnComplete([&] { ++childCalls; });

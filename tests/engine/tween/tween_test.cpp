@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,13 @@ namespace {
 
 // A manager whose owners are alive until the test marks them dead.
 struct TweenFixture : ::testing::Test {
-    std::set<uint32_t> dead;
-    TweenManager tweens{[this](ObjectHandle h) { return dead.count(h.index) == 0; }};
+    // The generation alive at each object index (0: none), as an engine keeps it.
+    std::vector<uint32_t> lives = std::vector<uint32_t>(16, 0);
+    TweenManager tweens{ObjectLiveness(lives, 0)};
+    ObjectHandle Owner(uint32_t index, uint32_t generation = 1) {
+        lives[index] = generation;
+        return {index, generation};
+    }
 };
 
 // Counts what a tween reports, for the rule tables.
@@ -216,13 +220,13 @@ TEST_F(TweenFixture, KillCompletesOnlyWhenAsked) {
 }
 
 TEST_F(TweenFixture, TweensOfADeadOwnerNeverCallBack) {
-    const ObjectHandle owner{7, 1}, other{8, 1};
+    const ObjectHandle owner = Owner(7), other = Owner(8);
     Probe mine, delayed, theirs;
     TweenRef t = mine.Attach(tweens.Float(0, 10, 0.5f, mine.Setter())).SetLink(owner);
     int calls = 0;
     tweens.DelayedCall(0.5f, [&] { ++calls; }).SetLink(owner);
     theirs.Attach(tweens.Float(0, 10, 0.5f, theirs.Setter())).SetLink(other);
-    dead.insert(owner.index);
+    lives[owner.index] = 0;
 
     t.Complete();  // a control must not call back into the dead owner either
     tweens.Update(1, 1);
@@ -234,12 +238,12 @@ TEST_F(TweenFixture, TweensOfADeadOwnerNeverCallBack) {
 }
 
 TEST_F(TweenFixture, KillByOwnerCancelsSilently) {
-    const ObjectHandle owner{3, 2};
+    const ObjectHandle owner = Owner(3, 2);
     Probe p;
     int calls = 0;
     p.Attach(tweens.Float(0, 10, 1, p.Setter())).SetLink(owner);
     tweens.DelayedCall(0.1f, [&] { ++calls; }).SetLink(owner);
-    TweenRef survivor = tweens.Float(0, 1, 1, [](float) {}).SetLink(ObjectHandle{3, 3});
+    TweenRef survivor = tweens.Float(0, 1, 1, [](float) {}).SetLink(Owner(3, 3));
     EXPECT_EQ(tweens.KillByOwner(owner), 2);
     EXPECT_TRUE(survivor.IsActive());  // another generation is another object
     tweens.Update(1, 1);
@@ -250,7 +254,8 @@ TEST_F(TweenFixture, KillByOwnerCancelsSilently) {
 
 // KillByOwner skips objects that own nothing; each step here could leave that answer stale.
 TEST_F(TweenFixture, KillByOwnerSeesOwnershipThatChangedAfterAnEarlierKill) {
-    const ObjectHandle first{5, 1}, second{5, 2}, other{6, 1};
+    const ObjectHandle first = Owner(5), other = Owner(6);
+    const ObjectHandle second{5, 2};
     EXPECT_EQ(tweens.KillByOwner(first), 0);
     TweenRef late = tweens.Float(0, 1, 1, [](float) {}).SetLink(first);  // made after the check
     EXPECT_EQ(tweens.KillByOwner(first), 1);
