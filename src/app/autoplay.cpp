@@ -339,9 +339,13 @@ void Autoplay::AtGameOver() {
 }
 
 bool Autoplay::Centre(engine::GameObject& element, engine::Vec2& out) const {
-    const auto* rect = element.GetComponent<engine::UiRect>();
-    if (!rect || !element.ActiveInHierarchy()) return false;
-    const std::optional<engine::UiBounds> bounds = rect->ScreenBounds();
+    // Through routing's trees when it holds the element: no search of the objects above.
+    std::optional<engine::UiBounds> bounds = engine_.GetSubsystem<engine::EventSystem>().ShowingBounds(element);
+    if (!bounds) {
+        const auto* rect = element.GetComponent<engine::UiRect>();
+        if (!rect || !element.ActiveInHierarchy()) return false;
+        bounds = rect->ScreenBounds();
+    }
     if (!bounds) return false;
     out = {(bounds->min.x + bounds->max.x) * 0.5f, (bounds->min.y + bounds->max.y) * 0.5f};
     return true;

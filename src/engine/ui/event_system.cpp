@@ -62,27 +62,19 @@ void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
     SendToHandlers(engine_.Resolve(receiver), dragHandlers_, fn);
 }
 
-void EventSystem::CollectTargets() {
+void EventSystem::KeepTreesCurrent() {
     const std::vector<Canvas*>& canvases = canvasSystem_.CanvasesInDrawOrder();
     if (CanvasTreesVersion(canvases) != builtHierarchy_ || canvasSystem_.DrawOrderVersion() != builtDrawOrder_)
         RebuildTargets(canvases);
     builtDrawOrder_ = canvasSystem_.DrawOrderVersion();
-    ++routingSerial_;
-    for (Target& t : targets_) {
-        t.hittable = t.graphic->RaycastTarget() && t.graphic->IsActiveAndEnabled();
-        if (!t.hittable) continue;
-        for (int i = t.node; i >= 0 && layouts_[static_cast<size_t>(i)].neededAt != routingSerial_;
-             i = nodes_[static_cast<size_t>(i)].parent)
-            layouts_[static_cast<size_t>(i)].neededAt = routingSerial_;
-    }
+}
+
+void EventSystem::CollectTargets() {
+    KeepTreesCurrent();
     // In drawing order, so a parent is always laid out before its children.
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        const Node& n = nodes_[i];
-        Layout& layout = layouts_[i];
-        if (layout.neededAt != routingSerial_) {
-            layout.current = false;
-            continue;
-        }
+    for (const int i : laidOut_) {
+        const Node& n = nodes_[static_cast<size_t>(i)];
+        Layout& layout = layouts_[static_cast<size_t>(i)];
         const Layout* parent = n.parent < 0 ? nullptr : &layouts_[static_cast<size_t>(n.parent)];
         const LayoutSource source = SourceOf(n);
         layout.moved = !layout.current || (parent && parent->moved) || !(source == layout.source);
@@ -91,6 +83,10 @@ void EventSystem::CollectTargets() {
         layout.frame =
             parent ? Canvas::ChildFrame(parent->inner, n.rect, n.object->transform()) : n.canvas->RootFrame();
         layout.inner = Canvas::InnerFrame(layout.frame, n.rect);
+        // A pixel of margin: the hit test maps the point back into the rectangle, whose
+        // rounding may differ from that of its corners mapped forward.
+        const UiBounds bounds = layout.frame.ScreenBounds();
+        layout.reach = {bounds.min - Vec2{1, 1}, bounds.max + Vec2{1, 1}};
         layout.current = true;
     }
 }
@@ -119,6 +115,14 @@ void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
     for (Canvas* canvas : canvases)
         if (canvas->IsActiveAndEnabled()) AddNodes(canvas->gameObject(), canvas, -1);
     layouts_.assign(nodes_.size(), Layout{});
+    // Marked from each target up to its canvas, then listed in node order.
+    std::vector<bool> needed(nodes_.size(), false);
+    for (const Target& t : targets_)
+        for (int i = t.node; i >= 0 && !needed[static_cast<size_t>(i)]; i = nodes_[static_cast<size_t>(i)].parent)
+            needed[static_cast<size_t>(i)] = true;
+    laidOut_.clear();
+    for (size_t i = 0; i < needed.size(); ++i)
+        if (needed[i]) laidOut_.push_back(static_cast<int>(i));
     builtHierarchy_ = CanvasTreesVersion(canvases);
 }
 
@@ -134,18 +138,20 @@ void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent)
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back({&object, object.GetComponent<UiRect>(), canvas, parent});
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<UiGraphic*>(c.get())) targets_.push_back({g, index, {}, {}});
+        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->RaycastTarget() && g->IsActiveAndEnabled())
+            targets_.push_back({g, index, {}, {}});
     for (Transform* child : object.transform().Children())
         if (Canvas::Visited(child->gameObject())) AddNodes(child->gameObject(), nullptr, index);
 }
 
 EventSystem::Hit EventSystem::HitAt(Vec2 p) {
     for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
-        if (!it->hittable) continue;
+        const Layout& layout = layouts_[static_cast<size_t>(it->node)];
+        if (!layout.reach.Contains(p)) continue;
         GameObject& o = it->graphic->gameObject();
         // Handlers earlier this frame may have destroyed or hidden what was collected.
         if (!Usable(&o) || !it->graphic->IsActiveAndEnabled()) continue;
-        if (!it->graphic->HitTest(layouts_[static_cast<size_t>(it->node)].frame, p)) continue;
+        if (!it->graphic->HitTest(layout.frame, p)) continue;
         // The receivers found before stand while the hierarchy is unchanged.
         const bool unchanged = CanvasTreesVersion() == builtHierarchy_;
         if (it->receiversKnown && unchanged) return {it->graphic, it->receiver, it->dragger};
@@ -161,6 +167,27 @@ EventSystem::Hit EventSystem::HitAt(Vec2 p) {
 UiGraphic* EventSystem::Raycast(Vec2 outputPixel) {
     CollectTargets();
     return HitAt(outputPixel).graphic;
+}
+
+std::optional<UiBounds> EventSystem::ShowingBounds(const GameObject& element) {
+    KeepTreesCurrent();
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (nodes_[i].object != &element) continue;
+        if (!nodes_[i].rect) return std::nullopt;
+        int root = static_cast<int>(i);
+        while (nodes_[static_cast<size_t>(root)].parent >= 0) root = nodes_[static_cast<size_t>(root)].parent;
+        // A canvas under another object is laid out from an outer canvas, if any.
+        if (nodes_[static_cast<size_t>(root)].object->transform().Parent()) return std::nullopt;
+        return FreshFrame(static_cast<int>(i)).ScreenBounds();
+    }
+    return std::nullopt;
+}
+
+UiFrame EventSystem::FreshFrame(int node) const {
+    const Node& n = nodes_[static_cast<size_t>(node)];
+    if (n.parent < 0) return n.canvas->RootFrame();
+    const UiFrame inner = Canvas::InnerFrame(FreshFrame(n.parent), nodes_[static_cast<size_t>(n.parent)].rect);
+    return Canvas::ChildFrame(inner, n.rect, n.object->transform());
 }
 
 std::vector<GameObject*> EventSystem::ReceiversAt(const std::vector<Vec2>& outputPixels) {
