@@ -208,17 +208,15 @@ Autoplay::Screen Autoplay::CurrentScreen() {
 
 void Autoplay::Fight(Side& side, int fingers, float dt) {
     Controls::Pair& pair = side.blue ? controls_.blue : controls_.red;
-    if (!engine_.Resolve(pair.jump) || !engine_.Resolve(pair.attack)) {
-        engine::GameObject* jump =
-            side.blue ? ControlObject<game::ButtonJump>(engine_) : ControlObject<game::ButtonJump2>(engine_);
-        engine::GameObject* attack =
-            side.blue ? ControlObject<game::ButtonAttack>(engine_) : ControlObject<game::ButtonAttack2>(engine_);
+    engine::GameObject* jump = engine_.Resolve(pair.jump);
+    engine::GameObject* attack = engine_.Resolve(pair.attack);
+    if (!jump || !attack) {
+        jump = side.blue ? ControlObject<game::ButtonJump>(engine_) : ControlObject<game::ButtonJump2>(engine_);
+        attack = side.blue ? ControlObject<game::ButtonAttack>(engine_) : ControlObject<game::ButtonAttack2>(engine_);
         if (!jump || !attack) return;
         pair.jump = jump->Handle();
         pair.attack = attack->Handle();
     }
-    engine::GameObject* jump = engine_.Resolve(pair.jump);
-    engine::GameObject* attack = engine_.Resolve(pair.attack);
     side.nextThink -= dt;
     side.holdLeft -= dt;
 
