@@ -30,17 +30,20 @@ ObjectHandle NearestWith(GameObject& from) {
 
 bool Usable(const GameObject* o) { return o && !o->IsDestroyed() && o->ActiveInHierarchy(); }
 
-// Every active handler of the receiver, collected first: a handler may add components to its
-// own object. Appended to a kept list and cut back after, so a send from inside a handler
-// keeps the outer send's entries.
-template <class Handler, class Fn>
-void SendToHandlers(GameObject* o, std::vector<Handler*>& handlers, Fn&& fn) {
-    if (!Usable(o)) return;
-    const size_t first = handlers.size();
-    for (const auto& c : o->Components())
+// Every active handler of the object, appended to a kept list: collected first, as a handler
+// may add components to its own object.
+template <class Handler>
+void CollectActive(const GameObject& o, std::vector<Handler*>& handlers) {
+    for (const auto& c : o.Components())
         if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
+}
+
+// Calls the handlers appended from `first` on, then cuts the list back, so a send from inside
+// a handler keeps the outer send's entries.
+template <class Handler, class Fn>
+void Deliver(const GameObject& o, std::vector<Handler*>& handlers, size_t first, Fn&& fn) {
     for (size_t i = first; i < handlers.size(); ++i) {
-        if (!Usable(o)) break;  // an earlier handler destroyed or hid the object
+        if (!Usable(&o)) break;  // an earlier handler destroyed or hid the object
         fn(*handlers[i]);
     }
     handlers.resize(first);
@@ -52,14 +55,44 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine), canvasSystem_(engine
     engine_.AddStageHook(FrameStage::PreUpdate, [this] { Route(); });
 }
 
+const EventSystem::KnownHandlers* EventSystem::PointerHandlersOf(GameObject& object) {
+    const ObjectHandle handle = object.Handle();
+    const size_t components = object.Components().size();
+    for (const KnownHandlers& known : knownHandlers_)
+        if (known.object == handle && known.components == components) return &known;
+    KnownHandlers found{handle, components, 0, {}};
+    for (const auto& c : object.Components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) {
+            if (found.count == KnownHandlers::kMost) return nullptr;
+            found.handlers[found.count++] = {c.get(), h};
+        }
+    KnownHandlers& slot = knownHandlers_[nextKnown_];
+    nextKnown_ = (nextKnown_ + 1) % knownHandlers_.size();
+    slot = found;
+    return &slot;
+}
+
 template <class Fn>
 void EventSystem::Send(ObjectHandle receiver, Fn&& fn) {
-    SendToHandlers(engine_.Resolve(receiver), pointerHandlers_, fn);
+    GameObject* o = engine_.Resolve(receiver);
+    if (!Usable(o)) return;
+    const size_t first = pointerHandlers_.size();
+    if (const KnownHandlers* known = PointerHandlersOf(*o)) {
+        for (size_t i = 0; i < known->count; ++i)
+            if (known->handlers[i].first->IsActiveAndEnabled()) pointerHandlers_.push_back(known->handlers[i].second);
+    } else {
+        CollectActive(*o, pointerHandlers_);
+    }
+    Deliver(*o, pointerHandlers_, first, fn);
 }
 
 template <class Fn>
 void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
-    SendToHandlers(engine_.Resolve(receiver), dragHandlers_, fn);
+    GameObject* o = engine_.Resolve(receiver);
+    if (!Usable(o)) return;
+    const size_t first = dragHandlers_.size();
+    CollectActive(*o, dragHandlers_);
+    Deliver(*o, dragHandlers_, first, fn);
 }
 
 void EventSystem::KeepTreesCurrent() {
@@ -116,13 +149,13 @@ void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
         if (canvas->IsActiveAndEnabled()) AddNodes(canvas->gameObject(), canvas, -1);
     layouts_.assign(nodes_.size(), Layout{});
     // Marked from each target up to its canvas, then listed in node order.
-    std::vector<bool> needed(nodes_.size(), false);
     for (const Target& t : targets_)
-        for (int i = t.node; i >= 0 && !needed[static_cast<size_t>(i)]; i = nodes_[static_cast<size_t>(i)].parent)
-            needed[static_cast<size_t>(i)] = true;
+        for (int i = t.node; i >= 0 && !layouts_[static_cast<size_t>(i)].laidOut;
+             i = nodes_[static_cast<size_t>(i)].parent)
+            layouts_[static_cast<size_t>(i)].laidOut = true;
     laidOut_.clear();
-    for (size_t i = 0; i < needed.size(); ++i)
-        if (needed[i]) laidOut_.push_back(static_cast<int>(i));
+    for (size_t i = 0; i < layouts_.size(); ++i)
+        if (layouts_[i].laidOut) laidOut_.push_back(static_cast<int>(i));
     builtHierarchy_ = CanvasTreesVersion(canvases);
 }
 

@@ -338,6 +338,16 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"Child:enter", "Child:down", "Child:up", "Child:click", "Child:exit", "Parent:enter",
                      "Parent:down", "Parent:up", "Parent:click", "Parent:exit"}},
+        // Routing keeps the handlers of the objects it sent to last.
+        RoutingCase{"HandlerAddedToAReceiverGetsTheNextPress",
+                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Tap(kFinger, kCentre);
+                        ui.engine.FindObject("Button")->AddComponent<ui_test::Recorder>(ui.log);
+                        ui.Down(kFinger, kCentre);
+                    },
+                    {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit", "Button:enter",
+                     "Button:enter", "Button:down", "Button:down"}},
         // Routing keeps its targets and frames between frames: each change below, made while
         // a finger is held still over "Over", must reach the next frame's routing.
         RoutingCase{"HeldFingerLeavesAnElementDeactivatedUnderIt", HeldOverTwo,
