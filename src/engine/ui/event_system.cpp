@@ -95,15 +95,11 @@ void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
     Deliver(*o, dragHandlers_, first, fn);
 }
 
-void EventSystem::KeepTreesCurrent() {
+void EventSystem::CollectTargets() {
     const std::vector<Canvas*>& canvases = canvasSystem_.CanvasesInDrawOrder();
     if (CanvasTreesVersion(canvases) != builtHierarchy_ || canvasSystem_.DrawOrderVersion() != builtDrawOrder_)
         RebuildTargets(canvases);
     builtDrawOrder_ = canvasSystem_.DrawOrderVersion();
-}
-
-void EventSystem::CollectTargets() {
-    KeepTreesCurrent();
     // In drawing order, so a parent is always laid out before its children.
     for (const int i : laidOut_) {
         const Node& n = nodes_[static_cast<size_t>(i)];
@@ -203,7 +199,7 @@ UiGraphic* EventSystem::Raycast(Vec2 outputPixel) {
 }
 
 std::optional<UiBounds> EventSystem::ShowingBounds(const GameObject& element) {
-    KeepTreesCurrent();
+    CollectTargets();  // the trees as they stand
     for (size_t i = 0; i < nodes_.size(); ++i) {
         if (nodes_[i].object != &element) continue;
         if (!nodes_[i].rect) return std::nullopt;

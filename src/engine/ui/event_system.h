@@ -136,8 +136,6 @@ private:
     // LayoutSource changed since the last routing: interface moves without changing shape,
     // and most of it stands still.
     void CollectTargets();
-    // The trees walked again if they changed since the last walk.
-    void KeepTreesCurrent();
     LayoutSource SourceOf(const Node& node) const;
     void RouteWheel();
     void RebuildTargets(const std::vector<Canvas*>& canvases);
