@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
@@ -14,7 +15,7 @@ namespace {
 template <class Handler>
 bool HasActiveHandler(const GameObject& object) {
     for (const auto& c : object.Components())
-        if (dynamic_cast<Handler*>(c.get()) && c->IsActiveAndEnabled()) return true;
+        if (ComponentAs<Handler>(c.get()) && c->IsActiveAndEnabled()) return true;
     return false;
 }
 
@@ -35,7 +36,7 @@ bool Usable(const GameObject* o) { return o && !o->IsDestroyed() && o->ActiveInH
 template <class Handler>
 void CollectActive(const GameObject& o, std::vector<Handler*>& handlers) {
     for (const auto& c : o.Components())
-        if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
+        if (auto* h = ComponentAs<Handler>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
 }
 
 // Calls the handlers appended from `first` on, then cuts the list back, so a send from inside
@@ -55,34 +56,12 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine), canvasSystem_(engine
     engine_.AddStageHook(FrameStage::PreUpdate, [this] { Route(); });
 }
 
-const EventSystem::KnownHandlers* EventSystem::PointerHandlersOf(GameObject& object) {
-    const ObjectHandle handle = object.Handle();
-    const size_t components = object.Components().size();
-    for (const KnownHandlers& known : knownHandlers_)
-        if (known.object == handle && known.components == components) return &known;
-    KnownHandlers found{handle, components, 0, {}};
-    for (const auto& c : object.Components())
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) {
-            if (found.count == KnownHandlers::kMost) return nullptr;
-            found.handlers[found.count++] = {c.get(), h};
-        }
-    KnownHandlers& slot = knownHandlers_[nextKnown_];
-    nextKnown_ = (nextKnown_ + 1) % knownHandlers_.size();
-    slot = found;
-    return &slot;
-}
-
 template <class Fn>
 void EventSystem::Send(ObjectHandle receiver, Fn&& fn) {
     GameObject* o = engine_.Resolve(receiver);
     if (!Usable(o)) return;
     const size_t first = pointerHandlers_.size();
-    if (const KnownHandlers* known = PointerHandlersOf(*o)) {
-        for (size_t i = 0; i < known->count; ++i)
-            if (known->handlers[i].first->IsActiveAndEnabled()) pointerHandlers_.push_back(known->handlers[i].second);
-    } else {
-        CollectActive(*o, pointerHandlers_);
-    }
+    CollectActive(*o, pointerHandlers_);
     Deliver(*o, pointerHandlers_, first, fn);
 }
 
@@ -167,7 +146,7 @@ void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent)
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back({&object, object.GetComponent<UiRect>(), canvas, parent});
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->RaycastTarget() && g->IsActiveAndEnabled())
+        if (auto* g = ComponentAs<UiGraphic>(c.get()); g && g->RaycastTarget() && g->IsActiveAndEnabled())
             targets_.push_back({g, index, {}, {}});
     for (Transform* child : object.transform().Children())
         if (Canvas::Visited(child->gameObject())) AddNodes(child->gameObject(), nullptr, index);

@@ -19,9 +19,7 @@
 // before the release.
 #pragma once
 
-#include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -152,18 +150,6 @@ private:
     Track* Find(int id);
     const Track* Find(int id) const;
 
-    // The pointer handlers of an object, in component order, found by a cast of each of its
-    // components (a failing cast compares type names). Kept for the few objects sent to last:
-    // an object's components only ever grow, so the list stands while their count does.
-    struct KnownHandlers {
-        static constexpr size_t kMost = 4;  // an object with more is searched each time
-        ObjectHandle object;
-        size_t components = 0;
-        size_t count = 0;
-        std::array<std::pair<Component*, PointerHandler*>, kMost> handlers;
-    };
-    const KnownHandlers* PointerHandlersOf(GameObject& object);
-
     template <class Fn>
     void Send(ObjectHandle receiver, Fn&& fn);
     template <class Fn>
@@ -180,8 +166,6 @@ private:
     uint64_t builtDrawOrder_ = ~uint64_t{0};
     std::vector<Track> tracks_;
     std::vector<PointerState> pointers_;  // this routing's, copied: a handler may queue input
-    std::array<KnownHandlers, 4> knownHandlers_;
-    size_t nextKnown_ = 0;  // the entry replaced next
     // Reused by Send and SendDrag, so an event allocates nothing.
     std::vector<PointerHandler*> pointerHandlers_;
     std::vector<DragHandler*> dragHandlers_;

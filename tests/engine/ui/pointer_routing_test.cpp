@@ -338,7 +338,6 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"Child:enter", "Child:down", "Child:up", "Child:click", "Child:exit", "Parent:enter",
                      "Parent:down", "Parent:up", "Parent:click", "Parent:exit"}},
-        // Routing keeps the handlers of the objects it sent to last.
         RoutingCase{"HandlerAddedToAReceiverGetsTheNextPress",
                     [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
                     [](UiFixture& ui) {
