@@ -208,17 +208,15 @@ Autoplay::Screen Autoplay::CurrentScreen() {
 
 void Autoplay::Fight(Side& side, int fingers, float dt) {
     Controls::Pair& pair = side.blue ? controls_.blue : controls_.red;
-    if (!engine_.Resolve(pair.jump) || !engine_.Resolve(pair.attack)) {
-        engine::GameObject* jump =
-            side.blue ? ControlObject<game::ButtonJump>(engine_) : ControlObject<game::ButtonJump2>(engine_);
-        engine::GameObject* attack =
-            side.blue ? ControlObject<game::ButtonAttack>(engine_) : ControlObject<game::ButtonAttack2>(engine_);
+    engine::GameObject* jump = engine_.Resolve(pair.jump);
+    engine::GameObject* attack = engine_.Resolve(pair.attack);
+    if (!jump || !attack) {
+        jump = side.blue ? ControlObject<game::ButtonJump>(engine_) : ControlObject<game::ButtonJump2>(engine_);
+        attack = side.blue ? ControlObject<game::ButtonAttack>(engine_) : ControlObject<game::ButtonAttack2>(engine_);
         if (!jump || !attack) return;
         pair.jump = jump->Handle();
         pair.attack = attack->Handle();
     }
-    engine::GameObject* jump = engine_.Resolve(pair.jump);
-    engine::GameObject* attack = engine_.Resolve(pair.attack);
     side.nextThink -= dt;
     side.holdLeft -= dt;
 
@@ -339,9 +337,13 @@ void Autoplay::AtGameOver() {
 }
 
 bool Autoplay::Centre(engine::GameObject& element, engine::Vec2& out) const {
-    const auto* rect = element.GetComponent<engine::UiRect>();
-    if (!rect || !element.ActiveInHierarchy()) return false;
-    const std::optional<engine::UiBounds> bounds = rect->ScreenBounds();
+    // Through routing's trees when it holds the element: no search of the objects above.
+    std::optional<engine::UiBounds> bounds = engine_.GetSubsystem<engine::EventSystem>().ShowingBounds(element);
+    if (!bounds) {
+        const auto* rect = element.GetComponent<engine::UiRect>();
+        if (!rect || !element.ActiveInHierarchy()) return false;
+        bounds = rect->ScreenBounds();
+    }
     if (!bounds) return false;
     out = {(bounds->min.x + bounds->max.x) * 0.5f, (bounds->min.y + bounds->max.y) * 0.5f};
     return true;

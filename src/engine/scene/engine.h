@@ -126,8 +126,9 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     int ObjectCount() const { return liveObjects_; }
     // Changes whenever what a walk of the object trees sees can change: objects created,
-    // destroyed, activated, re-parented or reordered, components added or enabled. Caches of a
-    // tree (the interface's pointer targets) compare it instead of walking every frame.
+    // destroyed, activated, re-parented or reordered, components added or enabled, graphics
+    // made pointer targets or not. Caches of a tree (the interface's pointer targets) compare
+    // it instead of walking every frame.
     uint64_t HierarchyVersion() const { return hierarchyVersion_; }
     // The HierarchyVersion of the last change to the tree that holds `object` (moving an object
     // between trees changes both). A cache of a few trees takes the largest of theirs and is

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
@@ -14,7 +15,7 @@ namespace {
 template <class Handler>
 bool HasActiveHandler(const GameObject& object) {
     for (const auto& c : object.Components())
-        if (dynamic_cast<Handler*>(c.get()) && c->IsActiveAndEnabled()) return true;
+        if (ComponentAs<Handler>(c.get()) && c->IsActiveAndEnabled()) return true;
     return false;
 }
 
@@ -30,17 +31,20 @@ ObjectHandle NearestWith(GameObject& from) {
 
 bool Usable(const GameObject* o) { return o && !o->IsDestroyed() && o->ActiveInHierarchy(); }
 
-// Every active handler of the receiver, collected first: a handler may add components to its
-// own object. Appended to a kept list and cut back after, so a send from inside a handler
-// keeps the outer send's entries.
+// Every active handler of the object, appended to a kept list: collected first, as a handler
+// may add components to its own object.
+template <class Handler>
+void CollectActive(const GameObject& o, std::vector<Handler*>& handlers) {
+    for (const auto& c : o.Components())
+        if (auto* h = ComponentAs<Handler>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
+}
+
+// Calls the handlers appended from `first` on, then cuts the list back, so a send from inside
+// a handler keeps the outer send's entries.
 template <class Handler, class Fn>
-void SendToHandlers(GameObject* o, std::vector<Handler*>& handlers, Fn&& fn) {
-    if (!Usable(o)) return;
-    const size_t first = handlers.size();
-    for (const auto& c : o->Components())
-        if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
+void Deliver(const GameObject& o, std::vector<Handler*>& handlers, size_t first, Fn&& fn) {
     for (size_t i = first; i < handlers.size(); ++i) {
-        if (!Usable(o)) break;  // an earlier handler destroyed or hid the object
+        if (!Usable(&o)) break;  // an earlier handler destroyed or hid the object
         fn(*handlers[i]);
     }
     handlers.resize(first);
@@ -54,12 +58,20 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine), canvasSystem_(engine
 
 template <class Fn>
 void EventSystem::Send(ObjectHandle receiver, Fn&& fn) {
-    SendToHandlers(engine_.Resolve(receiver), pointerHandlers_, fn);
+    GameObject* o = engine_.Resolve(receiver);
+    if (!Usable(o)) return;
+    const size_t first = pointerHandlers_.size();
+    CollectActive(*o, pointerHandlers_);
+    Deliver(*o, pointerHandlers_, first, fn);
 }
 
 template <class Fn>
 void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
-    SendToHandlers(engine_.Resolve(receiver), dragHandlers_, fn);
+    GameObject* o = engine_.Resolve(receiver);
+    if (!Usable(o)) return;
+    const size_t first = dragHandlers_.size();
+    CollectActive(*o, dragHandlers_);
+    Deliver(*o, dragHandlers_, first, fn);
 }
 
 void EventSystem::CollectTargets() {
@@ -67,22 +79,10 @@ void EventSystem::CollectTargets() {
     if (CanvasTreesVersion(canvases) != builtHierarchy_ || canvasSystem_.DrawOrderVersion() != builtDrawOrder_)
         RebuildTargets(canvases);
     builtDrawOrder_ = canvasSystem_.DrawOrderVersion();
-    ++routingSerial_;
-    for (Target& t : targets_) {
-        t.hittable = t.graphic->RaycastTarget() && t.graphic->IsActiveAndEnabled();
-        if (!t.hittable) continue;
-        for (int i = t.node; i >= 0 && layouts_[static_cast<size_t>(i)].neededAt != routingSerial_;
-             i = nodes_[static_cast<size_t>(i)].parent)
-            layouts_[static_cast<size_t>(i)].neededAt = routingSerial_;
-    }
     // In drawing order, so a parent is always laid out before its children.
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        const Node& n = nodes_[i];
-        Layout& layout = layouts_[i];
-        if (layout.neededAt != routingSerial_) {
-            layout.current = false;
-            continue;
-        }
+    for (const int i : laidOut_) {
+        const Node& n = nodes_[static_cast<size_t>(i)];
+        Layout& layout = layouts_[static_cast<size_t>(i)];
         const Layout* parent = n.parent < 0 ? nullptr : &layouts_[static_cast<size_t>(n.parent)];
         const LayoutSource source = SourceOf(n);
         layout.moved = !layout.current || (parent && parent->moved) || !(source == layout.source);
@@ -91,6 +91,10 @@ void EventSystem::CollectTargets() {
         layout.frame =
             parent ? Canvas::ChildFrame(parent->inner, n.rect, n.object->transform()) : n.canvas->RootFrame();
         layout.inner = Canvas::InnerFrame(layout.frame, n.rect);
+        // A pixel of margin: the hit test maps the point back into the rectangle, whose
+        // rounding may differ from that of its corners mapped forward.
+        const UiBounds bounds = layout.frame.ScreenBounds();
+        layout.reach = {bounds.min - Vec2{1, 1}, bounds.max + Vec2{1, 1}};
         layout.current = true;
     }
 }
@@ -119,6 +123,14 @@ void EventSystem::RebuildTargets(const std::vector<Canvas*>& canvases) {
     for (Canvas* canvas : canvases)
         if (canvas->IsActiveAndEnabled()) AddNodes(canvas->gameObject(), canvas, -1);
     layouts_.assign(nodes_.size(), Layout{});
+    // Marked from each target up to its canvas, then listed in node order.
+    for (const Target& t : targets_)
+        for (int i = t.node; i >= 0 && !layouts_[static_cast<size_t>(i)].laidOut;
+             i = nodes_[static_cast<size_t>(i)].parent)
+            layouts_[static_cast<size_t>(i)].laidOut = true;
+    laidOut_.clear();
+    for (size_t i = 0; i < layouts_.size(); ++i)
+        if (layouts_[i].laidOut) laidOut_.push_back(static_cast<int>(i));
     builtHierarchy_ = CanvasTreesVersion(canvases);
 }
 
@@ -134,18 +146,20 @@ void EventSystem::AddNodes(GameObject& object, const Canvas* canvas, int parent)
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back({&object, object.GetComponent<UiRect>(), canvas, parent});
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<UiGraphic*>(c.get())) targets_.push_back({g, index, {}, {}});
+        if (auto* g = ComponentAs<UiGraphic>(c.get()); g && g->RaycastTarget() && g->IsActiveAndEnabled())
+            targets_.push_back({g, index, {}, {}});
     for (Transform* child : object.transform().Children())
         if (Canvas::Visited(child->gameObject())) AddNodes(child->gameObject(), nullptr, index);
 }
 
 EventSystem::Hit EventSystem::HitAt(Vec2 p) {
     for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
-        if (!it->hittable) continue;
+        const Layout& layout = layouts_[static_cast<size_t>(it->node)];
+        if (!layout.reach.Contains(p)) continue;
         GameObject& o = it->graphic->gameObject();
         // Handlers earlier this frame may have destroyed or hidden what was collected.
         if (!Usable(&o) || !it->graphic->IsActiveAndEnabled()) continue;
-        if (!it->graphic->HitTest(layouts_[static_cast<size_t>(it->node)].frame, p)) continue;
+        if (!it->graphic->HitTest(layout.frame, p)) continue;
         // The receivers found before stand while the hierarchy is unchanged.
         const bool unchanged = CanvasTreesVersion() == builtHierarchy_;
         if (it->receiversKnown && unchanged) return {it->graphic, it->receiver, it->dragger};
@@ -161,6 +175,27 @@ EventSystem::Hit EventSystem::HitAt(Vec2 p) {
 UiGraphic* EventSystem::Raycast(Vec2 outputPixel) {
     CollectTargets();
     return HitAt(outputPixel).graphic;
+}
+
+std::optional<UiBounds> EventSystem::ShowingBounds(const GameObject& element) {
+    CollectTargets();  // the trees as they stand
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (nodes_[i].object != &element) continue;
+        if (!nodes_[i].rect) return std::nullopt;
+        int root = static_cast<int>(i);
+        while (nodes_[static_cast<size_t>(root)].parent >= 0) root = nodes_[static_cast<size_t>(root)].parent;
+        // A canvas under another object is laid out from an outer canvas, if any.
+        if (nodes_[static_cast<size_t>(root)].object->transform().Parent()) return std::nullopt;
+        return FreshFrame(static_cast<int>(i)).ScreenBounds();
+    }
+    return std::nullopt;
+}
+
+UiFrame EventSystem::FreshFrame(int node) const {
+    const Node& n = nodes_[static_cast<size_t>(node)];
+    if (n.parent < 0) return n.canvas->RootFrame();
+    const UiFrame inner = Canvas::InnerFrame(FreshFrame(n.parent), nodes_[static_cast<size_t>(n.parent)].rect);
+    return Canvas::ChildFrame(inner, n.rect, n.object->transform());
 }
 
 std::vector<GameObject*> EventSystem::ReceiversAt(const std::vector<Vec2>& outputPixels) {

@@ -19,6 +19,7 @@
 // before the release.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -48,6 +49,10 @@ public:
 
     // The top-most pointer target at an output pixel right now, or null.
     UiGraphic* Raycast(Vec2 outputPixel);
+    // The screen bounds of an element of a showing canvas on a root object, laid out now
+    // along the routing's trees: the same as its UiRect's ScreenBounds, without searching every
+    // object above it for its canvas and rectangle. Nullopt for anything else (ask the UiRect).
+    std::optional<UiBounds> ShowingBounds(const GameObject& element);
     // The object a pointer pressed at each point now would reach (see above), or null.
     std::vector<GameObject*> ReceiversAt(const std::vector<Vec2>& outputPixels);
 
@@ -67,15 +72,14 @@ private:
         const Canvas* canvas;  // roots only
         int parent;
     };
-    // A graphic of a node, with the receivers above it once it was first hit after the list
-    // was built (looked up then, so rebuilding stays as cheap as one walk).
+    // A graphic of a node that takes pointers, with the receivers above it once it was first
+    // hit after the list was built (looked up then, so rebuilding stays as cheap as one walk).
     struct Target {
         UiGraphic* graphic;
         int node;
         ObjectHandle receiver;
         ObjectHandle dragger;
         bool receiversKnown = false;
-        bool hittable = false;  // a showing pointer target at this routing
     };
     struct Hit {
         UiGraphic* graphic = nullptr;
@@ -114,17 +118,21 @@ private:
     struct Layout {
         LayoutSource source;
         UiFrame frame;
-        UiFrame inner;          // what the node's children are laid out in
-        uint32_t neededAt = 0;  // the last routing a hit test could read the frame
-        bool current = false;   // laid out from `source` (false: never, or skipped since)
-        bool moved = false;     // laid out again at this routing
+        UiFrame inner;  // what the node's children are laid out in
+        // The frame's screen bounds with a margin: a point outside cannot hit the node, so a
+        // hit test passes over it without touching its graphics.
+        UiBounds reach;
+        bool laidOut = false;  // listed in laidOut_
+        bool current = false;  // laid out from `source` (false: not yet since the rebuild)
+        bool moved = false;    // laid out again at this routing
     };
 
-    // The trees are walked again only when the hierarchy or the canvases change. Only the
-    // frames a hit test can read are kept, those of pointer targets and the nodes above them,
-    // and one is laid out again only when its parent's frame or its own LayoutSource changed
-    // since the last routing: interface moves without changing shape, and most of it stands
-    // still.
+    // The trees are walked again only when the hierarchy or the canvases change; that covers
+    // a graphic starting or stopping taking pointers, which notes a change of its tree. Only
+    // the frames a hit test can read are kept, those of pointer targets and the nodes above
+    // them (`laidOut_`), and one is laid out again only when its parent's frame or its own
+    // LayoutSource changed since the last routing: interface moves without changing shape,
+    // and most of it stands still.
     void CollectTargets();
     LayoutSource SourceOf(const Node& node) const;
     void RouteWheel();
@@ -134,6 +142,8 @@ private:
     uint64_t CanvasTreesVersion(const std::vector<Canvas*>& canvases) const;
     uint64_t CanvasTreesVersion() const;
     void AddNodes(GameObject& object, const Canvas* canvas, int parent);
+    // A node's frame laid out now from its canvas down, as UiRect::Frame does.
+    UiFrame FreshFrame(int node) const;
     Hit HitAt(Vec2 outputPixel);
     void SetHover(Track& track, ObjectHandle receiver, const PointerEvent& e);
     PointerEvent EventFor(const Track& track, Vec2 delta, bool cancelled) const;
@@ -150,7 +160,7 @@ private:
     CanvasSystem& canvasSystem_;
     std::vector<Node> nodes_;
     std::vector<Layout> layouts_;  // of each node
-    uint32_t routingSerial_ = 0;
+    std::vector<int> laidOut_;     // the nodes of pointer targets and those above, in drawing order
     std::vector<Target> targets_;
     uint64_t builtHierarchy_ = ~uint64_t{0};
     uint64_t builtDrawOrder_ = ~uint64_t{0};

@@ -1,6 +1,14 @@
 #include "engine/ui/ui_graphic.h"
 
+#include "engine/scene/engine.h"
+
 namespace engine {
+
+void UiGraphic::SetRaycastTarget(bool on) {
+    if (raycastTarget_ == on) return;
+    raycastTarget_ = on;
+    engine().NoteHierarchyChanged(gameObject());
+}
 
 UiDrawContext::~UiDrawContext() {
     if (clip_) device_.SetClip(std::nullopt);

@@ -57,11 +57,14 @@ public:
     Color DrawColor() const { return color_ * tint_; }
 
     bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    // A change is noted as a change of the object's tree: pointer routing keeps its targets
+    // until its trees change.
+    void SetRaycastTarget(bool on);
 
     // Draws into output pixels through the element's frame.
     virtual void Draw(UiDrawContext& context, const UiFrame& frame) = 0;
     // Whether a pointer at this output pixel hits the graphic (its rectangle by default).
+    // Routing asks only for points within the rectangle's screen bounds.
     virtual bool HitTest(const UiFrame& frame, Vec2 outputPixel) const {
         return frame.ContainsScreenPoint(outputPixel);
     }

@@ -150,16 +150,19 @@ void UiNavigator::Step() {
     for (const PointerState& p : input.Pointers())
         if (p.pressedThisFrame) Hide();  // the player went back to pointing
 
-    if (input.GetKeyDown(Key::Escape) || AnyPad(input, PadButton::Back, &Input::GetPadDown)) Cancel();
+    // Most frames no pad pressed anything: the pads are not asked button by button then.
+    const bool anyPadDown = input.AnyPadDown();
+    auto padDown = [&](PadButton b) { return anyPadDown && AnyPad(input, b, &Input::GetPadDown); };
+    if (input.GetKeyDown(Key::Escape) || padDown(PadButton::Back)) Cancel();
     if (suspended_) return;
 
-    const bool pressDown = input.GetKeyDown(Key::Enter) || AnyPad(input, PadButton::South, &Input::GetPadDown);
+    const bool pressDown = input.GetKeyDown(Key::Enter) || padDown(PadButton::South);
     const bool pressUp = input.GetKeyUp(Key::Enter) || AnyPad(input, PadButton::South, &Input::GetPadUp);
     Vec2 direction{};
-    if (input.GetKeyDown(Key::Up) || AnyPad(input, PadButton::DpadUp, &Input::GetPadDown)) direction = {0, -1};
-    if (input.GetKeyDown(Key::Down) || AnyPad(input, PadButton::DpadDown, &Input::GetPadDown)) direction = {0, 1};
-    if (input.GetKeyDown(Key::Left) || AnyPad(input, PadButton::DpadLeft, &Input::GetPadDown)) direction = {-1, 0};
-    if (input.GetKeyDown(Key::Right) || AnyPad(input, PadButton::DpadRight, &Input::GetPadDown)) direction = {1, 0};
+    if (input.GetKeyDown(Key::Up) || padDown(PadButton::DpadUp)) direction = {0, -1};
+    if (input.GetKeyDown(Key::Down) || padDown(PadButton::DpadDown)) direction = {0, 1};
+    if (input.GetKeyDown(Key::Left) || padDown(PadButton::DpadLeft)) direction = {-1, 0};
+    if (input.GetKeyDown(Key::Right) || padDown(PadButton::DpadRight)) direction = {1, 0};
     const bool navigating = direction.x != 0 || direction.y != 0 || pressDown;
     if (!visible_ && !navigating && pressed_.IsNull()) return;
 

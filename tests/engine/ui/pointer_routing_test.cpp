@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_fixture.h"
@@ -42,6 +44,30 @@ void LoggedButton(UiFixture& ui, const std::string& name, Vec2 at, bool interact
     button.OnPress().Add(log("press"));
     button.OnRelease().Add(log("release"));
     button.OnClick().Add(log("click"));
+}
+
+// A child of the canvas by name, active or not.
+engine::GameObject& CanvasChild(UiFixture& ui, std::string_view name) {
+    for (engine::Transform* child : ui.canvas->transform().Children())
+        if (child->gameObject().Name() == name) return child->gameObject();
+    throw std::runtime_error("no such child");
+}
+
+// "Over" on top of "Behind", both under the centre.
+void HeldOverTwo(UiFixture& ui) {
+    ui.Recorded("Behind", {}, {300, 300});
+    ui.Recorded("Over", {}, {100, 100});
+}
+
+// A finger pressed at the centre, the change made, a frame with the finger held still, then
+// the release.
+std::function<void(UiFixture&)> HoldAcross(std::function<void(UiFixture&)> change) {
+    return [change](UiFixture& ui) {
+        ui.Down(kFinger, kCentre);
+        change(ui);
+        ui.Frames(1);
+        ui.Up(kFinger, kCentre);
+    };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -312,6 +338,45 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"Child:enter", "Child:down", "Child:up", "Child:click", "Child:exit", "Parent:enter",
                      "Parent:down", "Parent:up", "Parent:click", "Parent:exit"}},
+        RoutingCase{"HandlerAddedToAReceiverGetsTheNextPress",
+                    [](UiFixture& ui) { ui.Recorded("Button", {}, {200, 100}); },
+                    [](UiFixture& ui) {
+                        ui.Tap(kFinger, kCentre);
+                        ui.engine.FindObject("Button")->AddComponent<ui_test::Recorder>(ui.log);
+                        ui.Down(kFinger, kCentre);
+                    },
+                    {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit", "Button:enter",
+                     "Button:enter", "Button:down", "Button:down"}},
+        // Routing keeps its targets and frames between frames: each change below, made while
+        // a finger is held still over "Over", must reach the next frame's routing.
+        RoutingCase{"HeldFingerLeavesAnElementDeactivatedUnderIt", HeldOverTwo,
+                    HoldAcross([](UiFixture& ui) { ui.engine.FindObject("Over")->SetActive(false); }),
+                    {"Over:enter", "Over:down", "Behind:enter", "Behind:exit"}},
+        RoutingCase{"HeldFingerEntersAnElementActivatedOverIt",
+                    [](UiFixture& ui) {
+                        HeldOverTwo(ui);
+                        ui.Recorded("Later", {}, {100, 100}).SetActive(false);
+                    },
+                    HoldAcross([](UiFixture& ui) { CanvasChild(ui, "Later").SetActive(true); }),
+                    {"Over:enter", "Over:down", "Over:exit", "Later:enter", "Over:up", "Later:exit"}},
+        RoutingCase{"HeldFingerLeavesAnElementReparentedAway",
+                    [](UiFixture& ui) {
+                        HeldOverTwo(ui);
+                        ui.Box("Aside", {600, 0}, {100, 100});
+                    },
+                    HoldAcross([](UiFixture& ui) {
+                        ui.engine.FindObject("Over")->transform().SetParent(&ui.engine.FindObject("Aside")->transform(),
+                                                                           false);
+                    }),
+                    {"Over:enter", "Over:down", "Over:exit", "Behind:enter", "Over:up", "Behind:exit"}},
+        RoutingCase{"HeldFingerLeavesAnElementDestroyedUnderIt", HeldOverTwo,
+                    HoldAcross([](UiFixture& ui) { ui.engine.Destroy(*ui.engine.FindObject("Over")); }),
+                    {"Over:enter", "Over:down", "Behind:enter", "Behind:exit"}},
+        RoutingCase{"HeldFingerLeavesAnElementThatStopsTakingPointers", HeldOverTwo,
+                    HoldAcross([](UiFixture& ui) {
+                        ui.engine.FindObject("Over")->GetComponent<engine::UiImage>()->SetRaycastTarget(false);
+                    }),
+                    {"Over:enter", "Over:down", "Over:exit", "Behind:enter", "Over:up", "Behind:exit"}},
         RoutingCase{"CanvasRaisedAfterRoutingIsOnTop",
                     [](UiFixture& ui) {
                         ui.Recorded("First", {}, {200, 100});
@@ -327,6 +392,47 @@ INSTANTIATE_TEST_SUITE_P(
                     {"First:enter", "First:down", "First:up", "First:click", "First:exit", "Second:enter",
                      "Second:down", "Second:up", "Second:click", "Second:exit"}}),
     [](const testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
+
+// The bounds routing lays out for the computer player's presses must be the element's own,
+// to the bit, as its trees change between asks; and nothing for what routing does not hold.
+TEST(ShowingBounds, MatchesTheElementsOwnBoundsAsTheTreesChange) {
+    UiFixture ui;
+    engine::GameObject& clip = ui.Box("Clip", {100, -50}, {500, 300});
+    clip.GetComponent<engine::UiRect>()->SetClipsChildren(true);
+    clip.transform().SetLocalEulerAngles({0, 0, 20});
+    engine::GameObject& button = ui.Box("Button", {30, 40}, {160, 90}, &clip);
+    button.transform().SetLocalScale({1.3f, 0.7f, 1});
+    engine::GameObject& other = ui.engine.CreateObject("OtherCanvas");
+    other.AddComponent<engine::Canvas>(2).SetReferenceResolution({1280, 720});
+    ui.Frames(1);
+
+    auto expectSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto own = button.GetComponent<engine::UiRect>()->ScreenBounds();
+        const auto routed = ui.Events().ShowingBounds(button);
+        ASSERT_TRUE(own && routed);
+        EXPECT_EQ(routed->min, own->min);
+        EXPECT_EQ(routed->max, own->max);
+    };
+    expectSame("at first");
+    clip.GetComponent<engine::UiRect>()->SetAnchoredPosition({-200, 80});
+    expectSame("after its holder moved");
+    button.transform().SetParent(&other.transform(), false);
+    expectSame("after moving to a canvas of another scale");
+    ui.engine.GetSubsystem<engine::CanvasSystem>().SetOutputSize({1000, 700});
+    expectSame("after the output changed");
+
+    button.SetActive(false);
+    EXPECT_FALSE(ui.Events().ShowingBounds(button)) << "inactive";
+    button.SetActive(true);
+    button.transform().SetParent(nullptr);
+    EXPECT_FALSE(ui.Events().ShowingBounds(button)) << "under no canvas";
+    engine::GameObject& holder = ui.engine.CreateObject("Holder");
+    engine::GameObject& nested = ui.engine.CreateObject("NestedCanvas", &holder.transform());
+    nested.AddComponent<engine::Canvas>();
+    button.transform().SetParent(&nested.transform(), false);
+    EXPECT_FALSE(ui.Events().ShowingBounds(button)) << "under a canvas that is not on a root object";
+}
 
 TEST(PointerOverUi, ReportsWhetherEachPointerIsOverATarget) {
     UiFixture ui;
