@@ -63,6 +63,11 @@ Engine::Engine(Services& services)
     slots_.reserve(256);
     liveGenerations_.reserve(256);
     components_.reserve(1024);
+    // Room for a crowded fight's running components, so the frames that start shots and
+    // effects do not grow the frame lists; a bigger crowd grows them once.
+    constexpr size_t kRunningReserved = 256;
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_, &startingNow_})
+        list->reserve(kRunningReserved);
 }
 
 Engine::~Engine() {

@@ -53,6 +53,11 @@ void Deliver(const GameObject& o, std::vector<Handler*>& handlers, size_t first,
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine), canvasSystem_(engine.GetSubsystem<CanvasSystem>()) {
+    // Room for every finger of two players, so the first two-finger press of a fight does not
+    // grow the lists; more fingers grow them once.
+    constexpr size_t kFingersReserved = 8;
+    tracks_.reserve(kFingersReserved);
+    pointers_.reserve(kFingersReserved);
     engine_.AddStageHook(FrameStage::PreUpdate, [this] { Route(); });
 }
 
