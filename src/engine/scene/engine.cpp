@@ -56,8 +56,8 @@ Engine::Engine(Services& services)
       physics_(std::make_unique<PhysicsWorld>(*this)),
       serial_(g_nextSerial++),
       previousCurrent_(g_current) {
-    tweens_ = std::make_unique<TweenManager>(ObjectLiveness(liveGenerations_, serial_));
-    routines_ = std::make_unique<RoutineScheduler>(ObjectLiveness(liveGenerations_, serial_));
+    tweens_ = std::make_unique<TweenManager>(Liveness());
+    routines_ = std::make_unique<RoutineScheduler>(Liveness());
     g_current = this;
     g_live.push_back(this);
     slots_.reserve(256);

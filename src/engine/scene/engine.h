@@ -238,6 +238,7 @@ private:
     // 0. Set by NewObject and MarkDestroyed; what IsAlive and the tweens' owner checks read.
     // Beside the serial, so a liveness check touches no slot and no object.
     std::vector<uint32_t> liveGenerations_;
+    ObjectLiveness Liveness() const { return {liveGenerations_, serial_}; }
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     int liveObjects_ = 0;
@@ -334,10 +335,7 @@ void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) con
 }
 
 // Inline: every handle, reference and tween asks it, many times a frame.
-inline bool Engine::IsAlive(ObjectHandle handle) const {
-    return !handle.IsNull() && handle.engine == serial_ && handle.index < liveGenerations_.size() &&
-           liveGenerations_[handle.index] == handle.generation;
-}
+inline bool Engine::IsAlive(ObjectHandle handle) const { return !handle.IsNull() && Liveness().Alive(handle); }
 
 inline GameObject* Engine::Resolve(ObjectHandle handle) const {
     return IsAlive(handle) ? slots_[handle.index].object.get() : nullptr;
