@@ -62,4 +62,36 @@ void BM_UpdateSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateSequences)->Arg(333);
 
+// The tweens of a fought round: mostly delayed calls of 0.8-3 s (effects and shots that
+// destroy themselves, re-armed here when they fire), a few value tweens of 0.2-2 s and one
+// endless 0.8 s pulse, so nearly every update is a plain step inside a loop.
+void BM_UpdateFightTweens(benchmark::State& state) {
+    RunUpdates(
+        state,
+        [](engine::TweenManager& tweens, std::vector<float>& values) {
+            const size_t groups = values.size() / 4;
+            for (size_t g = 0; g < groups; ++g) {
+                for (size_t k = 0; k < 3; ++k) {
+                    const float delay = 0.8f + 0.7f * static_cast<float>(k) + 0.01f * static_cast<float>(g);
+                    struct Rearm {
+                        engine::TweenManager* tweens;
+                        float delay;
+                        void operator()() const { tweens->DelayedCall(delay, *this); }
+                    };
+                    tweens.DelayedCall(delay, Rearm{&tweens, delay});
+                }
+                float& value = values[g * 4];
+                if (g % 4 == 0) {
+                    tweens.Float(0, 1, 0.8f, [&value](float v) { value = v; }).SetLoops(-1, engine::LoopType::Yoyo);
+                } else {
+                    const float duration = 0.2f + 0.3f * static_cast<float>(g % 7);
+                    tweens.Float(0, 1, duration, [&value](float v) { value = v; })
+                        .SetLoops(-1, engine::LoopType::Restart);
+                }
+            }
+        },
+        1);
+}
+BENCHMARK(BM_UpdateFightTweens)->Arg(12);
+
 }  // namespace

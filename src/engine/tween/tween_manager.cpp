@@ -193,6 +193,10 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         }
         const bool forward = !t->backwards;
         const double to = tween_detail::SnapTime(*t, forward ? t->time + dt : t->time - dt, forward);
+        if (forward && quickSteps_ && tween_detail::StaysInsideLoop(*t, to)) {
+            StepInsideLoop(*t, to);
+            continue;
+        }
         MoveTo(id.slot, to, Mode::Play, forward);
     }
     updating_ = false;
