@@ -200,6 +200,8 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         MoveTo(id.slot, to, Mode::Play, forward);
     }
     updating_ = false;
+    // rootCount_ counts the live top-level ids in active_, so only a difference leaves stale ones.
+    if (active_.size() == static_cast<size_t>(rootCount_)) return;
     active_.erase(std::remove_if(active_.begin(), active_.end(),
                                  [this](TweenId id) {
                                      const Slot* t = Live(id);
