@@ -124,19 +124,6 @@ void TweenManager::MoveTo(uint32_t slot, double to, Mode mode, bool forward) {
     }
 }
 
-// MoveTo's play step when StaysInsideLoop holds, run from Update's scope: the tween has
-// started, stays incomplete and in its loop (so completedLoops stands), and no step,
-// completion or rewind can be due, which leaves the value and OnUpdate.
-void TweenManager::StepInsideLoop(Slot& t, double to) {
-    const Guard guard{&t, t.generation, ++t.moveSerial};
-    t.time = to;
-    if (t.kind == Kind::Tweener) {
-        ApplyValue(t);
-        if (!guard.Intact()) return;
-    }
-    Fire(t, Callback::Update);
-}
-
 bool TweenManager::MoveSequence(uint32_t slot, double from, double to, Mode mode, bool forward, const Guard& guard) {
     Slot& q = At(slot);
     const double d = q.duration;
