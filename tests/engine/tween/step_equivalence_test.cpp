@@ -67,6 +67,8 @@ TEST(TweenStepEquivalence, QuickStepsMatchFullMovesExactly) {
         {"float frame times onto the end", [](Recorder& r, auto) { r.Float(0, 0.3f).SetEase(Ease::Linear); }, 0.1f, 5},
         {"restart loops across their boundaries",
          [](Recorder& r, auto) { r.Float(0, 0.25f).SetLoops(3, LoopType::Restart); }, frame, 50},
+        {"restart loops landing just short of their boundaries",
+         [](Recorder& r, auto) { r.Float(0, 0.3f).SetLoops(3, LoopType::Restart).SetEase(Ease::Linear); }, 0.1f, 10},
         {"endless yoyo",
          [](Recorder& r, auto) { r.Float(0, 0.8f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack); }, frame, 120},
         {"incremental loops", [](Recorder& r, auto) { r.Float(0, 0.1f).SetLoops(2, LoopType::Incremental); }, 0.03f,
