@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_test_access.h"
 
 namespace engine {
-
-class TweenManagerTestAccess {
-public:
-    static void SendEveryStepThroughMoveTo(TweenManager& tweens) { tweens.quickSteps_ = false; }
-};
-
 namespace {
 
 // What the tweens of one run reported, in order; values in hex so equal means bit-equal.
