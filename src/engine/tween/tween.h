@@ -313,7 +313,7 @@ private:
     int depth_ = 0;
     bool updating_ = false;
     bool flushing_ = false;
-    bool quickSteps_ = true;  // false sends every step through MoveTo, for tests comparing the two
+    bool quickSteps_ = true;  // false sends every step through MoveTo, to compare the two
 
     friend class TweenManagerTestAccess;
 };
