@@ -258,6 +258,7 @@ private:
 
     // Moving playheads.
     void MoveTo(uint32_t slot, double to, Mode mode, bool forward);
+    void StepInsideLoop(Slot& t, double to);
     bool MoveSequence(uint32_t slot, double from, double to, Mode mode, bool forward, const Guard& guard);
     bool MoveChildren(uint32_t slot, double local, Mode mode, bool forward, const Guard& guard);
     bool ResetChildren(uint32_t slot, bool toEnd, const Guard& guard);
@@ -312,6 +313,9 @@ private:
     int depth_ = 0;
     bool updating_ = false;
     bool flushing_ = false;
+    bool quickSteps_ = true;  // false sends every step through MoveTo, to compare the two
+
+    friend class TweenManagerTestAccess;
 };
 
 // Explicit instantiations live in tween_manager.cpp.

@@ -165,6 +165,20 @@ SequenceRef TweenManager::Sequence() {
 
 // ---- the frame update ------------------------------------------------------------------
 
+// MoveTo's play step when StaysInsideLoop holds, run from Update's scope (and kept beside it,
+// so it inlines there): the tween has started, stays incomplete and in its loop (so
+// completedLoops stands), and no step, completion or rewind can be due, which leaves the
+// value and OnUpdate.
+void TweenManager::StepInsideLoop(Slot& t, double to) {
+    const Guard guard{&t, t.generation, ++t.moveSerial};
+    t.time = to;
+    if (t.kind == Kind::Tweener) {
+        ApplyValue(t);
+        if (!guard.Intact()) return;
+    }
+    Fire(t, Callback::Update);
+}
+
 void TweenManager::Update(float scaledDt, float unscaledDt) {
     if (updating_) {
         log::Warning("tween: Update called from inside a tween callback; ignored");
@@ -193,9 +207,16 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         }
         const bool forward = !t->backwards;
         const double to = tween_detail::SnapTime(*t, forward ? t->time + dt : t->time - dt, forward);
+        // Most steps of a running tween just move it along inside its loop.
+        if (forward && quickSteps_ && tween_detail::StaysInsideLoop(*t, to)) {
+            StepInsideLoop(*t, to);
+            continue;
+        }
         MoveTo(id.slot, to, Mode::Play, forward);
     }
     updating_ = false;
+    // rootCount_ counts the live top-level ids in active_, so only a difference leaves stale ones.
+    if (active_.size() == static_cast<size_t>(rootCount_)) return;
     active_.erase(std::remove_if(active_.begin(), active_.end(),
                                  [this](TweenId id) {
                                      const Slot* t = Live(id);

@@ -119,6 +119,15 @@ inline double CompletedAt(const Slot& t, double time, bool complete) {
     return LoopIndexForward(time, t.duration, t.loops);
 }
 
+// Whether a forward play step to 'to' (already snapped) does nothing but move the playhead:
+// OnStart has fired, the tween is no sequence (whose children may call back anywhere), and
+// 'to' stays short of the end of the loop the tween is in. While a tween is incomplete,
+// completedLoops is the index of that loop, so the loop ends at (completedLoops + 1) * duration,
+// which is never beyond Total(); a tween of zero duration never qualifies.
+inline bool StaysInsideLoop(const Slot& t, double to) {
+    return t.kind != Kind::Sequence && t.playedOnce && !t.complete && to < (t.completedLoops + 1) * t.duration;
+}
+
 // Moves a step's result onto the end or the next loop boundary in the direction of travel
 // when it falls just short of it.
 inline double SnapTime(const Slot& t, double time, bool forward) {
