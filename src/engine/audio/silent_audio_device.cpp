@@ -13,7 +13,6 @@ float SafeVolume(float v) { return std::isnan(v) ? 0.0f : Clamp01(v); }
 
 SilentAudioChannel::SilentAudioChannel(std::shared_ptr<detail::SilentChannelRegistry> registry)
     : registry_(std::move(registry)) {
-    registry_->channels.push_back(this);
     // Room for the overlapping one-shots of a rapid fire, so playing one in a fought frame does
     // not allocate; a denser overlap grows the list once.
     constexpr size_t kOneShotsReserved = 8;
@@ -21,13 +20,19 @@ SilentAudioChannel::SilentAudioChannel(std::shared_ptr<detail::SilentChannelRegi
 }
 
 SilentAudioChannel::~SilentAudioChannel() {
-    auto& list = registry_->channels;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (listedSounding_) std::erase(registry_->sounding, this);
+}
+
+void SilentAudioChannel::JoinSounding() {
+    if (listedSounding_) return;
+    listedSounding_ = true;
+    registry_->sounding.push_back(this);
 }
 
 void SilentAudioChannel::SetClip(AudioClipPtr clip) {
     if (clip == clip_) return;
     clip_ = std::move(clip);
+    clipSeconds_ = clip_ ? clip_->DurationSeconds() : 0.0f;
     mainPlaying_ = false;
     delayLeft_.reset();
 }
@@ -45,6 +50,7 @@ void SilentAudioChannel::StartMain() {
     mainPlaying_ = true;
     mainPosition_ = 0.0f;
     ++stats_.plays;
+    JoinSounding();
 }
 
 void SilentAudioChannel::Play() {
@@ -61,12 +67,14 @@ void SilentAudioChannel::PlayDelayed(float seconds) {
     }
     mainPlaying_ = false;
     delayLeft_ = seconds;
+    JoinSounding();
 }
 
 void SilentAudioChannel::PlayOneShot() {
     if (!CanPlay()) return;
     oneShotsLeft_.push_back(clip_->DurationSeconds());
     ++stats_.oneShots;
+    JoinSounding();
 }
 
 void SilentAudioChannel::Stop() {
@@ -92,10 +100,9 @@ void SilentAudioChannel::Advance(float seconds) {
         }
     }
     if (mainPlaying_) {
-        const float duration = clip_->DurationSeconds();
         mainPosition_ += mainSeconds;
-        if (mainPosition_ >= duration) {
-            if (loop_) mainPosition_ = std::fmod(mainPosition_, duration);
+        if (mainPosition_ >= clipSeconds_) {
+            if (loop_) mainPosition_ = std::fmod(mainPosition_, clipSeconds_);
             else mainPlaying_ = false;
         }
     }
@@ -103,7 +110,11 @@ void SilentAudioChannel::Advance(float seconds) {
     std::erase_if(oneShotsLeft_, [](float left) { return left <= 0.0f; });
 }
 
-SilentAudioDevice::SilentAudioDevice() : registry_(std::make_shared<detail::SilentChannelRegistry>()) {}
+SilentAudioDevice::SilentAudioDevice() : registry_(std::make_shared<detail::SilentChannelRegistry>()) {
+    // Room for every channel of a scene at once, so one starting in a fought frame does not grow it.
+    constexpr size_t kSoundingReserved = 64;
+    registry_->sounding.reserve(kSoundingReserved);
+}
 
 std::unique_ptr<AudioChannel> SilentAudioDevice::CreateChannel() {
     return std::make_unique<SilentAudioChannel>(registry_);
@@ -111,7 +122,13 @@ std::unique_ptr<AudioChannel> SilentAudioDevice::CreateChannel() {
 
 void SilentAudioDevice::Update(float unscaledSeconds) {
     if (paused_) return;
-    for (SilentAudioChannel* channel : registry_->channels) channel->Advance(unscaledSeconds);
+    std::vector<SilentAudioChannel*>& sounding = registry_->sounding;
+    for (SilentAudioChannel* channel : sounding) channel->Advance(unscaledSeconds);
+    std::erase_if(sounding, [](SilentAudioChannel* channel) {
+        if (channel->IsPlaying()) return false;
+        channel->listedSounding_ = false;
+        return true;
+    });
 }
 
 }  // namespace engine

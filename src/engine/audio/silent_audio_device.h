@@ -13,9 +13,11 @@ namespace engine {
 class SilentAudioChannel;
 
 namespace detail {
-// The live channels of one silent device; shared so channels may outlive the device.
+// The channels of one silent device that may be sounding; shared so channels may outlive the
+// device. Only these are advanced: a match holds a channel per sound and one or two play.
+// A channel joins when it starts playing and leaves at the first advance that finds it silent.
 struct SilentChannelRegistry {
-    std::vector<SilentAudioChannel*> channels;  // not owned: each channel unregisters itself
+    std::vector<SilentAudioChannel*> sounding;  // not owned: a channel leaves as it is destroyed
 };
 }  // namespace detail
 
@@ -48,11 +50,16 @@ public:
     void Advance(float seconds);
 
 private:
+    friend class SilentAudioDevice;
+
     bool CanPlay() const;
     void StartMain();
+    // Puts the channel among the registry's sounding ones, once.
+    void JoinSounding();
 
     std::shared_ptr<detail::SilentChannelRegistry> registry_;
     AudioClipPtr clip_;
+    float clipSeconds_ = 0;  // the clip's length, kept with it: a playing channel reads it every frame
     bool loop_ = false;
     float volume_ = 1.0f;
     bool enabled_ = true;
@@ -61,6 +68,7 @@ private:
     std::optional<float> delayLeft_;
     std::vector<float> oneShotsLeft_;
     AudioChannelStats stats_;
+    bool listedSounding_ = false;
 };
 
 class SilentAudioDevice final : public AudioDevice {

@@ -382,8 +382,14 @@ void Engine::ApplySceneLoad() {
 
 int Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
     const int id = nextHookId_++;
-    stageHooks_[static_cast<int>(stage)].push_back({id, std::make_unique<std::function<void()>>(std::move(hook))});
+    if (runningHook_) addedWhileRunning_.push_back({stage, {id, std::move(hook)}});
+    else stageHooks_[static_cast<int>(stage)].push_back({id, std::move(hook)});
     return id;
+}
+
+void Engine::AdoptAddedHooks() {
+    for (auto& [stage, hook] : addedWhileRunning_) stageHooks_[static_cast<int>(stage)].push_back(std::move(hook));
+    addedWhileRunning_.clear();
 }
 
 void Engine::RemoveStageHook(int id) {
@@ -392,10 +398,11 @@ void Engine::RemoveStageHook(int id) {
         for (StageHook& hook : hooks)
             if (hook.id == id && hook.call) {
                 // The hook running now goes once it returns.
-                if (hook.call.get() == runningHook_) finishedHook_ = std::move(hook.call);
-                hook.call.reset();
+                if (&hook == runningHook_) hook.removeOnReturn = true;
+                else hook.call = nullptr;
                 hooksRemoved_ = true;
             }
+    std::erase_if(addedWhileRunning_, [id](const auto& added) { return added.second.id == id; });
 }
 
 void Engine::SetFrameGate(FrameGate* gate) {
@@ -407,14 +414,16 @@ void Engine::RunStage(FrameStage stage) {
     if (std::exchange(hooksRemoved_, false))
         for (auto& list : stageHooks_) std::erase_if(list, [](const StageHook& hook) { return !hook.call; });
     auto& hooks = stageHooks_[static_cast<int>(stage)];
-    // Index loop: a hook may add hooks (they run from this stage on) or remove them. Each hook
-    // lives on the heap, so the list growing under a running hook does not move it.
+    // Index loop: a hook may add hooks (they run from this stage on) or remove them.
     for (size_t i = 0; i < hooks.size(); ++i) {
-        runningHook_ = hooks[i].call.get();
-        if (runningHook_) (*runningHook_)();
-        finishedHook_.reset();
+        StageHook& hook = hooks[i];
+        if (!hook.call) continue;
+        runningHook_ = &hook;
+        hook.call();
+        runningHook_ = nullptr;
+        if (hook.removeOnReturn) hook.call = nullptr;
+        if (!addedWhileRunning_.empty()) AdoptAddedHooks();  // `hook` may move from here on
     }
-    runningHook_ = nullptr;
 }
 
 void Engine::RunStarts() {

@@ -268,12 +268,18 @@ private:
     double physicsAccumulator_ = 0;
     struct StageHook {
         int id;
-        std::unique_ptr<std::function<void()>> call;  // null once removed
+        std::function<void()> call;   // empty once removed
+        bool removeOnReturn = false;  // removed while it ran
     };
+    // Held in place, a stage's hooks lie side by side: one heap block apiece missed the cache at
+    // every call of every frame. A list must not grow under the hook that is running, so hooks
+    // added meanwhile wait in `addedWhileRunning_` until it returns (in time to run later in the
+    // same stage, as any hook added during a stage does).
     std::vector<StageHook> stageHooks_[3];
+    std::vector<std::pair<FrameStage, StageHook>> addedWhileRunning_;
     bool hooksRemoved_ = false;  // some list holds removed hooks
-    const std::function<void()>* runningHook_ = nullptr;
-    std::unique_ptr<std::function<void()>> finishedHook_;  // removed while it ran
+    StageHook* runningHook_ = nullptr;
+    void AdoptAddedHooks();
     int nextHookId_ = 1;
     FrameGate* gate_ = nullptr;
     bool gateFresh_ = false;  // the next frame is the gate's first

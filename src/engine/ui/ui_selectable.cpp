@@ -20,6 +20,7 @@ void UiSelectable::Awake() {
 void UiSelectable::OnEnable() { ApplyTintNow(); }
 
 void UiSelectable::OnDisable() {
+    settled_ = false;
     down_.clear();
     released_.clear();
     inside_.clear();
@@ -30,6 +31,7 @@ void UiSelectable::OnDisable() {
 void UiSelectable::SetInteractable(bool on) {
     if (interactable_ == on) return;
     interactable_ = on;
+    settled_ = false;
     if (!on) {
         down_.clear();
         released_.clear();
@@ -67,6 +69,7 @@ Color UiSelectable::TargetTint() const {
 }
 
 void UiSelectable::ApplyTintNow() {
+    settled_ = false;
     tint_ = fadeFrom_ = fadeTo_ = TargetTint();
     fadeElapsed_ = colors_.fadeSeconds;
     if (UiGraphic* g = target_.Get()) g->SetTint(tint_);
@@ -74,6 +77,7 @@ void UiSelectable::ApplyTintNow() {
 }
 
 void UiSelectable::Update() {
+    if (settled_) return;
     const Color wanted = TargetTint();
     if (!(wanted == fadeTo_)) {  // the state changed: fade from wherever the tint is now
         fadeFrom_ = tint_;
@@ -82,7 +86,10 @@ void UiSelectable::Update() {
     }
     // Settled and shown: the tint is this selectable's alone (see UiGraphic::SetTint), so it
     // stands until the state changes.
-    if (tintShown_ && fadeElapsed_ >= colors_.fadeSeconds && tint_ == fadeTo_) return;
+    if (tintShown_ && fadeElapsed_ >= colors_.fadeSeconds && tint_ == fadeTo_) {
+        settled_ = true;
+        return;
+    }
     if (fadeElapsed_ < colors_.fadeSeconds) {
         fadeElapsed_ += engine().time().UnscaledDeltaTime();
         tint_ = Lerp(fadeFrom_, fadeTo_, Clamp01(fadeElapsed_ / colors_.fadeSeconds));
@@ -100,17 +107,25 @@ bool UiSelectable::ConsumeClick(int pointerId) {
 }
 
 void UiSelectable::OnPointerDown(const PointerEvent& e) {
+    settled_ = false;
     std::erase(released_, e.pointerId);
     if (interactable_) AddOnce(down_, e.pointerId);
 }
 
 void UiSelectable::OnPointerUp(const PointerEvent& e) {
+    settled_ = false;
     if (Has(down_, e.pointerId)) AddOnce(released_, e.pointerId);
     std::erase(down_, e.pointerId);
 }
 
-void UiSelectable::OnPointerEnter(const PointerEvent& e) { AddOnce(inside_, e.pointerId); }
+void UiSelectable::OnPointerEnter(const PointerEvent& e) {
+    settled_ = false;
+    AddOnce(inside_, e.pointerId);
+}
 
-void UiSelectable::OnPointerExit(const PointerEvent& e) { std::erase(inside_, e.pointerId); }
+void UiSelectable::OnPointerExit(const PointerEvent& e) {
+    settled_ = false;
+    std::erase(inside_, e.pointerId);
+}
 
 }  // namespace engine

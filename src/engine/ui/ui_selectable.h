@@ -30,7 +30,10 @@ public:
     UiGraphic* TargetGraphic() const { return target_.Get(); }
     void SetTargetGraphic(UiGraphic* graphic);
     const SelectableColors& Colors() const { return colors_; }
-    void SetColors(const SelectableColors& colors) { colors_ = colors; }
+    void SetColors(const SelectableColors& colors) {
+        colors_ = colors;
+        settled_ = false;
+    }
 
     State CurrentState() const;
     // Some pointer is down on it and still over it.
@@ -58,6 +61,10 @@ private:
     void ApplyTintNow();
 
     bool interactable_ = true;
+    // Update found the tint settled on the state's colour, and nothing that decides the tint
+    // (state, colours, target) changed since: each method that changes one clears it. Beside
+    // the component's own flags, so a settled selectable's frame reads no other memory.
+    bool settled_ = false;
     Ref<UiGraphic> target_;
     bool targetChosen_ = false;
     SelectableColors colors_;

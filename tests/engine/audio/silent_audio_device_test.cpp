@@ -30,6 +30,7 @@ enum class Op {
     Pause,
     Resume,
     OtherClip,
+    LongerClip,
     NoClip
 };
 struct Step {
@@ -67,6 +68,7 @@ TEST_P(SilentChannelRules, FollowTheChannelContract) {
             case Op::Pause: device.SetPaused(true); break;
             case Op::Resume: device.SetPaused(false); break;
             case Op::OtherClip: channel->SetClip(MakeClip(0.5f, "other")); break;
+            case Op::LongerClip: channel->SetClip(MakeClip(1.0f, "longer")); break;
             case Op::NoClip: channel->SetClip(nullptr); break;
         }
     }
@@ -75,7 +77,7 @@ TEST_P(SilentChannelRules, FollowTheChannelContract) {
     EXPECT_EQ(channel->Stats().oneShots, GetParam().oneShots);
 }
 
-// The clip lasts 0.5 s in every case.
+// The clip lasts 0.5 s in every case (the longer one 1 s).
 // clang-format off: one case per line
 INSTANTIATE_TEST_SUITE_P(
     Cases, SilentChannelRules,
@@ -154,7 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     1,
                     1},
-        ChannelCase{"NewClipStopsTheMainPlay", {{Op::Play}, {Op::OtherClip}}, false, 1, 0}),
+        ChannelCase{"NewClipStopsTheMainPlay", {{Op::Play}, {Op::OtherClip}}, false, 1, 0},
+        ChannelCase{"NewClipPlaysForItsOwnLength",
+                    {{Op::Play}, {Op::Advance, 0.1f}, {Op::LongerClip}, {Op::Play}, {Op::Advance, 0.7f}},
+                    true,
+                    2,
+                    0},
+        // A channel that fell silent is no longer advanced until it plays again.
+        ChannelCase{"PlayAfterTheEndEndsAgain",
+                    {{Op::Play}, {Op::Advance, 0.6f}, {Op::Play}, {Op::Advance, 0.6f}},
+                    false,
+                    2,
+                    0},
+        ChannelCase{"DelayedStartAfterTheEndStarts",
+                    {{Op::OneShot}, {Op::Advance, 0.6f}, {Op::PlayDelayed, 0.2f}, {Op::Advance, 0.3f}},
+                    true,
+                    1,
+                    1},
+        ChannelCase{"OneShotAfterTheEndEnds",
+                    {{Op::Play}, {Op::Advance, 0.6f}, {Op::OneShot}, {Op::Advance, 0.6f}},
+                    false,
+                    1,
+                    1}),
     [](const testing::TestParamInfo<ChannelCase>& info) { return info.param.name; });
 // clang-format on
 

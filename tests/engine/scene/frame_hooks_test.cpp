@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/engine_fixture.h"
@@ -177,6 +178,23 @@ TEST(FrameHooks, AHookAddingManyHooksKeepsItsOwnStateAndTheNewOnesRunFromThisSta
     ASSERT_EQ(calls.size(), 101u);
     EXPECT_EQ(calls.front(), name);
     EXPECT_EQ(calls.back(), "new");
+}
+
+// A hook added while another runs waits until that one returns; removed before then, it never runs.
+TEST(FrameHooks, AHookAddedAndRemovedWhileAnotherRunsNeverRuns) {
+    EngineFixture f;
+    std::vector<std::string> calls;
+    bool once = true;
+    f.engine.AddStageHook(engine::FrameStage::PostUpdate, [&] {
+        if (!std::exchange(once, false)) return;
+        const int kept = f.engine.AddStageHook(engine::FrameStage::PostUpdate, [&] { calls.push_back("kept"); });
+        const int dropped = f.engine.AddStageHook(engine::FrameStage::Input, [&] { calls.push_back("dropped"); });
+        f.engine.RemoveStageHook(dropped);
+        EXPECT_NE(kept, dropped);
+    });
+    f.engine.Frame(1.0f / 60.0f);
+    f.engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept", "kept"}));
 }
 
 TEST(ActiveInHierarchy, FollowsEveryAncestorAndReparenting) {

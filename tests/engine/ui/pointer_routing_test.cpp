@@ -461,6 +461,13 @@ TEST(ButtonFeedback, TintFollowsPressAndInteractable) {
     ui.Up(kFinger, kCentre);
     ui.Frames(10);
     EXPECT_EQ(image->Tint(), normal);
+    // A settled button still follows the mouse coming over it and leaving.
+    ui.Move(engine::kMousePointer, kCentre);
+    ui.Frames(10);
+    EXPECT_EQ(image->Tint(), button.Colors().highlighted);
+    ui.Move(engine::kMousePointer, {10, 10});
+    ui.Frames(10);
+    EXPECT_EQ(image->Tint(), normal);
     button.SetInteractable(false);
     ui.Frames(10);
     EXPECT_EQ(image->Tint(), button.Colors().disabled);
