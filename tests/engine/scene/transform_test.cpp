@@ -226,8 +226,16 @@ TEST(Transform, RotationWatcherIsToldOfEveryPossibleTurnAndOnlyThose) {
     };
     const Case cases[] = {
         {"world rotation", [](engine::Transform& t, engine::Transform&) { t.SetRotation(40); }, true},
-        {"local angles", [](engine::Transform& t, engine::Transform&) { t.SetLocalEulerAngles({0, 0, 40}); }, true},
-        {"euler angles", [](engine::Transform& t, engine::Transform&) { t.SetEulerAngles({0, 0, 40}); }, true},
+        {"local angles",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetLocalEulerAngles({0, 0, 40});
+         },
+         true},
+        {"euler angles",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetEulerAngles({0, 0, 40});
+         },
+         true},
         {"under a turned parent, pose kept",
          [](engine::Transform& t, engine::Transform& parent) { t.SetParent(&parent, true); }, true},
         {"under a turned parent, local kept",
@@ -247,9 +255,21 @@ TEST(Transform, RotationWatcherIsToldOfEveryPossibleTurnAndOnlyThose) {
              t.SetPose2D(p, degrees);
          },
          false},
-        {"position", [](engine::Transform& t, engine::Transform&) { t.SetPosition({5, 6, 0}); }, false},
-        {"local position", [](engine::Transform& t, engine::Transform&) { t.SetLocalPosition({5, 6, 0}); }, false},
-        {"scale", [](engine::Transform& t, engine::Transform&) { t.SetLocalScale({2, 2, 1}); }, false},
+        {"position",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetPosition({5, 6, 0});
+         },
+         false},
+        {"local position",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetLocalPosition({5, 6, 0});
+         },
+         false},
+        {"scale",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetLocalScale({2, 2, 1});
+         },
+         false},
     };
     for (const Case& c : cases) {
         EngineFixture f;

@@ -282,9 +282,13 @@ TEST(Bullets, AShotTurnedByOtherCodeTurnsBackToItsFlight) {
     const Case cases[] = {
         {"its rotation set", false, [](engine::Transform& shot, engine::Transform&) { shot.SetRotation(150); }},
         {"its angles set", false,
-         [](engine::Transform& shot, engine::Transform&) { shot.SetLocalEulerAngles({0, 0, 150}); }},
+         [](engine::Transform& shot, engine::Transform&) {
+             shot.SetLocalEulerAngles({0, 0, 150});
+         }},
         {"its world angles set", false,
-         [](engine::Transform& shot, engine::Transform&) { shot.SetEulerAngles({0, 0, 150}); }},
+         [](engine::Transform& shot, engine::Transform&) {
+             shot.SetEulerAngles({0, 0, 150});
+         }},
         {"its rotation set under a parent", true,
          [](engine::Transform& shot, engine::Transform&) { shot.SetRotation(150); }},
         // The parent's turn is not told to the shot: under a parent it must look every frame.
