@@ -134,8 +134,17 @@ void PhysicsWorld::Step(float seconds) {
     tellingStep_ = false;
 }
 
+namespace {
+// The entries lie in a row, but the objects and bodies they point to lie all over memory: a
+// pass over them asks for those of an entry a few ahead, so that they have arrived when its
+// turn comes.
+constexpr size_t kSyncAhead = 4;
+}  // namespace
+
 void PhysicsWorld::SyncBodiesFromTransforms(float seconds) {
-    for (SyncedBody& s : bodies_) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + kSyncAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kSyncAhead].transform);
+        SyncedBody& s = bodies_[i];
         if (!s.body) continue;
         const Vec2 position = s.transform->Position().xy();
         const float rotation = s.transform->Rotation();
@@ -198,7 +207,12 @@ void PhysicsWorld::SyncTransformsFromBodies() {
     movers_.clear();
 
     // Depth order: a parent body moves its children before they write their own pose.
-    for (SyncedBody& s : bodies_) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + kSyncAhead < bodies_.size()) {
+            __builtin_prefetch(bodies_[i + kSyncAhead].body);
+            __builtin_prefetch(bodies_[i + kSyncAhead].transform);
+        }
+        SyncedBody& s = bodies_[i];
         if (!s.body || !s.rigidbody) continue;  // the static body of a lone collider never moves
         b2Body* body = s.body;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;

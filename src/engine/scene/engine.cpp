@@ -464,7 +464,12 @@ void Engine::ForEachRunnable(std::vector<Component*>& list, void (Component::*ho
     // Index loop: hooks may create components (which wait for their Start) or destroy objects
     // (which are skipped from then on but stay in memory until the end of the frame).
     bool unused = false;
+    // The components of a list lie all over memory, and the hook of each mostly waits for its
+    // component and its object's transform to arrive: both are asked for a few components ahead.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < list.size(); ++i) {
+        if (i + 2 * kAhead < list.size()) __builtin_prefetch(list[i + 2 * kAhead]);
+        if (i + kAhead < list.size()) __builtin_prefetch(&list[i + kAhead]->gameObject().transform());
         Component* c = list[i];
         if (c->unusedHooks_ & bit) {
             unused = true;

@@ -50,6 +50,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->children_.push_back(this);
     owner_.engine().NoteHierarchyChanged(owner_);  // the tree it joins
     owner_.RefreshActiveInHierarchy();
+    NoteTurned();
     if (!worldPositionStays) return;
     Vec3 parentLossy = parent_ ? parent_->LossyScale() : Vec3::One();
     localScale_ = {parentLossy.x != 0 ? lossy.x / parentLossy.x : lossy.x,
@@ -143,9 +144,12 @@ void Transform::SetPositionUnderParent(Vec3 world) {
 void Transform::SetPose2D(Vec2& position, float& degrees) {
     if (!parent_) {
         localPosition_ = {position, localPosition_.z};
+        // Bit for bit: a body flown at a fixed angle gives back the same one step after step.
+        if (std::bit_cast<uint32_t>(degrees) != std::bit_cast<uint32_t>(localEuler_.z)) NoteTurned();
         localEuler_.z = degrees;
         return;
     }
+    NoteTurned();
     // The very operations of SetPositionUnderParent, SetRotationUnderParent and the two reads,
     // with what they share worked out once.
     const Affine2 parentToWorld = parent_->LocalToWorld();

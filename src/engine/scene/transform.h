@@ -69,7 +69,10 @@ public:
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) { localPosition_ = p; }
     Vec3 LocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        NoteTurned();
+    }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) { localScale_ = s; }
 
@@ -84,12 +87,19 @@ public:
     void SetRotation(float worldDegrees) {
         if (parent_) SetRotationUnderParent(worldDegrees);
         else localEuler_.z = worldDegrees;
+        NoteTurned();
     }
     // SetPosition({position, Position().z}) and SetRotation(degrees) in one, giving back in
     // both what Position().xy() and Rotation() read after it (under a parent the round trip
     // through its matrix may change the last bit). The parent's chain is worked out once
     // instead of for every read and write: physics writes every moving body's pose each step.
     void SetPose2D(Vec2& position, float& degrees);
+    // From here on `*turned` is set whenever this transform's world rotation may have changed:
+    // a rotation written, a new parent, a pose from physics at another angle. A component that
+    // keeps an answer about the rotation learns from it when to look again, without reading the
+    // transform every frame. A parent's own turn is not told: under a parent, read the rotation.
+    // One watcher at a time; null ends it, and the watcher must end it before it is destroyed.
+    void WatchRotation(bool* turned) { rotationWatch_ = turned; }
     // World Euler angles: x and y are the local ones, z the world rotation normalised to [0, 360).
     Vec3 EulerAngles() const;
     void SetEulerAngles(Vec3 e);
@@ -126,17 +136,23 @@ private:
     float RotationUnderParent() const;
     void SetRotationUnderParent(float worldDegrees);
     void DetachFromParent();
+    void NoteTurned() const {
+        if (rotationWatch_) *rotationWatch_ = true;
+    }
     // Cosine and sine of an angle in degrees. The answer for the last angle asked is kept:
     // world values are derived on every read, and the same turn is asked for again and again.
     void CosSin(float degrees, float& cs, float& sn) const;
 
-    GameObject& owner_;
+    // What a world position or rotation read needs comes first and together: physics, shots
+    // and their guards read or write it every step, and one memory fetch then serves it all.
     Transform* parent_ = nullptr;
-    PooledVector<Transform*> children_;  // in the engine's memory
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    GameObject& owner_;
+    PooledVector<Transform*> children_;  // in the engine's memory
     const DrawOffsetSource* drawOffsetSource_ = nullptr;
+    bool* rotationWatch_ = nullptr;
     mutable float cachedDegrees_ = 0, cachedCos_ = 1, cachedSin_ = 0;
 };
 

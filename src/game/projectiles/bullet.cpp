@@ -79,7 +79,12 @@ void Bullet::ConstructStraight(Entity* owner, engine::Vec2 direction, engine::Ve
     _isReady = true;
 }
 
-void Bullet::Awake() { _clock = &engine().time(); }
+void Bullet::Awake() {
+    _clock = &engine().time();
+    transform().WatchRotation(&_mayBeOffCourse);
+}
+
+void Bullet::OnDestroy() { transform().WatchRotation(nullptr); }
 
 void Bullet::Update() {
     if (_isReady) OnUpdate();
@@ -109,12 +114,21 @@ void Bullet::TurnTowardsFlight() {
         _angle = AngleOf(x, y);
         _angleX = x;
         _angleY = y;
+        _mayBeOffCourse = true;
     }
-    const float current = transform().Rotation();
+    // Found on course, and nothing has turned the shot since: it still is, and its object (a
+    // memory fetch for each of a thousand shots) need not be read.
+    if (!_mayBeOffCourse) return;
+    const engine::Transform& t = transform();
+    const float current = t.Rotation();
     const float off = engine::ShortestTurn(current, _angle);
     // Already on course (the usual case): leave the pose alone rather than rewrite it, down to
     // the last bits the body's radians give back. A rewritten pose is a teleport of the body.
-    if (std::fabs(off) < kOnCourseDegrees) return;
+    if (std::fabs(off) < kOnCourseDegrees) {
+        _mayBeOffCourse = t.Parent() != nullptr;  // a parent's turn would not be told
+        return;
+    }
+    // Tells _mayBeOffCourse through the watch: the next frame looks again.
     transform().SetRotation(current + engine::Clamp(off, -Speed(), Speed()));
 }
 

@@ -69,6 +69,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
@@ -91,22 +92,27 @@ protected:
     void SetReady(bool ready) { _isReady = ready; }
     void SetXStart(float value) { _xStart = value; }
 
+    // What a frame of flight reads comes first and together, next to the engine's part of the
+    // component: a thousand shots fly at once, and each memory fetch less counts.
     float x = 0, y = 0;
 
 private:
-    std::shared_ptr<const BulletEffects> _effects;
+    // The flight angle, kept with the direction it was worked out for.
+    float _angle = 0, _angleX = 0, _angleY = 0;
     bool _isReady = false;
-    float _speed = 15;
-    engine::Rigidbody2D* _body = nullptr;  // on this object; set when the body carries the flight
+    // Set by the transform whenever its rotation may have changed (see WatchRotation); cleared
+    // when the shot is found on course.
+    bool _mayBeOffCourse = true;
     // The lifetime, counted here rather than by a delayed call: the shot updates every frame
     // anyway, and a thousand live timers would each be scanned whenever any object dies.
     bool _lifetimeRunning = false;
+    engine::Rigidbody2D* _body = nullptr;  // on this object; set when the body carries the flight
     double _lived = 0;
     // The engine's clock, kept from Awake: asking for it every frame reads the object's record,
     // one memory fetch more for every flying shot.
     const engine::Time* _clock = nullptr;
-    // The flight angle, kept with the direction it was worked out for.
-    float _angle = 0, _angleX = 0, _angleY = 0;
+    float _speed = 15;
+    std::shared_ptr<const BulletEffects> _effects;
     engine::Ref<Entity> _owner;
     bool _ownerBlue = false;
     float _xStart = 0;

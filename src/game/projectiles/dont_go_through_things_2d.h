@@ -33,15 +33,17 @@ protected:
 private:
     engine::Vec2 CurrentPosition() const;
 
-    float minimumExtent = 0;
-    float partialExtent = 0;
-    float sqrMinimumExtent = 0;
+    // What every step reads first and together (the public settings are read only for a ray):
+    // every flying shot has a guard.
     engine::Vec2 previousPosition;
+    float sqrMinimumExtent = 0;
     // On this object: it lives as long as this component does.
     engine::Collider2D* myCollider = nullptr;
     // The engine's, kept from Start: asking for it every step reads the object's record, one
     // memory fetch more for every flying shot.
     engine::PhysicsWorld* physics = nullptr;
+    float minimumExtent = 0;
+    float partialExtent = 0;
 };
 
 }  // namespace game

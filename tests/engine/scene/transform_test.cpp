@@ -217,3 +217,89 @@ TEST(Transform, SiblingIndexReordersChildren) {
     EXPECT_EQ(parent.transform().GetChild(2), &a.transform());
     EXPECT_EQ(b.transform().SiblingIndex(), 1);
 }
+
+TEST(Transform, RotationWatcherIsToldOfEveryPossibleTurnAndOnlyThose) {
+    struct Case {
+        const char* name;
+        void (*write)(engine::Transform& t, engine::Transform& turnedParent);
+        bool told;
+    };
+    const Case cases[] = {
+        {"world rotation", [](engine::Transform& t, engine::Transform&) { t.SetRotation(40); }, true},
+        {"local angles",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetLocalEulerAngles({0, 0, 40});
+         },
+         true},
+        {"euler angles",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetEulerAngles({0, 0, 40});
+         },
+         true},
+        {"under a turned parent, pose kept",
+         [](engine::Transform& t, engine::Transform& parent) { t.SetParent(&parent, true); }, true},
+        {"under a turned parent, local kept",
+         [](engine::Transform& t, engine::Transform& parent) { t.SetParent(&parent, false); }, true},
+        {"physics pose at another angle",
+         [](engine::Transform& t, engine::Transform&) {
+             Vec2 p{1, 2};
+             float degrees = 41;
+             t.SetPose2D(p, degrees);
+         },
+         true},
+        // A body flown at a fixed angle is written back every step at the very same one.
+        {"physics pose at the same angle",
+         [](engine::Transform& t, engine::Transform&) {
+             Vec2 p{1, 2};
+             float degrees = t.Rotation();
+             t.SetPose2D(p, degrees);
+         },
+         false},
+        {"position",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetPosition({5, 6, 0});
+         },
+         false},
+        {"local position",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetLocalPosition({5, 6, 0});
+         },
+         false},
+        {"scale",
+         [](engine::Transform& t, engine::Transform&) {
+             t.SetLocalScale({2, 2, 1});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        EngineFixture f;
+        engine::Transform& parent = f.engine.CreateObject("parent").transform();
+        parent.SetRotation(30);
+        engine::Transform& t = f.engine.CreateObject("watched").transform();
+        t.SetRotation(10);
+        bool turned = false;
+        t.WatchRotation(&turned);
+        c.write(t, parent);
+        EXPECT_EQ(turned, c.told) << c.name;
+        // Ended, it is told nothing more.
+        turned = false;
+        t.WatchRotation(nullptr);
+        c.write(t, parent);
+        EXPECT_FALSE(turned) << c.name;
+    }
+}
+
+TEST(Transform, RotationWatcherUnderAParentIsToldOfEveryPhysicsPose) {
+    // A parent's turn is not told, so under one a pose written by physics always tells.
+    EngineFixture f;
+    engine::Transform& parent = f.engine.CreateObject("parent").transform();
+    parent.SetRotation(30);
+    engine::Transform& t = f.engine.CreateObject("child", &parent).transform();
+    t.SetLocalEulerAngles({0, 0, 5});
+    bool turned = false;
+    t.WatchRotation(&turned);
+    Vec2 p = t.Position().xy();
+    float degrees = t.Rotation();
+    t.SetPose2D(p, degrees);
+    EXPECT_TRUE(turned);
+}

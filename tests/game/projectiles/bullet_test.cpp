@@ -271,6 +271,66 @@ TEST(Bullets, AnEffectMissingOneColourIsShownForNeither) {
     }
 }
 
+// A shot on course reads its rotation again only when told it may have turned: every way
+// other code can turn it between frames is caught and turned back at the shot's own rate.
+TEST(Bullets, AShotTurnedByOtherCodeTurnsBackToItsFlight) {
+    struct Case {
+        const char* name;
+        bool underParent;
+        void (*turn)(engine::Transform& shot, engine::Transform& parent);
+    };
+    const Case cases[] = {
+        {"its rotation set", false, [](engine::Transform& shot, engine::Transform&) { shot.SetRotation(150); }},
+        {"its angles set", false,
+         [](engine::Transform& shot, engine::Transform&) {
+             shot.SetLocalEulerAngles({0, 0, 150});
+         }},
+        {"its world angles set", false,
+         [](engine::Transform& shot, engine::Transform&) {
+             shot.SetEulerAngles({0, 0, 150});
+         }},
+        {"its rotation set under a parent", true,
+         [](engine::Transform& shot, engine::Transform&) { shot.SetRotation(150); }},
+        // The parent's turn is not told to the shot: under a parent it must look every frame.
+        {"its parent turned", true, [](engine::Transform&, engine::Transform& parent) { parent.SetRotation(60); }},
+    };
+    for (const Case& c : cases) {
+        FightArena arena;
+        engine::Transform& parent = arena.engine.CreateObject("Carrier").transform();
+        // Flown by code (no body), so no physics step writes its pose and tells it.
+        engine::GameObject& object = arena.engine.CreateObject("Shot");
+        auto& bullet = object.AddComponent<game::Bullet>();
+        bullet.Construct(nullptr, {0, 1}, {0, 30, 0}, nullptr);
+        if (c.underParent) object.transform().SetParent(&parent, true);
+        arena.Step(3);
+        ASSERT_NEAR(object.transform().Rotation(), 90, 1e-3f) << c.name;
+        c.turn(object.transform(), parent);
+        ASSERT_NEAR(object.transform().Rotation(), 150, 1e-3f) << c.name;
+        arena.Step();
+        EXPECT_NEAR(object.transform().Rotation(), 150 - bullet.Speed(), 1e-3f) << c.name;
+        arena.Step(10);
+        EXPECT_NEAR(object.transform().Rotation(), 90, 1e-3f) << c.name;
+    }
+}
+
+TEST(Bullets, AFlyingShotTurnedByCodeBetweenFramesTurnsBack) {
+    FightArena arena;
+    game::GameManager::IsReadyP1 = true;
+    game::Player& player = arena.SpawnPlayer(game::EntityType::P1, {0, 1, 0});
+    arena.Settle();
+    player.SetWeaponID(game::WeaponID::Weapon2);
+    game::Bullet* shot = Fire(player, {0, 30, 0}, {0, 1});
+    ASSERT_NE(shot, nullptr);
+    arena.Step(3);
+    engine::Transform& t = shot->transform();
+    ASSERT_NEAR(t.Rotation(), 90, 1e-3f);
+    t.SetRotation(150);
+    arena.Step();
+    EXPECT_NEAR(t.Rotation(), 150 - shot->Speed(), 1e-3f);
+    arena.Step(10);
+    EXPECT_NEAR(t.Rotation(), 90, 1e-3f);
+}
+
 TEST(ThrownAxe, DamagesOneFighterOnceAndTheGroundOnlyStopsTheSpin) {
     FightArena arena;
     game::GameManager::IsReadyP1 = true;
