@@ -66,8 +66,8 @@ Engine::Engine(Services& services)
     // Room for a crowded fight's running components, so the frames that start shots and
     // effects do not grow the frame lists; a bigger crowd grows them once.
     constexpr size_t kRunningReserved = 256;
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_, &startingNow_})
-        list->reserve(kRunningReserved);
+    for (FrameList* list : FrameLists()) list->entries.reserve(kRunningReserved);
+    for (auto* list : {&pendingStart_, &startingNow_}) list->reserve(kRunningReserved);
 }
 
 Engine::~Engine() {
@@ -234,21 +234,12 @@ void Engine::FlushDestroyed() {
                 ++removedComponents_;
             }
         }
+        for (GameObject* object : batch)
+            for (auto& c : object->components_)
+                for (FrameList* frameList : FrameLists())
+                    if (c->joinedLists_ & frameList->hook) frameList->Leave(*c);
+        for (FrameList* frameList : FrameLists()) frameList->SweepIfSparse();
         auto dead = [](const Component* c) { return c->removed_; };
-        // The frame lists are long and each entry is a fetch of its component: each is looked
-        // at only from the first place a dying component may hold in it (they go by attach
-        // order, and the dying are mostly the newest), and not at all when none joined it.
-        for (const FrameList& frameList : FrameLists()) {
-            uint32_t first = UINT32_MAX;
-            for (GameObject* object : batch)
-                for (auto& c : object->components_)
-                    if (c->joinedLists_ & frameList.hook) first = std::min(first, c->index_);
-            if (first == UINT32_MAX) continue;
-            std::vector<Component*>& list = *frameList.list;
-            const auto from = std::lower_bound(list.begin(), list.end(), first,
-                                               [](const Component* c, uint32_t index) { return c->index_ < index; });
-            list.erase(std::remove_if(from, list.end(), dead), list.end());
-        }
         if (removedComponents_ > 64 && removedComponents_ * 2 > components_.size()) SweepComponents();
         std::erase_if(pendingStart_, dead);
         std::erase_if(pendingAwake_, dead);
@@ -272,6 +263,10 @@ void Engine::SweepComponents() const {
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->index_ = static_cast<uint32_t>(i);
     removedComponents_ = 0;
+    for (FrameList* list : FrameLists()) {
+        list->Sweep();
+        for (FrameList::Entry& e : list->entries) e.index = e.component->index_;
+    }
 }
 
 void Engine::OnComponentAttached(Component& c) {
@@ -433,37 +428,60 @@ void Engine::JoinFrameHooks(Component& c) {
     // Only started components are in the frame lists: a scene holds many that never start
     // (menus and popups built inactive), and stepping over them each frame costs a cache miss
     // apiece. Placed by attach order, so hooks run in the order the components were attached.
-    // A class known to lack a hook stays out of its list. The component starting now is most
-    // often the newest, whose place is the end.
-    const auto byAttachOrder = [](const Component* a, const Component* b) { return a->index_ < b->index_; };
-    for (const FrameList& frameList : FrameLists()) {
-        if (c.unusedHooks_ & frameList.hook) continue;
-        std::vector<Component*>& list = *frameList.list;
-        if (list.empty() || list.back()->index_ < c.index_) list.push_back(&c);
-        else list.insert(std::upper_bound(list.begin(), list.end(), &c, byAttachOrder), &c);
-        c.joinedLists_ |= frameList.hook;
+    // A class known to lack a hook stays out of its list.
+    for (FrameList* frameList : FrameLists())
+        if (!(c.unusedHooks_ & frameList->hook)) frameList->Join(c);
+}
+
+void Engine::FrameList::Join(Component& c) {
+    // The component starting now is most often the newest, whose place is the end.
+    const Entry entry{&c, c.index_};
+    if (entries.empty() || entries.back().index < entry.index) {
+        entries.push_back(entry);
+    } else {
+        const auto at = std::upper_bound(entries.begin(), entries.end(), entry.index,
+                                         [](uint32_t index, const Entry& e) { return index < e.index; });
+        entries.insert(at, entry);
     }
+    c.joinedLists_ |= hook;
 }
 
-std::array<Engine::FrameList, 3> Engine::FrameLists() {
-    return {{{&fixedUpdaters_, Component::kFixedUpdateHook},
-             {&updaters_, Component::kUpdateHook},
-             {&lateUpdaters_, Component::kLateUpdateHook}}};
+void Engine::FrameList::Leave(const Component& c) {
+    const auto at = std::lower_bound(entries.begin(), entries.end(), c.index_,
+                                     [](const Entry& e, uint32_t index) { return e.index < index; });
+    // Absent when it was dropped for lacking the hook.
+    if (at == entries.end() || at->component != &c) return;
+    at->component = nullptr;
+    ++vacant;
 }
 
-void Engine::ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit) {
+void Engine::FrameList::SweepIfSparse() {
+    if (vacant > 16 && vacant * 4 > entries.size()) Sweep();
+}
+
+void Engine::FrameList::Sweep() {
+    if (vacant > 0) std::erase_if(entries, [](const Entry& e) { return !e.component; });
+    vacant = 0;
+}
+
+void Engine::ForEachRunnable(FrameList& frameList, void (Component::*hook)()) {
     // Index loop: hooks may create components (which wait for their Start) or destroy objects
     // (which are skipped from then on but stay in memory until the end of the frame).
+    std::vector<FrameList::Entry>& list = frameList.entries;
+    const uint16_t bit = frameList.hook;
     bool unused = false;
     for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
+        Component* c = list[i].component;
+        if (!c) continue;
         if (c->unusedHooks_ & bit) {
             unused = true;
             continue;
         }
         if (c->IsActiveAndEnabled()) (c->*hook)();
     }
-    if (unused) std::erase_if(list, [bit](const Component* c) { return (c->unusedHooks_ & bit) != 0; });
+    if (!unused) return;
+    std::erase_if(list, [bit](const FrameList::Entry& e) { return !e.component || (e.component->unusedHooks_ & bit); });
+    frameList.vacant = 0;
 }
 
 void Engine::RunFixedSteps() {
@@ -473,7 +491,7 @@ void Engine::RunFixedSteps() {
     while (physicsAccumulator_ >= time_.FixedDeltaTime()) {
         const float step = time_.FixedDeltaTime();
         physicsAccumulator_ -= step;
-        ForEachRunnable(fixedUpdaters_, &Component::FixedUpdate, Component::kFixedUpdateHook);
+        ForEachRunnable(fixedUpdaters_, &Component::FixedUpdate);
         physics_->Step(step);
         if (++steps == kMaxPhysicsStepsPerFrame) {
             physicsAccumulator_ = 0;
@@ -505,10 +523,10 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     RunStarts();
     RunFixedSteps();
     RunStage(FrameStage::PreUpdate);
-    ForEachRunnable(updaters_, &Component::Update, Component::kUpdateHook);
+    ForEachRunnable(updaters_, &Component::Update);
     tweens_->Update(time_.DeltaTime(), time_.UnscaledDeltaTime());
     routines_->Resume(time_.DeltaTime(), time_.UnscaledDeltaTime());
-    ForEachRunnable(lateUpdaters_, &Component::LateUpdate, Component::kLateUpdateHook);
+    ForEachRunnable(lateUpdaters_, &Component::LateUpdate);
     RunStage(FrameStage::PostUpdate);
 
     const double now = time_.Now();

@@ -203,16 +203,31 @@ private:
     void MarkDestroyed(GameObject& object);
     void RunStarts();
     void RunFixedSteps();
+    // The started components that may have one frame hook, by attach order. Each entry keeps
+    // its component's place in components_ beside it (renumbered with it), so a component's
+    // place is found by a binary search and left by emptying the entry, with no fetch of any
+    // other component: a shot's end would otherwise look at every entry after it, and the
+    // shots that end are mostly the oldest. Emptied entries are swept out once they are many.
+    struct FrameList {
+        struct Entry {
+            Component* component;  // null once it left
+            uint32_t index;        // the component's index_
+        };
+        explicit FrameList(uint16_t hookBit) : hook(hookBit) {}
+        void Join(Component& c);
+        void Leave(const Component& c);
+        void SweepIfSparse();
+        void Sweep();
+        std::vector<Entry> entries;
+        size_t vacant = 0;    // emptied entries
+        const uint16_t hook;  // the Component hook bit of the list
+    };
     // Puts a component that starts now into the frame hook lists.
     void JoinFrameHooks(Component& c);
-    struct FrameList {
-        std::vector<Component*>* list;
-        uint16_t hook;  // the Component hook bit of the list
-    };
-    std::array<FrameList, 3> FrameLists();
-    // Calls the hook on every started, active and enabled component that has one, in
-    // creation order; `list` holds the candidates and loses those found to have none.
-    void ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit);
+    std::array<FrameList*, 3> FrameLists() const { return {&fixedUpdaters_, &updaters_, &lateUpdaters_}; }
+    // Calls the list's hook on every started, active and enabled component that has one, in
+    // creation order; the list loses those found to have none.
+    void ForEachRunnable(FrameList& list, void (Component::*hook)());
     void FlushDestroyed();
     void SweepComponents() const;
     void ApplySceneLoad();
@@ -248,8 +263,10 @@ private:
     mutable std::vector<Component*> components_;
     mutable size_t removedComponents_ = 0;
     // Components that may have FixedUpdate, Update, LateUpdate: every per-frame pass walks
-    // only these, not the many renderers and colliders that have none.
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;  // started components, by attach order
+    // only these, not the many renderers and colliders that have none. Renumbered along with
+    // components_ when that is swept (which may happen in a const look at it).
+    mutable FrameList fixedUpdaters_{Component::kFixedUpdateHook}, updaters_{Component::kUpdateHook},
+        lateUpdaters_{Component::kLateUpdateHook};
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingNow_;
     PooledVector<Component*> pendingAwake_{PoolAllocator<Component*>(*memory_)};
