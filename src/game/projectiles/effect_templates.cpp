@@ -100,9 +100,12 @@ engine::Template ShotTrail(bool blue) {
 }
 
 engine::Template ShotImpact(bool blue) {
+    // Also made anew for every axe that lands a hit: the sprites are kept once for both sides,
+    // and a capture this small keeps the new template from allocating.
+    static const KeptSprite sparks[2]{KeptSprite(Spark(false)), KeptSprite(Spark(true))};
     return {blue ? "ShotImpactBlue" : "ShotImpactRed",
-            [blue, picture = KeptSprite(Spark(blue))](engine::GameObject& root) {
-                AddPicture(root, picture, Pop(0.3f, 0.5f, 1.2f));
+            [blue, picture = &sparks[blue ? 1 : 0]](engine::GameObject& root) {
+                AddPicture(root, *picture, Pop(0.3f, 0.5f, 1.2f));
                 AddParticles(root, Burst(14, Side(blue), 4.0f, 0.4f, 0.16f));
                 root.AddComponent<AutoDestroy>(0.6f);
             }};
