@@ -217,6 +217,7 @@ void Engine::FlushDestroyed() {
     while (!destroyQueue_.empty()) {
         batch.swap(destroyQueue_);
         for (GameObject* object : batch) {
+            object->tornDown_ = true;
             for (auto& c : object->components_) {
                 if (c->enabledCalled_) {
                     c->enabledCalled_ = false;
@@ -232,18 +233,23 @@ void Engine::FlushDestroyed() {
                 c->removed_ = true;
                 components_[c->index_] = nullptr;
                 ++removedComponents_;
+                if (c->joinedLists_)
+                    for (FrameList* frameList : FrameLists())
+                        if (c->joinedLists_ & frameList->hook) frameList->Leave(*c);
             }
         }
-        for (GameObject* object : batch)
-            for (auto& c : object->components_)
-                for (FrameList* frameList : FrameLists())
-                    if (c->joinedLists_ & frameList->hook) frameList->Leave(*c);
         for (FrameList* frameList : FrameLists()) frameList->SweepIfSparse();
         auto dead = [](const Component* c) { return c->removed_; };
         if (removedComponents_ > 64 && removedComponents_ * 2 > components_.size()) SweepComponents();
         std::erase_if(pendingStart_, dead);
         std::erase_if(pendingAwake_, dead);
-        for (GameObject* object : batch) object->transform().SetParent(nullptr, false);
+        // A child torn down along with its parent need not leave it: both are freed below, and
+        // nothing runs in between. One whose parent stays (or goes only in a later batch, whose
+        // teardown may still walk its children) leaves it now.
+        for (GameObject* object : batch) {
+            const Transform* parent = object->transform().Parent();
+            if (parent && !parent->gameObject().tornDown_) object->transform().SetParent(nullptr, false);
+        }
         for (GameObject* object : batch) {
             const uint32_t index = object->Handle().index;  // read before the object is freed
             Slot& slot = slots_[index];
