@@ -66,7 +66,10 @@ Engine::Engine(Services& services)
     // Room for a crowded fight's running components, so the frames that start shots and
     // effects do not grow the frame lists; a bigger crowd grows them once.
     constexpr size_t kRunningReserved = 256;
-    for (FrameList* list : FrameLists()) list->entries.reserve(kRunningReserved);
+    for (FrameList* list : FrameLists()) {
+        list->components.reserve(kRunningReserved);
+        list->indices.reserve(kRunningReserved);
+    }
     for (auto* list : {&pendingStart_, &startingNow_}) list->reserve(kRunningReserved);
 }
 
@@ -270,8 +273,8 @@ void Engine::SweepComponents() const {
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->index_ = static_cast<uint32_t>(i);
     removedComponents_ = 0;
     for (FrameList* list : FrameLists()) {
-        list->Sweep();
-        for (FrameList::Entry& e : list->entries) e.index = e.component->index_;
+        list->Compact(false);
+        for (size_t i = 0; i < list->components.size(); ++i) list->indices[i] = list->components[i]->index_;
     }
 }
 
@@ -441,43 +444,57 @@ void Engine::JoinFrameHooks(Component& c) {
 
 void Engine::FrameList::Join(Component& c) {
     // The component starting now is most often the newest, whose place is the end.
-    const Entry entry{&c, c.index_};
-    if (entries.empty() || entries.back().index < entry.index) {
-        entries.push_back(entry);
+    if (indices.empty() || indices.back() < c.index_) {
+        components.push_back(&c);
+        indices.push_back(c.index_);
     } else {
-        const auto at = std::upper_bound(entries.begin(), entries.end(), entry.index,
-                                         [](uint32_t index, const Entry& e) { return index < e.index; });
-        entries.insert(at, entry);
+        const auto at = std::upper_bound(indices.begin(), indices.end(), c.index_);
+        components.insert(components.begin() + (at - indices.begin()), &c);
+        indices.insert(at, c.index_);
     }
     c.joinedLists_ |= hook;
 }
 
 void Engine::FrameList::Leave(const Component& c) {
-    const auto at = std::lower_bound(entries.begin(), entries.end(), c.index_,
-                                     [](const Entry& e, uint32_t index) { return e.index < index; });
+    const auto at = std::lower_bound(indices.begin(), indices.end(), c.index_);
+    const auto place = static_cast<size_t>(at - indices.begin());
     // Absent when it was dropped for lacking the hook.
-    if (at == entries.end() || at->component != &c) return;
-    at->component = nullptr;
+    if (at == indices.end() || components[place] != &c) return;
+    components[place] = nullptr;
     ++vacant;
 }
 
 void Engine::FrameList::SweepIfSparse() {
-    if (vacant > 16 && vacant * 4 > entries.size()) Sweep();
+    if (vacant > 16 && vacant * 4 > components.size()) Compact(false);
 }
 
-void Engine::FrameList::Sweep() {
-    if (vacant > 0) std::erase_if(entries, [](const Entry& e) { return !e.component; });
+void Engine::FrameList::Compact(bool lackingHook) {
+    if (vacant == 0 && !lackingHook) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (!c || (lackingHook && (c->unusedHooks_ & hook))) continue;
+        components[kept] = c;
+        indices[kept] = indices[i];
+        ++kept;
+    }
+    components.resize(kept);
+    indices.resize(kept);
     vacant = 0;
 }
 
 void Engine::ForEachRunnable(FrameList& frameList, void (Component::*hook)()) {
+    constexpr size_t kFetchAhead = 4;
     // Index loop: hooks may create components (which wait for their Start) or destroy objects
     // (which are skipped from then on but stay in memory until the end of the frame).
-    std::vector<FrameList::Entry>& list = frameList.entries;
+    std::vector<Component*>& list = frameList.components;
     const uint16_t bit = frameList.hook;
     bool unused = false;
     for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i].component;
+        // A crowd of shots does not fit the caches between one pass and the next: ask for the
+        // components a few places ahead, so their fetches overlap the hooks running now.
+        if (i + kFetchAhead < list.size()) __builtin_prefetch(list[i + kFetchAhead]);
+        Component* c = list[i];
         if (!c) continue;
         if (c->unusedHooks_ & bit) {
             unused = true;
@@ -485,9 +502,7 @@ void Engine::ForEachRunnable(FrameList& frameList, void (Component::*hook)()) {
         }
         if (c->IsActiveAndEnabled()) (c->*hook)();
     }
-    if (!unused) return;
-    std::erase_if(list, [bit](const FrameList::Entry& e) { return !e.component || (e.component->unusedHooks_ & bit); });
-    frameList.vacant = 0;
+    if (unused) frameList.Compact(true);
 }
 
 void Engine::RunFixedSteps() {

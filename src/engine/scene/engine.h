@@ -203,24 +203,23 @@ private:
     void MarkDestroyed(GameObject& object);
     void RunStarts();
     void RunFixedSteps();
-    // The started components that may have one frame hook, by attach order. Each entry keeps
-    // its component's place in components_ beside it (renumbered with it), so a component's
-    // place is found by a binary search and left by emptying the entry, with no fetch of any
-    // other component: a shot's end would otherwise look at every entry after it, and the
-    // shots that end are mostly the oldest. Emptied entries are swept out once they are many.
+    // The started components that may have one frame hook, by attach order. Beside them, in
+    // a list of their own, is each one's place in components_ (renumbered with it), so a
+    // component's place is found by a binary search and left by emptying it, with no fetch of
+    // any other component: a shot's end would otherwise look at every entry after it, and the
+    // shots that end are mostly the oldest. The frame passes walk only the components, as
+    // compact as ever. Emptied places are swept out once they are many.
     struct FrameList {
-        struct Entry {
-            Component* component;  // null once it left
-            uint32_t index;        // the component's index_
-        };
         explicit FrameList(uint16_t hookBit) : hook(hookBit) {}
         void Join(Component& c);
         void Leave(const Component& c);
         void SweepIfSparse();
-        void Sweep();
-        std::vector<Entry> entries;
-        size_t vacant = 0;    // emptied entries
-        const uint16_t hook;  // the Component hook bit of the list
+        // Drops the emptied places, and with `lackingHook` the components known to lack it.
+        void Compact(bool lackingHook);
+        std::vector<Component*> components;  // null once it left
+        std::vector<uint32_t> indices;       // each one's index_, in step with `components`
+        size_t vacant = 0;                   // emptied places
+        const uint16_t hook;                 // the Component hook bit of the list
     };
     // Puts a component that starts now into the frame hook lists.
     void JoinFrameHooks(Component& c);

@@ -73,6 +73,15 @@ EffectAnimationSettings Pop(float length, float from, float to, float alphaFrom 
 
 const char* Spark(bool blue) { return blue ? "effects/hit_spark_blue" : "effects/hit_spark_red"; }
 
+engine::Template MadeShotImpact(bool blue) {
+    return {blue ? "ShotImpactBlue" : "ShotImpactRed",
+            [blue, picture = KeptSprite(Spark(blue))](engine::GameObject& root) {
+                AddPicture(root, picture, Pop(0.3f, 0.5f, 1.2f));
+                AddParticles(root, Burst(14, Side(blue), 4.0f, 0.4f, 0.16f));
+                root.AddComponent<AutoDestroy>(0.6f);
+            }};
+}
+
 }  // namespace
 
 engine::Template ShotAppear(bool blue) {
@@ -99,16 +108,9 @@ engine::Template ShotTrail(bool blue) {
         }};
 }
 
-engine::Template ShotImpact(bool blue) {
-    // Also made anew for every axe that lands a hit: the sprites are kept once for both sides,
-    // and a capture this small keeps the new template from allocating.
-    static const KeptSprite sparks[2]{KeptSprite(Spark(false)), KeptSprite(Spark(true))};
-    return {blue ? "ShotImpactBlue" : "ShotImpactRed",
-            [blue, picture = &sparks[blue ? 1 : 0]](engine::GameObject& root) {
-                AddPicture(root, *picture, Pop(0.3f, 0.5f, 1.2f));
-                AddParticles(root, Burst(14, Side(blue), 4.0f, 0.4f, 0.16f));
-                root.AddComponent<AutoDestroy>(0.6f);
-            }};
+const engine::Template& ShotImpact(bool blue) {
+    static const engine::Template made[2]{MadeShotImpact(false), MadeShotImpact(true)};
+    return made[blue ? 1 : 0];
 }
 
 engine::Template CannonImpact(bool blue) {
