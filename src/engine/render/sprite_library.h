@@ -64,6 +64,9 @@ public:
 
     // The sprite of "<art root>/<name>.svg" (name without extension, e.g. "ui/button").
     // Missing or broken art gives a magenta-and-black checker one unit square, logged once.
+    // Each name's sprite stays in one place for the library's whole life, and a change of
+    // scale or a replacing Add updates it there: a reference kept from here shows the name's
+    // current picture for as long as the library lives.
     const Sprite& Get(std::string_view name);
     bool IsLoaded(std::string_view name) const;
 

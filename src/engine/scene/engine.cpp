@@ -66,8 +66,11 @@ Engine::Engine(Services& services)
     // Room for a crowded fight's running components, so the frames that start shots and
     // effects do not grow the frame lists; a bigger crowd grows them once.
     constexpr size_t kRunningReserved = 256;
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_, &startingNow_})
-        list->reserve(kRunningReserved);
+    for (FrameList* list : FrameLists()) {
+        list->components.reserve(kRunningReserved);
+        list->indices.reserve(kRunningReserved);
+    }
+    for (auto* list : {&pendingStart_, &startingNow_}) list->reserve(kRunningReserved);
 }
 
 Engine::~Engine() {
@@ -217,6 +220,7 @@ void Engine::FlushDestroyed() {
     while (!destroyQueue_.empty()) {
         batch.swap(destroyQueue_);
         for (GameObject* object : batch) {
+            object->tornDown_ = true;
             for (auto& c : object->components_) {
                 if (c->enabledCalled_) {
                     c->enabledCalled_ = false;
@@ -232,27 +236,23 @@ void Engine::FlushDestroyed() {
                 c->removed_ = true;
                 components_[c->index_] = nullptr;
                 ++removedComponents_;
+                if (c->joinedLists_)
+                    for (FrameList* frameList : FrameLists())
+                        if (c->joinedLists_ & frameList->hook) frameList->Leave(*c);
             }
         }
+        for (FrameList* frameList : FrameLists()) frameList->SweepIfSparse();
         auto dead = [](const Component* c) { return c->removed_; };
-        // The frame lists are long and each entry is a fetch of its component: each is looked
-        // at only from the first place a dying component may hold in it (they go by attach
-        // order, and the dying are mostly the newest), and not at all when none joined it.
-        for (const FrameList& frameList : FrameLists()) {
-            uint32_t first = UINT32_MAX;
-            for (GameObject* object : batch)
-                for (auto& c : object->components_)
-                    if (c->joinedLists_ & frameList.hook) first = std::min(first, c->index_);
-            if (first == UINT32_MAX) continue;
-            std::vector<Component*>& list = *frameList.list;
-            const auto from = std::lower_bound(list.begin(), list.end(), first,
-                                               [](const Component* c, uint32_t index) { return c->index_ < index; });
-            list.erase(std::remove_if(from, list.end(), dead), list.end());
-        }
         if (removedComponents_ > 64 && removedComponents_ * 2 > components_.size()) SweepComponents();
         std::erase_if(pendingStart_, dead);
         std::erase_if(pendingAwake_, dead);
-        for (GameObject* object : batch) object->transform().SetParent(nullptr, false);
+        // A child torn down along with its parent need not leave it: both are freed below, and
+        // nothing runs in between. One whose parent stays (or goes only in a later batch, whose
+        // teardown may still walk its children) leaves it now.
+        for (GameObject* object : batch) {
+            const Transform* parent = object->transform().Parent();
+            if (parent && !parent->gameObject().tornDown_) object->transform().SetParent(nullptr, false);
+        }
         for (GameObject* object : batch) {
             const uint32_t index = object->Handle().index;  // read before the object is freed
             Slot& slot = slots_[index];
@@ -272,6 +272,10 @@ void Engine::SweepComponents() const {
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->index_ = static_cast<uint32_t>(i);
     removedComponents_ = 0;
+    for (FrameList* list : FrameLists()) {
+        list->Compact(false);
+        for (size_t i = 0; i < list->components.size(); ++i) list->indices[i] = list->components[i]->index_;
+    }
 }
 
 void Engine::OnComponentAttached(Component& c) {
@@ -442,42 +446,76 @@ void Engine::JoinFrameHooks(Component& c) {
     // Only started components are in the frame lists: a scene holds many that never start
     // (menus and popups built inactive), and stepping over them each frame costs a cache miss
     // apiece. Placed by attach order, so hooks run in the order the components were attached.
-    // A class known to lack a hook stays out of its list. The component starting now is most
-    // often the newest, whose place is the end.
-    const auto byAttachOrder = [](const Component* a, const Component* b) { return a->index_ < b->index_; };
-    for (const FrameList& frameList : FrameLists()) {
-        if (c.unusedHooks_ & frameList.hook) continue;
-        std::vector<Component*>& list = *frameList.list;
-        if (list.empty() || list.back()->index_ < c.index_) list.push_back(&c);
-        else list.insert(std::upper_bound(list.begin(), list.end(), &c, byAttachOrder), &c);
-        c.joinedLists_ |= frameList.hook;
+    // A class known to lack a hook stays out of its list.
+    for (FrameList* frameList : FrameLists())
+        if (!(c.unusedHooks_ & frameList->hook)) frameList->Join(c);
+}
+
+void Engine::FrameList::Join(Component& c) {
+    // The component starting now is most often the newest, whose place is the end.
+    if (indices.empty() || indices.back() < c.index_) {
+        components.push_back(&c);
+        indices.push_back(c.index_);
+    } else {
+        const auto at = std::upper_bound(indices.begin(), indices.end(), c.index_);
+        components.insert(components.begin() + (at - indices.begin()), &c);
+        indices.insert(at, c.index_);
     }
+    c.joinedLists_ |= hook;
 }
 
-std::array<Engine::FrameList, 3> Engine::FrameLists() {
-    return {{{&fixedUpdaters_, Component::kFixedUpdateHook},
-             {&updaters_, Component::kUpdateHook},
-             {&lateUpdaters_, Component::kLateUpdateHook}}};
+void Engine::FrameList::Leave(const Component& c) {
+    const auto at = std::lower_bound(indices.begin(), indices.end(), c.index_);
+    const auto place = static_cast<size_t>(at - indices.begin());
+    // Absent when it was dropped for lacking the hook.
+    if (at == indices.end() || components[place] != &c) return;
+    components[place] = nullptr;
+    ++vacant;
 }
 
-void Engine::ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit) {
+void Engine::FrameList::SweepIfSparse() {
+    if (vacant > 16 && vacant * 4 > components.size()) Compact(false);
+}
+
+void Engine::FrameList::Compact(bool lackingHook) {
+    if (vacant == 0 && !lackingHook) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (!c || (lackingHook && (c->unusedHooks_ & hook))) continue;
+        components[kept] = c;
+        indices[kept] = indices[i];
+        ++kept;
+    }
+    components.resize(kept);
+    indices.resize(kept);
+    vacant = 0;
+}
+
+void Engine::ForEachRunnable(FrameList& frameList, void (Component::*hook)()) {
     // Index loop: hooks may create components (which wait for their Start) or destroy objects
     // (which are skipped from then on but stay in memory until the end of the frame).
+    std::vector<Component*>& list = frameList.components;
+    const uint16_t bit = frameList.hook;
     bool unused = false;
-    // The components of a list lie all over memory, and the hook of each mostly waits for its
-    // component and its object's transform to arrive: both are asked for a few components ahead.
+    // The components of a list lie all over memory, and a crowd of shots does not fit the
+    // caches between one pass and the next: the hook of each mostly waits for its component and
+    // its object's transform to arrive. Both are asked for a few places ahead, so their fetches
+    // overlap the hooks running now (a place is empty once its component has gone).
     constexpr size_t kAhead = 4;
     for (size_t i = 0; i < list.size(); ++i) {
         if (i + 2 * kAhead < list.size()) __builtin_prefetch(list[i + 2 * kAhead]);
-        if (i + kAhead < list.size()) __builtin_prefetch(&list[i + kAhead]->gameObject().transform());
+        if (i + kAhead < list.size())
+            if (const Component* ahead = list[i + kAhead]) __builtin_prefetch(&ahead->gameObject().transform());
         Component* c = list[i];
+        if (!c) continue;
         if (c->unusedHooks_ & bit) {
             unused = true;
             continue;
         }
         if (c->IsActiveAndEnabled()) (c->*hook)();
     }
-    if (unused) std::erase_if(list, [bit](const Component* c) { return (c->unusedHooks_ & bit) != 0; });
+    if (unused) frameList.Compact(true);
 }
 
 void Engine::RunFixedSteps() {
@@ -487,7 +525,7 @@ void Engine::RunFixedSteps() {
     while (physicsAccumulator_ >= time_.FixedDeltaTime()) {
         const float step = time_.FixedDeltaTime();
         physicsAccumulator_ -= step;
-        ForEachRunnable(fixedUpdaters_, &Component::FixedUpdate, Component::kFixedUpdateHook);
+        ForEachRunnable(fixedUpdaters_, &Component::FixedUpdate);
         physics_->Step(step);
         if (++steps == kMaxPhysicsStepsPerFrame) {
             physicsAccumulator_ = 0;
@@ -519,10 +557,10 @@ void Engine::Frame(float unscaledDeltaSeconds) {
     RunStarts();
     RunFixedSteps();
     RunStage(FrameStage::PreUpdate);
-    ForEachRunnable(updaters_, &Component::Update, Component::kUpdateHook);
+    ForEachRunnable(updaters_, &Component::Update);
     tweens_->Update(time_.DeltaTime(), time_.UnscaledDeltaTime());
     routines_->Resume(time_.DeltaTime(), time_.UnscaledDeltaTime());
-    ForEachRunnable(lateUpdaters_, &Component::LateUpdate, Component::kLateUpdateHook);
+    ForEachRunnable(lateUpdaters_, &Component::LateUpdate);
     RunStage(FrameStage::PostUpdate);
 
     const double now = time_.Now();

@@ -203,16 +203,30 @@ private:
     void MarkDestroyed(GameObject& object);
     void RunStarts();
     void RunFixedSteps();
+    // The started components that may have one frame hook, by attach order. Beside them, in
+    // a list of their own, is each one's place in components_ (renumbered with it), so a
+    // component's place is found by a binary search and left by emptying it, with no fetch of
+    // any other component: a shot's end would otherwise look at every entry after it, and the
+    // shots that end are mostly the oldest. The frame passes walk only the components, as
+    // compact as ever. Emptied places are swept out once they are many.
+    struct FrameList {
+        explicit FrameList(uint16_t hookBit) : hook(hookBit) {}
+        void Join(Component& c);
+        void Leave(const Component& c);
+        void SweepIfSparse();
+        // Drops the emptied places, and with `lackingHook` the components known to lack it.
+        void Compact(bool lackingHook);
+        std::vector<Component*> components;  // null once it left
+        std::vector<uint32_t> indices;       // each one's index_, in step with `components`
+        size_t vacant = 0;                   // emptied places
+        const uint16_t hook;                 // the Component hook bit of the list
+    };
     // Puts a component that starts now into the frame hook lists.
     void JoinFrameHooks(Component& c);
-    struct FrameList {
-        std::vector<Component*>* list;
-        uint16_t hook;  // the Component hook bit of the list
-    };
-    std::array<FrameList, 3> FrameLists();
-    // Calls the hook on every started, active and enabled component that has one, in
-    // creation order; `list` holds the candidates and loses those found to have none.
-    void ForEachRunnable(std::vector<Component*>& list, void (Component::*hook)(), uint8_t bit);
+    std::array<FrameList*, 3> FrameLists() const { return {&fixedUpdaters_, &updaters_, &lateUpdaters_}; }
+    // Calls the list's hook on every started, active and enabled component that has one, in
+    // creation order; the list loses those found to have none.
+    void ForEachRunnable(FrameList& list, void (Component::*hook)());
     void FlushDestroyed();
     void SweepComponents() const;
     void ApplySceneLoad();
@@ -248,8 +262,10 @@ private:
     mutable std::vector<Component*> components_;
     mutable size_t removedComponents_ = 0;
     // Components that may have FixedUpdate, Update, LateUpdate: every per-frame pass walks
-    // only these, not the many renderers and colliders that have none.
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;  // started components, by attach order
+    // only these, not the many renderers and colliders that have none. Renumbered along with
+    // components_ when that is swept (which may happen in a const look at it).
+    mutable FrameList fixedUpdaters_{Component::kFixedUpdateHook}, updaters_{Component::kUpdateHook},
+        lateUpdaters_{Component::kLateUpdateHook};
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingNow_;
     PooledVector<Component*> pendingAwake_{PoolAllocator<Component*>(*memory_)};

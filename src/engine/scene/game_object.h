@@ -89,6 +89,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool tornDown_ = false;     // in the batch the engine is tearing down now
     uint64_t treeVersion_ = 0;  // on a root: Engine::TreeVersion of its tree
     Transform transform_;
     ComponentList components_;

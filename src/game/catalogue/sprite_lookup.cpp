@@ -11,4 +11,13 @@ const engine::Sprite& GameSprite(std::string_view name) {
     return library.Get(name);
 }
 
+const engine::Sprite& KeptSprite::Get() const {
+    const uint32_t serial = engine::Engine::Current()->Serial();
+    if (!sprite_ || engineSerial_ != serial) {
+        sprite_ = &GameSprite(name_.str());
+        engineSerial_ = serial;
+    }
+    return *sprite_;
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/pose_blend.h"
+#include "engine/scene/component_cast.h"
 #include "game/fighters/entity.h"
 #include "game/fighters/hands.h"
 #include "game/fighters/physics_layers.h"
@@ -36,7 +37,7 @@ bool Bullet::IsBlueSide() const { return _ownerBlue; }
 void Bullet::SetOwner(Entity* owner) {
     _owner = owner;
     // A fighter's Entity is its Player (human) or Enemy (computer) component.
-    const auto* player = dynamic_cast<const Player*>(owner);
+    const Player* player = owner ? engine::ComponentAs<Player>(owner) : nullptr;
     _ownerBlue = player && IsPlayer1(player->Playertypes());
 }
 

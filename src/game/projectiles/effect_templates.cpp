@@ -26,12 +26,12 @@ constexpr int kEffectOrder = 30;
 engine::Color Side(bool blue) { return blue ? kBlue : kRed; }
 
 // A sprite on its own child, so the animation scales the picture and not the particles.
-engine::GameObject& AddPicture(engine::GameObject& root, std::string_view sprite, const EffectAnimationSettings& anim,
+engine::GameObject& AddPicture(engine::GameObject& root, const KeptSprite& sprite, const EffectAnimationSettings& anim,
                                engine::Vec3 at = {}, int order = kEffectOrder) {
     static const engine::InternedName kName("Picture");  // interned once, not at every effect
     engine::GameObject& picture = root.engine().CreateObject(kName, &root.transform());
     picture.transform().SetLocalPosition(at);
-    picture.AddComponent<engine::SpriteRenderer>(GameSprite(sprite)).SetSortingOrder(order);
+    picture.AddComponent<engine::SpriteRenderer>(sprite.Get()).SetSortingOrder(order);
     picture.AddComponent<EffectAnimation>(anim);
     return picture;
 }
@@ -73,57 +73,67 @@ EffectAnimationSettings Pop(float length, float from, float to, float alphaFrom 
 
 const char* Spark(bool blue) { return blue ? "effects/hit_spark_blue" : "effects/hit_spark_red"; }
 
+engine::Template MadeShotImpact(bool blue) {
+    return {blue ? "ShotImpactBlue" : "ShotImpactRed",
+            [blue, picture = KeptSprite(Spark(blue))](engine::GameObject& root) {
+                AddPicture(root, picture, Pop(0.3f, 0.5f, 1.2f));
+                AddParticles(root, Burst(14, Side(blue), 4.0f, 0.4f, 0.16f));
+                root.AddComponent<AutoDestroy>(0.6f);
+            }};
+}
+
 }  // namespace
 
 engine::Template ShotAppear(bool blue) {
-    return {blue ? "ShotAppearBlue" : "ShotAppearRed", [blue](engine::GameObject& root) {
+    return {blue ? "ShotAppearBlue" : "ShotAppearRed", [spark = KeptSprite(Spark(blue))](engine::GameObject& root) {
                 // No particles to keep unscaled: the picture is the effect's own object, one
                 // object less for every shot fired.
-                root.AddComponent<engine::SpriteRenderer>(GameSprite(Spark(blue))).SetSortingOrder(kEffectOrder);
+                root.AddComponent<engine::SpriteRenderer>(spark.Get()).SetSortingOrder(kEffectOrder);
                 root.AddComponent<EffectAnimation>(Pop(0.18f, 0.25f, 0.6f));
                 root.AddComponent<AutoDestroyAnimation>();
             }};
 }
 
 engine::Template ShotTrail(bool blue) {
-    return {blue ? "ShotTrailBlue" : "ShotTrailRed", [blue](engine::GameObject& root) {
-                // A glowing streak with its head on the shot, drawn along the flight as a child
-                // of the shot: it costs nothing per frame, where a stream of particles had to
-                // read the shot's drawn pose every frame (most of a flying shot's cost above
-                // its physics).
-                engine::Sprite streak = GameSprite(blue ? "effects/shot_trail_blue" : "effects/shot_trail_red");
-                streak.pivot = {0.97f, 0.5f};
-                root.AddComponent<engine::SpriteRenderer>(streak).SetSortingOrder(kEffectOrder - 12);
-            }};
+    return {
+        blue ? "ShotTrailBlue" : "ShotTrailRed",
+        [sprite = KeptSprite(blue ? "effects/shot_trail_blue" : "effects/shot_trail_red")](engine::GameObject& root) {
+            // A glowing streak with its head on the shot, drawn along the flight as a child
+            // of the shot: it costs nothing per frame, where a stream of particles had to
+            // read the shot's drawn pose every frame (most of a flying shot's cost above
+            // its physics).
+            engine::Sprite streak = sprite.Get();
+            streak.pivot = {0.97f, 0.5f};
+            root.AddComponent<engine::SpriteRenderer>(streak).SetSortingOrder(kEffectOrder - 12);
+        }};
 }
 
-engine::Template ShotImpact(bool blue) {
-    return {blue ? "ShotImpactBlue" : "ShotImpactRed", [blue](engine::GameObject& root) {
-                AddPicture(root, Spark(blue), Pop(0.3f, 0.5f, 1.2f));
-                AddParticles(root, Burst(14, Side(blue), 4.0f, 0.4f, 0.16f));
-                root.AddComponent<AutoDestroy>(0.6f);
-            }};
+const engine::Template& ShotImpact(bool blue) {
+    static const engine::Template made[2]{MadeShotImpact(false), MadeShotImpact(true)};
+    return made[blue ? 1 : 0];
 }
 
 engine::Template CannonImpact(bool blue) {
-    return {blue ? "CannonImpactBlue" : "CannonImpactRed", [blue](engine::GameObject& root) {
-                AddPicture(root, blue ? "effects/impact_blue" : "effects/impact_red", Pop(0.45f, 0.4f, 1.25f));
-                AddParticles(root, Burst(26, Side(blue), 6.0f, 0.6f, 0.22f));
-                root.AddComponent<AutoDestroy>(0.9f);
-            }};
+    return {
+        blue ? "CannonImpactBlue" : "CannonImpactRed",
+        [blue, picture = KeptSprite(blue ? "effects/impact_blue" : "effects/impact_red")](engine::GameObject& root) {
+            AddPicture(root, picture, Pop(0.45f, 0.4f, 1.25f));
+            AddParticles(root, Burst(26, Side(blue), 6.0f, 0.6f, 0.22f));
+            root.AddComponent<AutoDestroy>(0.9f);
+        }};
 }
 
 engine::Template Spawn() {
-    return {"SpawnEffect", [](engine::GameObject& root) {
-                AddPicture(root, "effects/spawn_ring", Pop(0.7f, 0.2f, 1.5f));
+    return {"SpawnEffect", [picture = KeptSprite("effects/spawn_ring")](engine::GameObject& root) {
+                AddPicture(root, picture, Pop(0.7f, 0.2f, 1.5f));
                 AddParticles(root, Burst(24, kGold, 3.5f, 0.7f, 0.18f));
                 root.AddComponent<AutoDestroy>(1.0f);
             }};
 }
 
 engine::Template MuzzleFlash() {
-    return {"EffectWeapon", [](engine::GameObject& root) {
-                AddPicture(root, "effects/muzzle_flash", Pop(0.12f, 0.35f, 0.8f, 1.0f, 0.2f));
+    return {"EffectWeapon", [picture = KeptSprite("effects/muzzle_flash")](engine::GameObject& root) {
+                AddPicture(root, picture, Pop(0.12f, 0.35f, 0.8f, 1.0f, 0.2f));
                 engine::ParticleSettings smoke = Burst(6, kWhite.WithAlpha(0.6f), 1.0f, 0.35f, 0.18f);
                 smoke.gravity = {0, 1.0f};
                 AddParticles(root, smoke);
@@ -132,51 +142,52 @@ engine::Template MuzzleFlash() {
 }
 
 engine::Template Stun() {
-    return {"StunEffect", [](engine::GameObject& root) {
+    return {"StunEffect", [picture = KeptSprite("effects/stun_stars")](engine::GameObject& root) {
                 EffectAnimationSettings a = Pop(0.2f, 0.4f, 1.0f, 1.0f, 1.0f);
                 a.pulseAmount = 0.08f;
                 a.bobAmount = 0.05f;
                 a.frequency = 2.5f;
                 // The spawn point is a unit above the body; the stars ring the head lower down.
-                AddPicture(root, "effects/stun_stars", a, {0, -0.28f, 0});
+                AddPicture(root, picture, a, {0, -0.28f, 0});
             }};
 }
 
 engine::Template HitGroundDie() {
-    return {"HitGroundDieEffect", [](engine::GameObject& root) {
-                AddPicture(root, "effects/dust", Pop(0.5f, 0.5f, 1.4f));
+    return {"HitGroundDieEffect", [picture = KeptSprite("effects/dust")](engine::GameObject& root) {
+                AddPicture(root, picture, Pop(0.5f, 0.5f, 1.4f));
                 AddParticles(root, Burst(16, kDust, 2.5f, 0.6f, 0.24f));
                 root.AddComponent<AutoDestroy>(0.8f);
             }};
 }
 
 engine::Template UpgradeItem() {
-    return {"UpgradeItemFX", [](engine::GameObject& root) {
+    return {"UpgradeItemFX", [picture = KeptSprite("effects/upgrade_sparkle")](engine::GameObject& root) {
                 EffectAnimationSettings a = Pop(0.8f, 0.4f, 1.4f);
                 a.spinDegreesPerSecond = 90;
-                AddPicture(root, "effects/upgrade_sparkle", a);
+                AddPicture(root, picture, a);
                 AddParticles(root, Burst(20, kGold, 3.0f, 0.8f, 0.16f));
                 root.AddComponent<AutoDestroyAnimation>();
             }};
 }
 
 engine::Template Rewared() {
-    return {"RewaredFX", [](engine::GameObject& root) {
+    return {"RewaredFX", [picture = KeptSprite("effects/reward_rays")](engine::GameObject& root) {
                 EffectAnimationSettings a = Pop(0.4f, 0.5f, 1.0f, 0.0f, 1.0f);
                 a.spinDegreesPerSecond = 20;
                 a.pulseAmount = 0.04f;
                 a.frequency = 0.5f;
                 // Behind the popup's content; stays as long as the popup keeps it.
-                AddPicture(root, "effects/reward_rays", a, {}, -10);
+                AddPicture(root, picture, a, {}, -10);
             }};
 }
 
 engine::Template Point(bool blue) {
-    return {blue ? "PointBlue" : "PointRed", [blue](engine::GameObject& root) {
+    return {blue ? "PointBlue" : "PointRed",
+            [blue, picture = KeptSprite(blue ? "effects/point_blue" : "effects/point_red")](engine::GameObject& root) {
                 EffectAnimationSettings a = Pop(0.35f, 0.2f, 1.0f, 1.0f, 1.0f);
                 a.pulseAmount = 0.06f;
                 a.frequency = 1.5f;
-                AddPicture(root, blue ? "effects/point_blue" : "effects/point_red", a);
+                AddPicture(root, picture, a);
                 AddParticles(root, Burst(18, Side(blue), 3.0f, 0.6f, 0.18f));
             }};
 }
@@ -193,26 +204,26 @@ engine::Template LineYellow() {
 }
 
 engine::Template Hit() {
-    return {"EffectHit", [](engine::GameObject& root) {
-                AddPicture(root, "effects/confetti", Pop(0.35f, 0.4f, 1.1f));
+    return {"EffectHit", [picture = KeptSprite("effects/confetti")](engine::GameObject& root) {
+                AddPicture(root, picture, Pop(0.35f, 0.4f, 1.1f));
                 AddParticles(root, Burst(12, kWhite, 3.5f, 0.35f, 0.14f));
                 root.AddComponent<AutoDestroy>(0.5f);
             }};
 }
 
 engine::Template HitCannon() {
-    return {"EffectHitCannon", [](engine::GameObject& root) {
-                AddPicture(root, "effects/dust", Pop(0.5f, 0.6f, 1.6f));
+    return {"EffectHitCannon", [picture = KeptSprite("effects/dust")](engine::GameObject& root) {
+                AddPicture(root, picture, Pop(0.5f, 0.6f, 1.6f));
                 AddParticles(root, Burst(28, kDust, 5.0f, 0.6f, 0.24f));
                 root.AddComponent<AutoDestroy>(0.8f);
             }};
 }
 
 engine::Template Win() {
-    return {"WinFX", [](engine::GameObject& root) {
+    return {"WinFX", [picture = KeptSprite("effects/confetti")](engine::GameObject& root) {
                 EffectAnimationSettings a = Pop(0.6f, 0.3f, 1.2f, 1.0f, 1.0f);
                 a.spinDegreesPerSecond = 30;
-                AddPicture(root, "effects/confetti", a);
+                AddPicture(root, picture, a);
                 engine::ParticleSettings s = Burst(60, kGold, 5.0f, 1.2f, 0.2f);
                 s.emissionRate = 20;
                 s.loop = true;
@@ -221,30 +232,30 @@ engine::Template Win() {
 }
 
 engine::Template Tutorial() {
-    return {"Tutorial", [](engine::GameObject& root) {
+    return {"Tutorial", [picture = KeptSprite("ui/tutorial_hand")](engine::GameObject& root) {
                 EffectAnimationSettings a = Pop(0.3f, 0.6f, 1.0f, 0.0f, 1.0f);
                 a.bobAmount = 0.12f;
                 a.frequency = 1.2f;
-                AddPicture(root, "ui/tutorial_hand", a);
+                AddPicture(root, picture, a);
             }};
 }
 
 engine::Template CoinUI() {
-    return {"CoinUI", [](engine::GameObject& root) {
+    return {"CoinUI", [picture = KeptSprite("ui/icon_coin")](engine::GameObject& root) {
                 EffectAnimationSettings a = Pop(0.8f, 0.5f, 0.9f, 1.0f, 0.0f);
                 a.riseUnitsPerSecond = 1.5f;
-                AddPicture(root, "ui/icon_coin", a);
+                AddPicture(root, picture, a);
                 root.AddComponent<AutoDestroyAnimation>();
             }};
 }
 
 engine::Template Emotion(const char* sprite) {
     // The name's text outlives every template (a literal): the template copies cheaply.
-    return {"Emotion " + std::string(sprite), [sprite](engine::GameObject& root) {
+    return {"Emotion " + std::string(sprite), [picture = KeptSprite(sprite)](engine::GameObject& root) {
                 EffectAnimationSettings a = Pop(0.3f, 0.2f, 1.0f, 1.0f, 1.0f);
                 a.bobAmount = 0.06f;
                 a.frequency = 1.0f;
-                AddPicture(root, sprite, a, {0.35f, 0.1f, 0});
+                AddPicture(root, picture, a, {0.35f, 0.1f, 0});
                 // Shown for a while above the fighter, then gone.
                 root.AddComponent<AutoDestroy>(2.5f);
             }};

@@ -7,9 +7,11 @@
 namespace game::effects {
 
 // Projectile effects of one side.
-engine::Template ShotAppear(bool blue);    // small flash at the muzzle
-engine::Template ShotTrail(bool blue);     // glowing streak trailing a shot
-engine::Template ShotImpact(bool blue);    // spark where a shot hits
+engine::Template ShotAppear(bool blue);  // small flash at the muzzle
+engine::Template ShotTrail(bool blue);   // glowing streak trailing a shot
+// Spark where a shot hits. Made once for each side and handed out from there: the axe's hit
+// burst asks for it at every hit.
+const engine::Template& ShotImpact(bool blue);
 engine::Template CannonImpact(bool blue);  // bigger burst of a cannon ball
 
 // Catalogue effects.

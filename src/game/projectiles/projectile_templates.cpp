@@ -61,8 +61,8 @@ std::shared_ptr<const BulletEffects> ShotEffects(bool cannon) {
 engine::Template StraightShot(const char* name, const char* sprite, engine::Vec2 size) {
     // The effects are taken when the weapon is built, so the first shot of a process does not
     // build them in the middle of a fight.
-    return {name, [sprite, size, effects = ShotEffects(false)](engine::GameObject& root) {
-                root.AddComponent<engine::SpriteRenderer>(GameSprite(sprite)).SetSortingOrder(kProjectileOrder);
+    return {name, [sprite = KeptSprite(sprite), size, effects = ShotEffects(false)](engine::GameObject& root) {
+                root.AddComponent<engine::SpriteRenderer>(sprite.Get()).SetSortingOrder(kProjectileOrder);
                 FlyingBody(root);
                 auto& collider = root.AddComponent<engine::BoxCollider2D>(size);
                 AsProjectile(collider, true);
@@ -78,9 +78,9 @@ engine::Template BulletTemplate() { return StraightShot("Bullet", "projectiles/b
 engine::Template LaserTemplate() { return StraightShot("LaserBullet", "projectiles/laser", {0.4f, 0.08f}); }
 
 engine::Template CannonBallTemplate() {
-    return {"CannonBall", [effects = ShotEffects(true)](engine::GameObject& root) {
-                root.AddComponent<engine::SpriteRenderer>(GameSprite("projectiles/cannon_ball"))
-                    .SetSortingOrder(kProjectileOrder);
+    return {"CannonBall",
+            [sprite = KeptSprite("projectiles/cannon_ball"), effects = ShotEffects(true)](engine::GameObject& root) {
+                root.AddComponent<engine::SpriteRenderer>(sprite.Get()).SetSortingOrder(kProjectileOrder);
                 FlyingBody(root);
                 auto& collider = root.AddComponent<engine::CircleCollider2D>(0.15f);
                 AsProjectile(collider, true);
@@ -90,9 +90,8 @@ engine::Template CannonBallTemplate() {
 }
 
 engine::Template AxeTemplate() {
-    return {"ThrownAxe", [](engine::GameObject& root) {
-                root.AddComponent<engine::SpriteRenderer>(GameSprite("projectiles/axe_spin"))
-                    .SetSortingOrder(kProjectileOrder);
+    return {"ThrownAxe", [sprite = KeptSprite("projectiles/axe_spin")](engine::GameObject& root) {
+                root.AddComponent<engine::SpriteRenderer>(sprite.Get()).SetSortingOrder(kProjectileOrder);
                 auto& rb = root.AddComponent<engine::Rigidbody2D>();
                 rb.SetMass(kAxeMass);
                 rb.SetGravityScale(kAxeGravityScale);

@@ -100,6 +100,44 @@ TEST(FrameHooks, AComponentStartedLateTicksInItsAttachPlace) {
 }
 
 // What a class lacks is learnt for that class alone: a subclass that has the hook still ticks.
+// Dying tickers leave gaps in the frame list, swept out only once they are many: whether a
+// few or many died, the living keep their order, a late starter takes its attach place among
+// the gaps, and one dying next to a gap leaves only itself.
+TEST(FrameHooks, TickersAroundTheGapsOfTheDeadKeepTheirOrder) {
+    for (const int deaths : {1, 5, 40}) {
+        SCOPED_TRACE(deaths);
+        EngineFixture fx;
+        std::vector<std::string> journal;
+        std::vector<GameObject*> doomed;
+        auto addDoomed = [&] {
+            doomed.push_back(&fx.engine.CreateObject("doomed"));
+            doomed.back()->AddComponent<Ticker>(journal, "x");
+        };
+        fx.engine.CreateObject("a").AddComponent<Ticker>(journal, "a");
+        for (int i = 0; i < deaths; ++i) addDoomed();
+        GameObject& late = fx.engine.CreateObject("late");
+        late.SetActive(false);
+        late.AddComponent<Ticker>(journal, "late");
+        for (int i = 0; i < deaths; ++i) addDoomed();
+        GameObject& b = fx.engine.CreateObject("b");
+        b.AddComponent<Ticker>(journal, "b");
+        fx.engine.CreateObject("c").AddComponent<Ticker>(journal, "c");
+        fx.Frames(1);
+        for (GameObject* o : doomed) fx.engine.Destroy(*o);
+        fx.Frames(1);
+        late.SetActive(true);
+        fx.Frames(1);
+        journal.clear();
+        fx.Frames(1);
+        EXPECT_EQ(journal, (std::vector<std::string>{"a", "late", "b", "c"}));
+        fx.engine.Destroy(b);
+        fx.Frames(1);
+        journal.clear();
+        fx.Frames(1);
+        EXPECT_EQ(journal, (std::vector<std::string>{"a", "late", "c"}));
+    }
+}
+
 class LearntIdle : public Component {};
 class WokenIdle : public LearntIdle {
 public:

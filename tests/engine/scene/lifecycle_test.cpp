@@ -144,6 +144,45 @@ TEST(Lifecycle, DestroyedObjectHandlesAndRefsTurnNull) {
     EXPECT_EQ(Without(journal, "C.Awake"), (std::vector<std::string>{"C.OnEnable", "C.OnDisable", "C.OnDestroy"}));
 }
 
+namespace {
+// On its object's destruction, destroys another object and notes how many children that one
+// has when its own teardown comes.
+class ChainedEnd : public Component {
+public:
+    ChainedEnd(GameObject* next, std::vector<int>& childCounts) : next_(next), childCounts_(childCounts) {}
+
+protected:
+    void OnDestroy() override {
+        childCounts_.push_back(transform().ChildCount());
+        if (next_) engine().Destroy(*next_);
+    }
+
+private:
+    GameObject* next_;
+    std::vector<int>& childCounts_;
+};
+}  // namespace
+
+// Children torn down with their parent are freed with it; one torn down before its parent
+// (whose destruction its own teardown asked for) has left it by the time the parent's
+// teardown runs, which may walk its children.
+TEST(Lifecycle, AParentTornDownAfterItsChildNoLongerHoldsIt) {
+    EngineFixture f;
+    std::vector<int> childCounts;
+    GameObject& parent = f.engine.CreateObject("parent");
+    GameObject& child = f.engine.CreateObject("child", &parent.transform());
+    GameObject& grandchild = f.engine.CreateObject("grandchild", &child.transform());
+    parent.AddComponent<ChainedEnd>(nullptr, childCounts);
+    child.AddComponent<ChainedEnd>(&parent, childCounts);
+    grandchild.AddComponent<ChainedEnd>(nullptr, childCounts);
+    f.engine.Frame(0.0f);
+    f.engine.Destroy(child);
+    f.engine.Frame(0.0f);
+    // The child (with its grandchild) first, then the parent, left without a child.
+    EXPECT_EQ(childCounts, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(f.engine.ObjectCount(), 0);
+}
+
 // The match keeps static references to its fighters: one made in a finished run must not
 // name an object of the next run's engine, even one built in the same place and slot.
 TEST(Lifecycle, HandlesAndRefsFromAnotherEngineResolveToNull) {
