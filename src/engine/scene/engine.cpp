@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-Engine* g_current = nullptr;
 // Every engine alive now (usually one; tests nest a few), and the serial the next one takes.
 std::vector<Engine*> g_live;
 uint32_t g_nextSerial = 1;
@@ -36,14 +35,12 @@ constexpr bool kRecycleObjects = true;
 
 }  // namespace
 
-Engine* Engine::Current() { return g_current; }
-
 size_t Engine::NewTypeIndex() {
     static std::atomic<size_t> count{0};  // engines of test threads may number types at once
     return count++;
 }
 
-Engine* Engine::WithSerial(uint32_t serial) {
+Engine* Engine::OtherWithSerial(uint32_t serial) {
     for (Engine* e : g_live)
         if (e->serial_ == serial) return e;
     return nullptr;
@@ -55,10 +52,10 @@ Engine::Engine(Services& services)
       input_(std::make_unique<Input>()),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       serial_(g_nextSerial++),
-      previousCurrent_(g_current) {
+      previousCurrent_(current_) {
     tweens_ = std::make_unique<TweenManager>(Liveness());
     routines_ = std::make_unique<RoutineScheduler>(Liveness());
-    g_current = this;
+    current_ = this;
     g_live.push_back(this);
     slots_.reserve(256);
     liveGenerations_.reserve(256);
@@ -85,7 +82,7 @@ Engine::~Engine() {
     physics_.reset();
     // Engines may end in any order: whoever would have fallen back to this one falls back to
     // the one before it, so the current engine is never one that has ended.
-    if (g_current == this) g_current = previousCurrent_;
+    if (current_ == this) current_ = previousCurrent_;
     for (Engine* other : g_live)
         if (other->previousCurrent_ == this) other->previousCurrent_ = previousCurrent_;
     std::erase(g_live, this);

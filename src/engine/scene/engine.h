@@ -83,9 +83,12 @@ public:
 
     // The engine of this process's game loop: the one most recently constructed and not yet
     // destroyed. Static game holders (singletons, the event bus users) reach objects through it.
-    static Engine* Current();
-    // The live engine with this serial (the one a handle names), or null once it is gone.
-    static Engine* WithSerial(uint32_t serial);
+    static Engine* Current() { return current_; }
+    // The live engine with this serial (the one a handle names), or null once it is gone. Every
+    // Ref asks this on every read, and the answer is nearly always the current engine.
+    static Engine* WithSerial(uint32_t serial) {
+        return current_ && current_->serial_ == serial ? current_ : OtherWithSerial(serial);
+    }
     uint32_t Serial() const { return serial_; }
 
     Time& time() { return time_; }
@@ -319,6 +322,8 @@ private:
     bool quitRequested_ = false;
     bool inFrame_ = false;
     Engine* previousCurrent_ = nullptr;
+    static inline Engine* current_ = nullptr;
+    static Engine* OtherWithSerial(uint32_t serial);
 };
 
 template <class T>
