@@ -99,7 +99,6 @@ TEST(FrameHooks, AComponentStartedLateTicksInItsAttachPlace) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a", "late", "b", "c"}));
 }
 
-// What a class lacks is learnt for that class alone: a subclass that has the hook still ticks.
 // Dying tickers leave gaps in the frame list, swept out only once they are many: whether a
 // few or many died, the living keep their order, a late starter takes its attach place among
 // the gaps, and one dying next to a gap leaves only itself.
@@ -138,6 +137,7 @@ TEST(FrameHooks, TickersAroundTheGapsOfTheDeadKeepTheirOrder) {
     }
 }
 
+// What a class lacks is learnt for that class alone: a subclass that has the hook still ticks.
 class LearntIdle : public Component {};
 class WokenIdle : public LearntIdle {
 public:
