@@ -31,11 +31,7 @@ uint16_t PhysicsWorld::HookOf(EventKind kind) {
     return 0;
 }
 
-bool PhysicsWorld::MayTake(const GameObject& object, uint16_t hook) {
-    for (const auto& c : object.Components())
-        if (!(c->unusedHooks_ & hook)) return true;
-    return false;
-}
+bool PhysicsWorld::MayTake(const GameObject& object, uint16_t hook) { return !(object.lackedHooks_ & hook); }
 
 void PhysicsWorld::FillEvent(ContactEvent& e, const void* contactPtr, bool withPoints) {
     const auto* contact = static_cast<const b2Contact*>(contactPtr);
@@ -126,9 +122,10 @@ void PhysicsWorld::DispatchToSide(const ContactEvent& e, bool sideA) {
     const ObjectHandle handle = sideA ? e.objectA : e.objectB;
     GameObject* receiver = engine_.Resolve(handle);
     if (!receiver || !receiver->ActiveInHierarchy()) return;
+    const uint16_t hook = HookOf(e.kind);
+    if (!MayTake(*receiver, hook)) return;  // the ground under a fighter, told of every contact
     Collider2D* other = sideA ? e.colliderB : e.colliderA;
 
-    const uint16_t hook = HookOf(e.kind);
     const auto& components = receiver->Components();
     // Filled for the first hook that runs, before any game code has run for this side, so it
     // is what it would have been up front; a side nobody listens on (the ground under a

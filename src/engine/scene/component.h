@@ -75,15 +75,14 @@ private:
     static constexpr uint16_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
     static constexpr uint16_t kCollisionEnterHook = 8, kCollisionStayHook = 16, kCollisionExitHook = 32,
                               kTriggerEnterHook = 64, kTriggerStayHook = 128, kTriggerExitHook = 256;
+    static constexpr uint16_t kAllHooks = 511;
 
     // A base hook ran: the component's class has no such hook. Learnt for the class too, so its
     // later components start out knowing it: only AddComponent makes components, as their own
     // class, and a class cannot call these private base versions, so what one component of a
-    // class shows holds for all of them and never changes.
-    void NoteUnused(uint16_t hook) {
-        unusedHooks_ |= hook;
-        if (classUnusedHooks_) classUnusedHooks_->fetch_or(hook, std::memory_order_relaxed);
-    }
+    // class shows holds for all of them and never changes. Learnt for the object as well
+    // (GameObject::LacksHook).
+    void NoteUnused(uint16_t hook);
     // Where the hooks every component of class T lacks are learnt (atomic: engines of test
     // threads may learn at once).
     template <class T>

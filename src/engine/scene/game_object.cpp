@@ -6,6 +6,12 @@ namespace engine {
 
 Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
+
+void Component::NoteUnused(uint16_t hook) {
+    unusedHooks_ |= hook;
+    if (classUnusedHooks_) classUnusedHooks_->fetch_or(hook, std::memory_order_relaxed);
+    if (owner_) owner_->LearnLackedHooks();
+}
 ObjectHandle Component::Handle() const { return owner_->Handle(); }
 
 void Component::SetEnabled(bool enabled) {
@@ -61,11 +67,18 @@ void GameObject::AttachComponent(PooledPtr<Component> component) {
     component->owner_ = this;
     engine_.NoteHierarchyChanged(*this);
     component->activeAndEnabled_ = component->enabled_ && !destroyed_ && activeInHierarchy_;
+    lackedHooks_ &= component->unusedHooks_;
     Component& ref = *component;
     // Most objects carry a few components: room for four at once rather than growth by one.
     if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(component));
     engine_.OnComponentAttached(ref);
+}
+
+void GameObject::LearnLackedHooks() {
+    uint16_t lacked = Component::kAllHooks;
+    for (const auto& c : components_) lacked &= c->unusedHooks_;
+    lackedHooks_ = lacked;
 }
 
 }  // namespace engine

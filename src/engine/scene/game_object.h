@@ -72,11 +72,15 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    friend class PhysicsWorld;
+    friend class Component;  // tells LearnLackedHooks what a component learnt
     void AttachComponent(PooledPtr<Component> component);
     // Works out ActiveInHierarchy again for this object and everything under it.
     void RefreshActiveInHierarchy();
     // Works out IsActiveAndEnabled again for this object's components.
     void RefreshComponents();
+    // Works lackedHooks_ out again from the components.
+    void LearnLackedHooks();
     // Interned once: every new object starts with it.
     static InternedName UntaggedTag();
 
@@ -89,7 +93,12 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
-    bool tornDown_ = false;     // in the batch the engine is tearing down now
+    bool tornDown_ = false;  // in the batch the engine is tearing down now
+    // The hooks every component here is known to lack (see Component::NoteUnused): read where
+    // contacts are told, so that an object nobody on listens to is passed over without a visit
+    // to each component. A component added takes its hooks out at once; one removed, or one
+    // that learns late, at worst leaves a hook that is in fact lacked looked for in vain.
+    uint16_t lackedHooks_ = Component::kAllHooks;
     uint64_t treeVersion_ = 0;  // on a root: Engine::TreeVersion of its tree
     Transform transform_;
     ComponentList components_;
