@@ -81,7 +81,7 @@ private:
     // later components start out knowing it: only AddComponent makes components, as their own
     // class, and a class cannot call these private base versions, so what one component of a
     // class shows holds for all of them and never changes. Learnt for the object as well
-    // (GameObject::LacksHook).
+    // (GameObject::lackedHooks_).
     void NoteUnused(uint16_t hook);
     // Where the hooks every component of class T lacks are learnt (atomic: engines of test
     // threads may learn at once).

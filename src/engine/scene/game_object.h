@@ -94,10 +94,10 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool tornDown_ = false;  // in the batch the engine is tearing down now
-    // The hooks every component here is known to lack (see Component::NoteUnused): read where
-    // contacts are told, so that an object nobody on listens to is passed over without a visit
-    // to each component. A component added takes its hooks out at once; one removed, or one
-    // that learns late, at worst leaves a hook that is in fact lacked looked for in vain.
+    // The hooks every component here is known to lack (see Component::NoteUnused), kept so that
+    // contacts pass over an object where nobody listens without a visit to each component. A
+    // component added takes its hooks out at once, so a hook is never wrongly thought lacked;
+    // the other way round (a component gone) only costs a look for a hook nobody has.
     uint16_t lackedHooks_ = Component::kAllHooks;
     uint64_t treeVersion_ = 0;  // on a root: Engine::TreeVersion of its tree
     Transform transform_;
