@@ -1,5 +1,6 @@
 #include "game/match/entity_hp_ui.h"
 
+#include "engine/scene/component_cast.h"
 #include "engine/tween/tween.h"
 #include "game/catalogue/sprite_lookup.h"
 #include "game/core/event_handler.h"
@@ -34,24 +35,27 @@ void EntityHpUI::UpdateAvatar(const std::string& icon, bool isP1) {
 
 void EntityHpUI::OnHpChanged(Entity* entity) {
     if (!entity) return;
+    // A fighter's Entity is its Player or Enemy component: asking it is one cast, where a search
+    // of its object's components is one per component, for both bars at every hit.
     bool blueBar;
-    if (const Player* player = entity->gameObject().GetComponent<Player>())
+    if (const Player* player = engine::ComponentAs<Player>(entity))
         blueBar = player->Playertypes() == PlayerType::Player1;
-    else if (entity->gameObject().GetComponent<Enemy>()) blueBar = false;
+    else if (engine::ComponentAs<Enemy>(entity)) blueBar = false;
     else return;
     if (blueBar != _isPlayerOrPlayer1) return;
-    // A newer change takes over from a glide still running.
-    engine::TweenManager& tweens = engine().tweens();
-    tweens.KillByTarget(this);
-    tweens
-        .Float(_amount, entity->HpCmp().NormalizedCount(), kFillSeconds,
-               [this](float v) {
-                   _amount = v;
-                   UpdataFill();
-               })
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(this)
-        .SetLink(Handle());
+    // A newer change takes over from a glide still running: the bar's only tween, stopped by its
+    // handle rather than by a search of every tween for its target (a dead handle stops nothing).
+    _glide.Kill();
+    _glide = engine()
+                 .tweens()
+                 .Float(_amount, entity->HpCmp().NormalizedCount(), kFillSeconds,
+                        [this](float v) {
+                            _amount = v;
+                            UpdataFill();
+                        })
+                 .SetEase(engine::Ease::Linear)
+                 .SetTarget(this)
+                 .SetLink(Handle());
 }
 
 void EntityHpUI::UpdataFill() {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui_image.h"
 
 namespace game {
@@ -41,6 +42,7 @@ private:
     engine::Ref<engine::UiImage> _avatar;
     bool _isPlayerOrPlayer1 = true;
     float _amount = 1;
+    engine::TweenRef _glide;  // the running glide to the last hit points, if any
     bool _subscribed = false;
 };
 

@@ -14,17 +14,26 @@ void HitFlash::Awake() {
     size_t sprites = 0;
     gameObject().ForEachInChildren<engine::SpriteRenderer>(true, [&](engine::SpriteRenderer*) { ++sprites; });
     _original.reserve(2 * sprites);
+    _sprites.reserve(2 * sprites);
 }
 
 void HitFlash::Flash() {
     if (!Flashing()) {
+        // The fighter's sprites are found again only when its tree has changed since the last
+        // hit (see Engine::TreeVersion: an object made, removed, shown or hidden, a component
+        // added or enabled), so a hit walks its objects once in a while instead of every time.
+        if (const uint64_t version = engine().TreeVersion(gameObject()); version != _spritesVersion) {
+            _spritesVersion = version;
+            _sprites.clear();
+            gameObject().ForEachInChildren<engine::SpriteRenderer>(
+                false, [this](engine::SpriteRenderer* sprite) { _sprites.push_back(sprite); });
+        }
         _original.clear();
-        // Walked in place: a list of the children per hit would allocate.
-        gameObject().ForEachInChildren<engine::SpriteRenderer>(false, [this](engine::SpriteRenderer* sprite) {
+        for (engine::SpriteRenderer* sprite : _sprites) {
             const engine::Color c = sprite->GetColor();
             _original.emplace_back(sprite, c);
             sprite->SetColor({c.r * kTint.r, c.g * kTint.g, c.b * kTint.b, c.a});
-        });
+        }
     }
     _left = kSeconds;
 }

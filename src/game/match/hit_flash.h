@@ -2,6 +2,7 @@
 // back when it ends. Added to a fighter when it spawns, so a hit in the fight allocates nothing.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,10 @@ private:
     void Restore();
 
     std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, engine::Color>> _original;
+    // The sprites of the fighter's shown tree when it last changed; stale once the tree's
+    // version moves.
+    std::vector<engine::SpriteRenderer*> _sprites;
+    uint64_t _spritesVersion = ~uint64_t{0};
     float _left = 0;
 };
 

@@ -25,7 +25,8 @@ constexpr int kEffectOrder = 30;
 
 engine::Color Side(bool blue) { return blue ? kBlue : kRed; }
 
-// A sprite on its own child, so the animation scales the picture and not the particles.
+// A sprite on its own child, so the animation scales and moves the picture and not the particles
+// (a local-space or looping emitter, a picture set off from the object or rising and bobbing).
 engine::GameObject& AddPicture(engine::GameObject& root, const KeptSprite& sprite, const EffectAnimationSettings& anim,
                                engine::Vec3 at = {}, int order = kEffectOrder) {
     static const engine::InternedName kName("Picture");  // interned once, not at every effect
@@ -34,6 +35,15 @@ engine::GameObject& AddPicture(engine::GameObject& root, const KeptSprite& sprit
     picture.AddComponent<engine::SpriteRenderer>(sprite.Get()).SetSortingOrder(order);
     picture.AddComponent<EffectAnimation>(anim);
     return picture;
+}
+
+// The sprite and its animation on the effect's own object, for an effect whose particles are a
+// burst in world space: those are born at the object's position and sized in world units, so the
+// animation's scale and fade of the object do not reach them. One object less for each spark and
+// puff of dust made in a fight.
+void AddOwnPicture(engine::GameObject& root, const KeptSprite& sprite, const EffectAnimationSettings& anim) {
+    root.AddComponent<engine::SpriteRenderer>(sprite.Get()).SetSortingOrder(kEffectOrder);
+    root.AddComponent<EffectAnimation>(anim);
 }
 
 engine::ParticleEmitter& AddParticles(engine::GameObject& root, engine::ParticleSettings settings,
@@ -76,7 +86,7 @@ const char* Spark(bool blue) { return blue ? "effects/hit_spark_blue" : "effects
 engine::Template MadeShotImpact(bool blue) {
     return {blue ? "ShotImpactBlue" : "ShotImpactRed",
             [blue, picture = KeptSprite(Spark(blue))](engine::GameObject& root) {
-                AddPicture(root, picture, Pop(0.3f, 0.5f, 1.2f));
+                AddOwnPicture(root, picture, Pop(0.3f, 0.5f, 1.2f));
                 AddParticles(root, Burst(14, Side(blue), 4.0f, 0.4f, 0.16f));
                 root.AddComponent<AutoDestroy>(0.6f);
             }};
@@ -117,7 +127,7 @@ engine::Template CannonImpact(bool blue) {
     return {
         blue ? "CannonImpactBlue" : "CannonImpactRed",
         [blue, picture = KeptSprite(blue ? "effects/impact_blue" : "effects/impact_red")](engine::GameObject& root) {
-            AddPicture(root, picture, Pop(0.45f, 0.4f, 1.25f));
+            AddOwnPicture(root, picture, Pop(0.45f, 0.4f, 1.25f));
             AddParticles(root, Burst(26, Side(blue), 6.0f, 0.6f, 0.22f));
             root.AddComponent<AutoDestroy>(0.9f);
         }};
@@ -125,7 +135,7 @@ engine::Template CannonImpact(bool blue) {
 
 engine::Template Spawn() {
     return {"SpawnEffect", [picture = KeptSprite("effects/spawn_ring")](engine::GameObject& root) {
-                AddPicture(root, picture, Pop(0.7f, 0.2f, 1.5f));
+                AddOwnPicture(root, picture, Pop(0.7f, 0.2f, 1.5f));
                 AddParticles(root, Burst(24, kGold, 3.5f, 0.7f, 0.18f));
                 root.AddComponent<AutoDestroy>(1.0f);
             }};
@@ -133,7 +143,7 @@ engine::Template Spawn() {
 
 engine::Template MuzzleFlash() {
     return {"EffectWeapon", [picture = KeptSprite("effects/muzzle_flash")](engine::GameObject& root) {
-                AddPicture(root, picture, Pop(0.12f, 0.35f, 0.8f, 1.0f, 0.2f));
+                AddOwnPicture(root, picture, Pop(0.12f, 0.35f, 0.8f, 1.0f, 0.2f));
                 engine::ParticleSettings smoke = Burst(6, kWhite.WithAlpha(0.6f), 1.0f, 0.35f, 0.18f);
                 smoke.gravity = {0, 1.0f};
                 AddParticles(root, smoke);
@@ -154,7 +164,7 @@ engine::Template Stun() {
 
 engine::Template HitGroundDie() {
     return {"HitGroundDieEffect", [picture = KeptSprite("effects/dust")](engine::GameObject& root) {
-                AddPicture(root, picture, Pop(0.5f, 0.5f, 1.4f));
+                AddOwnPicture(root, picture, Pop(0.5f, 0.5f, 1.4f));
                 AddParticles(root, Burst(16, kDust, 2.5f, 0.6f, 0.24f));
                 root.AddComponent<AutoDestroy>(0.8f);
             }};
@@ -205,7 +215,7 @@ engine::Template LineYellow() {
 
 engine::Template Hit() {
     return {"EffectHit", [picture = KeptSprite("effects/confetti")](engine::GameObject& root) {
-                AddPicture(root, picture, Pop(0.35f, 0.4f, 1.1f));
+                AddOwnPicture(root, picture, Pop(0.35f, 0.4f, 1.1f));
                 AddParticles(root, Burst(12, kWhite, 3.5f, 0.35f, 0.14f));
                 root.AddComponent<AutoDestroy>(0.5f);
             }};
@@ -213,7 +223,7 @@ engine::Template Hit() {
 
 engine::Template HitCannon() {
     return {"EffectHitCannon", [picture = KeptSprite("effects/dust")](engine::GameObject& root) {
-                AddPicture(root, picture, Pop(0.5f, 0.6f, 1.6f));
+                AddOwnPicture(root, picture, Pop(0.5f, 0.6f, 1.6f));
                 AddParticles(root, Burst(28, kDust, 5.0f, 0.6f, 0.24f));
                 root.AddComponent<AutoDestroy>(0.8f);
             }};

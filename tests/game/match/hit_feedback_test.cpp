@@ -57,6 +57,40 @@ TEST(HitFeedback, FlashBurstAndShakeByKindAndCalmSetting) {
     }
 }
 
+// The flash keeps the fighter's sprites between hits: what the fighter gained, lost or hid
+// since the last hit must count at the next one.
+TEST(HitFeedback, FlashFollowsSpritesGainedLostOrHiddenSinceTheLastHit) {
+    MatchFixture f;
+    game::GamePrefs::SetReducedMotion(false);
+    f.StartPlaying(game::GameMode::P1);
+    game::Entity& red = *f.Red();
+    auto hit = [&] {
+        game::FighterHits::onHit.Raise(&red, red.transform().Position(), game::HitKind::Shot);
+        f.Frames(1);
+    };
+    auto tinted = [](const engine::SpriteRenderer& s) { return s.GetColor().g < 1.0f; };
+    auto addSprite = [&](const char* name) -> engine::SpriteRenderer& {
+        engine::GameObject& o = f.engine.CreateObject(name, &red.transform());
+        return o.AddComponent<engine::SpriteRenderer>(engine::Sprite{});
+    };
+    engine::SpriteRenderer& kept = addSprite("Kept");
+    engine::SpriteRenderer& hidden = addSprite("Hidden");
+    engine::SpriteRenderer& lost = addSprite("Lost");
+    hit();
+    EXPECT_TRUE(tinted(kept) && tinted(hidden) && tinted(lost));
+    f.Seconds(0.3f);  // the flash is over
+    ASSERT_FALSE(tinted(kept));
+
+    engine::SpriteRenderer& gained = addSprite("Gained");
+    hidden.gameObject().SetActive(false);
+    f.engine.Destroy(lost.gameObject());
+    f.Frames(1);  // the lost one is gone from memory before the next hit
+    hit();
+    EXPECT_TRUE(tinted(kept));
+    EXPECT_TRUE(tinted(gained));
+    EXPECT_FALSE(tinted(hidden));
+}
+
 TEST(HitFeedback, BannerNamesTheSideThatScoredAndGoes) {
     MatchFixture f;
     f.StartPlaying(game::GameMode::P1);

@@ -119,6 +119,32 @@ TEST(HealthBars, ADamagedComputerFighterMovesOnlyTheRedBar) {
     EXPECT_FLOAT_EQ(bar("HpBlue")->Amount(), 1.0f);
 }
 
+// A bar stops its own glide when a newer hit comes, and only that: its handle of a glide long
+// over must not stop the other bar's glide, which may sit in the same place among the tweens.
+TEST(HealthBars, EachHitGlidesItsOwnBarEvenWhenAnEarlierGlideIsOver) {
+    MatchFixture fx;
+    fx.StartPlaying(GameMode::P1);
+    auto bar = [&](const char* name) { return Control(fx, {name}).GetComponent<game::EntityHpUI>(); };
+    // Hit points set directly: no knock-back, so no fall and no slow motion.
+    auto lose = [](game::Entity& fighter) {
+        game::HpComponent& hp = fighter.HpCmp();
+        hp.SetCount(hp.Count() - hp.Total() / 4);
+    };
+    game::Entity& red = *fx.Red();
+    game::Entity& blue = *fx.Blue();
+    lose(red);
+    fx.Seconds(0.2f);
+    lose(red);  // mid-glide: the bar heads for the newer value from where it is
+    fx.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(bar("HpRed")->Amount(), red.HpCmp().NormalizedCount());
+
+    lose(blue);
+    lose(red);
+    fx.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(bar("HpBlue")->Amount(), blue.HpCmp().NormalizedCount());
+    EXPECT_FLOAT_EQ(bar("HpRed")->Amount(), red.HpCmp().NormalizedCount());
+}
+
 TEST(ScoreDisplay, ShowsTheScoresAndTheDifficultyEvenWithTwoPlayers) {
     MatchFixture fx;
     game::GamePrefs::SetComputerMode(game::ComputerMode::Hard);
