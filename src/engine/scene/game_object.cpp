@@ -8,6 +8,14 @@ Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 ObjectHandle Component::Handle() const { return owner_->Handle(); }
 
+void Component::Rest() {
+    if (!resting_) engine().RestComponent(*this);
+}
+
+void Component::Wake() {
+    if (resting_) engine().WakeRested(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
