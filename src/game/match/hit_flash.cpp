@@ -14,6 +14,7 @@ void HitFlash::Awake() {
     size_t sprites = 0;
     gameObject().ForEachInChildren<engine::SpriteRenderer>(true, [&](engine::SpriteRenderer*) { ++sprites; });
     _original.reserve(2 * sprites);
+    Rest();  // until the first hit
 }
 
 void HitFlash::Flash() {
@@ -27,10 +28,11 @@ void HitFlash::Flash() {
         });
     }
     _left = kSeconds;
+    Wake();
 }
 
 void HitFlash::Update() {
-    if (!Flashing()) return;
+    if (!Flashing()) return Rest();
     _left -= engine().time().DeltaTime();
     if (_left <= 0) Restore();
 }
@@ -40,6 +42,7 @@ void HitFlash::Restore() {
     for (auto& [sprite, colour] : _original)
         if (engine::SpriteRenderer* s = sprite.Get()) s->SetColor(colour);
     _original.clear();
+    Rest();  // until the next hit
 }
 
 }  // namespace game
