@@ -45,7 +45,8 @@ public:
     // the frame passes (FixedUpdate, Update, LateUpdate) until something wakes it, so an idle
     // frame costs it nothing. Woken, it comes back at its own place in the pass order: woken
     // during a pass, it runs in that pass when its place is still ahead, as a component that
-    // polled its state every frame would. Whatever changes its state must wake it.
+    // polled its state every frame would. Whatever changes its state must wake it. Both may be
+    // called from Awake on.
     void Rest();
     void Wake();
     bool Resting() const { return resting_; }

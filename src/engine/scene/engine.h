@@ -225,10 +225,10 @@ private:
         std::vector<Component*> components;  // null once it left
         std::vector<uint32_t> indices;       // each one's index_, in step with `components`
         size_t vacant = 0;                   // emptied places
+        const uint16_t hook;                 // the Component hook bit of the list
         // Moves whenever entries shift (an insertion or a sweep), so a pass that ran a hook
         // finds its place again.
         uint64_t shifts = 0;
-        const uint16_t hook;                 // the Component hook bit of the list
     };
     // Puts a component that starts now into the frame hook lists.
     void JoinFrameHooks(Component& c);

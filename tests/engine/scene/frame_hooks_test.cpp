@@ -332,11 +332,11 @@ TEST(FrameHooks, ARestingComponentWokenAnywhereInAFrameRunsWhereAPollingOneDoes)
             doomed.back()->AddComponent<Ticker>(journal, "x");
         }
         fx.engine.CreateObject("a").AddComponent<Ticker>(journal, "a");
-        fx.engine.CreateObject("before").AddComponent<Waker>(journal, "before", frame,
-                                                             c.before ? c.hook : std::nullopt, flash);
+        fx.engine.CreateObject("before").AddComponent<Waker>(journal, "before", frame, c.before ? c.hook : std::nullopt,
+                                                             flash);
         flash = &fx.engine.CreateObject("flash").AddComponent<Flash>(journal, rests);
-        fx.engine.CreateObject("after").AddComponent<Waker>(journal, "after", frame,
-                                                            c.before ? std::nullopt : c.hook, flash);
+        fx.engine.CreateObject("after").AddComponent<Waker>(journal, "after", frame, c.before ? std::nullopt : c.hook,
+                                                            flash);
         fx.engine.CreateObject("z").AddComponent<Ticker>(journal, "z");
         if (c.stage)
             fx.engine.AddStageHook(*c.stage, [&] {
