@@ -301,8 +301,8 @@ public:
 
 // A resting flash woken anywhere in a frame (a stage, or a hook of a component before or after
 // it) must run exactly where its polling twin runs, also once the deaths of many others swept
-// its emptied place out of the lists, and neither repeat nor skip the components after the one
-// that woke it.
+// its emptied place out of the lists and renumbered every component, and neither repeat nor
+// skip the components after the one that woke it.
 TEST(FrameHooks, ARestingComponentWokenAnywhereInAFrameRunsWhereAPollingOneDoes) {
     struct Case {
         const char* what;
@@ -351,7 +351,7 @@ TEST(FrameHooks, ARestingComponentWokenAnywhereInAFrameRunsWhereAPollingOneDoes)
         return journal;
     };
     for (const Case& c : cases)
-        for (const int deaths : {0, 40}) {
+        for (const int deaths : {0, 100}) {
             SCOPED_TRACE(testing::Message() << c.what << ", deaths " << deaths);
             const std::vector<std::string> polled = journalOf(c, false, deaths);
             EXPECT_EQ(std::count(polled.begin(), polled.end(), "flash late"), 1);
