@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -60,16 +61,21 @@ Input Input::HeldState() const {
     state.queue_.clear();
     state.applying_.clear();
     state.tap_ = {};
+    state.deviceNotice_ = {};
     return state;
 }
 
 void Input::SetHeldState(const Input& state) {
     std::vector<Event> queue = std::move(queue_);
     EventTap tap = std::move(tap_);
+    DeviceNotice notice = std::move(deviceNotice_);
+    const bool padsChanged = !std::equal(std::begin(padConnected_), std::end(padConnected_), state.padConnected_);
     *this = state;
     queue_ = std::move(queue);
     applying_.clear();
     tap_ = std::move(tap);
+    deviceNotice_ = std::move(notice);
+    if (deviceNotice_ && (padsChanged || anyKeyPressed_ || anyPadPressed_)) deviceNotice_();
 }
 
 const PointerState* Input::Pointer(int id) const {
@@ -116,6 +122,7 @@ void Input::BeginFrame() {
     typed_.clear();
     typed_.swap(queuedText_);
     applying_.swap(queue_);
+    bool padsChanged = false;
     for (const Event& e : applying_) {
         if (tap_) tap_(e);
         switch (e.kind) {
@@ -153,10 +160,10 @@ void Input::BeginFrame() {
                 wheelPosition_ = e.position;
                 break;
             case EventKind::PadAdded:
-                if (ValidPad(e.id)) padConnected_[e.id] = true;
+                if (ValidPad(e.id)) padsChanged |= !std::exchange(padConnected_[e.id], true);
                 break;
             case EventKind::PadRemoved:
-                if (ValidPad(e.id)) padConnected_[e.id] = false;
+                if (ValidPad(e.id)) padsChanged |= std::exchange(padConnected_[e.id], false);
                 if (ValidPad(e.id))
                     for (size_t b = 0; b < static_cast<size_t>(PadButton::Count); ++b)
                         if (padHeld_[e.id][b]) ApplyPad(e.id, static_cast<PadButton>(b), false);
@@ -164,6 +171,7 @@ void Input::BeginFrame() {
         }
     }
     applying_.clear();
+    if (deviceNotice_ && (padsChanged || anyKeyPressed_ || anyPadPressed_)) deviceNotice_();
 }
 
 }  // namespace engine

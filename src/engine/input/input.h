@@ -159,6 +159,11 @@ public:
     // Called with every event as BeginFrame applies it, in order; an empty function removes it.
     using EventTap = std::function<void(const Event&)>;
     void SetEventTap(EventTap tap) { tap_ = std::move(tap); }
+    // Called whenever a key or controller button goes down or a controller comes or goes: at
+    // the end of BeginFrame, or at once when a held state brings such a change (see DeviceWatch).
+    // An empty function removes it.
+    using DeviceNotice = std::function<void()>;
+    void SetDeviceNotice(DeviceNotice notice) { deviceNotice_ = std::move(notice); }
     // Takes the queued events out, unapplied (a replay keeps the live ones for later).
     std::vector<Event> TakeQueued() {
         std::vector<Event> taken(queue_.begin(), queue_.end());
@@ -237,6 +242,7 @@ private:
     bool textWanted_ = false;
     std::string queuedText_, typed_;
     EventTap tap_;
+    DeviceNotice deviceNotice_;
 };
 
 }  // namespace engine

@@ -41,6 +41,16 @@ public:
     bool IsActiveAndEnabled() const { return activeAndEnabled_; }
     bool HasStarted() const { return started_; }
 
+    // A component idle most of the time (a flash not flashing, a shake not shaking) may leave
+    // the frame passes (FixedUpdate, Update, LateUpdate) until something wakes it, so an idle
+    // frame costs it nothing. Woken, it comes back at its own place in the pass order: woken
+    // during a pass, it runs in that pass when its place is still ahead, as a component that
+    // polled its state every frame would. Whatever changes its state must wake it. Both may be
+    // called from Awake on.
+    void Rest();
+    void Wake();
+    bool Resting() const { return resting_; }
+
 protected:
     Component() = default;
 
@@ -102,6 +112,7 @@ private:
     uint16_t unusedHooks_ = 0;    // the hooks above whose base version ran
     uint16_t joinedLists_ = 0;    // the frame hooks whose engine list it was put in
     bool removed_ = false;        // its object is being torn down
+    bool resting_ = false;        // out of the frame lists until woken (see Rest)
     uint32_t index_ = 0;          // place in the engine's list of every component
 };
 

@@ -443,9 +443,26 @@ void Engine::JoinFrameHooks(Component& c) {
     // Only started components are in the frame lists: a scene holds many that never start
     // (menus and popups built inactive), and stepping over them each frame costs a cache miss
     // apiece. Placed by attach order, so hooks run in the order the components were attached.
-    // A class known to lack a hook stays out of its list.
+    // A class known to lack a hook stays out of its list. One that rested before its Start
+    // is noted as belonging to its lists and joins them when woken.
+    for (FrameList* frameList : FrameLists()) {
+        if (c.unusedHooks_ & frameList->hook) continue;
+        if (c.resting_) c.joinedLists_ |= frameList->hook;
+        else frameList->Join(c);
+    }
+}
+
+void Engine::RestComponent(Component& c) {
+    c.resting_ = true;
     for (FrameList* frameList : FrameLists())
-        if (!(c.unusedHooks_ & frameList->hook)) frameList->Join(c);
+        if (c.joinedLists_ & frameList->hook) frameList->Leave(c);
+}
+
+void Engine::WakeRested(Component& c) {
+    c.resting_ = false;
+    if (c.removed_) return;
+    for (FrameList* frameList : FrameLists())
+        if ((c.joinedLists_ & frameList->hook) && !(c.unusedHooks_ & frameList->hook)) frameList->Join(c);
 }
 
 void Engine::FrameList::Join(Component& c) {
@@ -453,10 +470,14 @@ void Engine::FrameList::Join(Component& c) {
     if (indices.empty() || indices.back() < c.index_) {
         components.push_back(&c);
         indices.push_back(c.index_);
+    } else if (const auto at = std::lower_bound(indices.begin(), indices.end(), c.index_); *at == c.index_) {
+        // Its own place, emptied when it rested (indices are unique).
+        components[static_cast<size_t>(at - indices.begin())] = &c;
+        --vacant;
     } else {
-        const auto at = std::upper_bound(indices.begin(), indices.end(), c.index_);
         components.insert(components.begin() + (at - indices.begin()), &c);
         indices.insert(at, c.index_);
+        ++shifts;
     }
     c.joinedLists_ |= hook;
 }
@@ -487,6 +508,7 @@ void Engine::FrameList::Compact(bool lackingHook) {
     components.resize(kept);
     indices.resize(kept);
     vacant = 0;
+    ++shifts;
 }
 
 void Engine::ForEachRunnable(FrameList& frameList, void (Component::*hook)()) {
@@ -510,9 +532,18 @@ void Engine::ForEachRunnable(FrameList& frameList, void (Component::*hook)()) {
             unused = true;
             continue;
         }
-        if (c->IsActiveAndEnabled()) (c->*hook)();
+        if (!c->IsActiveAndEnabled()) continue;
+        const uint64_t shifts = frameList.shifts;
+        (c->*hook)();
+        // A component woken by the hook was put back before or after this one: go on after
+        // this one's index, so the woken runs in this pass exactly when its place is ahead.
+        if (frameList.shifts != shifts)
+            i = static_cast<size_t>(std::upper_bound(frameList.indices.begin(), frameList.indices.end(), c->index_) -
+                                    frameList.indices.begin()) -
+                1;
     }
     if (unused) frameList.Compact(true);
+    else frameList.SweepIfSparse();  // the places left by resting components
 }
 
 void Engine::RunFixedSteps() {

@@ -201,6 +201,8 @@ private:
     void WakeComponent(Component& c);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
+    void RestComponent(Component& c);
+    void WakeRested(Component& c);
     void OnActivated(GameObject& object);
     void OnDeactivated(GameObject& object);
     void MarkDestroyed(GameObject& object);
@@ -211,7 +213,8 @@ private:
     // component's place is found by a binary search and left by emptying it, with no fetch of
     // any other component: a shot's end would otherwise look at every entry after it, and the
     // shots that end are mostly the oldest. The frame passes walk only the components, as
-    // compact as ever. Emptied places are swept out once they are many.
+    // compact as ever. Emptied places are swept out once they are many. A resting component
+    // leaves its place empty; woken, it fills it again, or is put back by index once swept.
     struct FrameList {
         explicit FrameList(uint16_t hookBit) : hook(hookBit) {}
         void Join(Component& c);
@@ -223,6 +226,9 @@ private:
         std::vector<uint32_t> indices;       // each one's index_, in step with `components`
         size_t vacant = 0;                   // emptied places
         const uint16_t hook;                 // the Component hook bit of the list
+        // Moves whenever entries shift (an insertion or a sweep), so a pass that ran a hook
+        // finds its place again.
+        uint64_t shifts = 0;
     };
     // Puts a component that starts now into the frame hook lists.
     void JoinFrameHooks(Component& c);

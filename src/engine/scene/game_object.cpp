@@ -14,6 +14,14 @@ void Component::NoteUnused(uint16_t hook) {
 }
 ObjectHandle Component::Handle() const { return owner_->Handle(); }
 
+void Component::Rest() {
+    if (!resting_) engine().RestComponent(*this);
+}
+
+void Component::Wake() {
+    if (resting_) engine().WakeRested(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

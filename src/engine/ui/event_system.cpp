@@ -79,11 +79,15 @@ void EventSystem::SendDrag(ObjectHandle receiver, Fn&& fn) {
     Deliver(*o, dragHandlers_, first, fn);
 }
 
-void EventSystem::CollectTargets() {
+void EventSystem::CurrentTrees() {
     const std::vector<Canvas*>& canvases = canvasSystem_.CanvasesInDrawOrder();
     if (CanvasTreesVersion(canvases) != builtHierarchy_ || canvasSystem_.DrawOrderVersion() != builtDrawOrder_)
         RebuildTargets(canvases);
     builtDrawOrder_ = canvasSystem_.DrawOrderVersion();
+}
+
+void EventSystem::CollectTargets() {
+    CurrentTrees();
     // In drawing order, so a parent is always laid out before its children.
     for (const int i : laidOut_) {
         const Node& n = nodes_[static_cast<size_t>(i)];
@@ -183,7 +187,9 @@ UiGraphic* EventSystem::Raycast(Vec2 outputPixel) {
 }
 
 std::optional<UiBounds> EventSystem::ShowingBounds(const GameObject& element) {
-    CollectTargets();  // the trees as they stand
+    // The trees as they stand; the frame is laid out afresh below, so the kept layouts
+    // need no check (the computer player asks this every frame).
+    CurrentTrees();
     for (size_t i = 0; i < nodes_.size(); ++i) {
         if (nodes_[i].object != &element) continue;
         if (!nodes_[i].rect) return std::nullopt;

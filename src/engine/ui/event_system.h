@@ -134,6 +134,9 @@ private:
     // LayoutSource changed since the last routing: interface moves without changing shape,
     // and most of it stands still.
     void CollectTargets();
+    // The nodes and targets of the trees as they stand now, rebuilt if they changed; the
+    // kept layouts are left as they are.
+    void CurrentTrees();
     LayoutSource SourceOf(const Node& node) const;
     void RouteWheel();
     void RebuildTargets(const std::vector<Canvas*>& canvases);

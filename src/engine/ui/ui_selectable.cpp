@@ -20,7 +20,7 @@ void UiSelectable::Awake() {
 void UiSelectable::OnEnable() { ApplyTintNow(); }
 
 void UiSelectable::OnDisable() {
-    settled_ = false;
+    Wake();
     down_.clear();
     released_.clear();
     inside_.clear();
@@ -31,7 +31,7 @@ void UiSelectable::OnDisable() {
 void UiSelectable::SetInteractable(bool on) {
     if (interactable_ == on) return;
     interactable_ = on;
-    settled_ = false;
+    Wake();
     if (!on) {
         down_.clear();
         released_.clear();
@@ -69,7 +69,7 @@ Color UiSelectable::TargetTint() const {
 }
 
 void UiSelectable::ApplyTintNow() {
-    settled_ = false;
+    Wake();
     tint_ = fadeFrom_ = fadeTo_ = TargetTint();
     fadeElapsed_ = colors_.fadeSeconds;
     if (UiGraphic* g = target_.Get()) g->SetTint(tint_);
@@ -77,7 +77,6 @@ void UiSelectable::ApplyTintNow() {
 }
 
 void UiSelectable::Update() {
-    if (settled_) return;
     const Color wanted = TargetTint();
     if (!(wanted == fadeTo_)) {  // the state changed: fade from wherever the tint is now
         fadeFrom_ = tint_;
@@ -86,10 +85,7 @@ void UiSelectable::Update() {
     }
     // Settled and shown: the tint is this selectable's alone (see UiGraphic::SetTint), so it
     // stands until the state changes.
-    if (tintShown_ && fadeElapsed_ >= colors_.fadeSeconds && tint_ == fadeTo_) {
-        settled_ = true;
-        return;
-    }
+    if (tintShown_ && fadeElapsed_ >= colors_.fadeSeconds && tint_ == fadeTo_) return Rest();
     if (fadeElapsed_ < colors_.fadeSeconds) {
         fadeElapsed_ += engine().time().UnscaledDeltaTime();
         tint_ = Lerp(fadeFrom_, fadeTo_, Clamp01(fadeElapsed_ / colors_.fadeSeconds));
@@ -107,24 +103,24 @@ bool UiSelectable::ConsumeClick(int pointerId) {
 }
 
 void UiSelectable::OnPointerDown(const PointerEvent& e) {
-    settled_ = false;
+    Wake();
     std::erase(released_, e.pointerId);
     if (interactable_) AddOnce(down_, e.pointerId);
 }
 
 void UiSelectable::OnPointerUp(const PointerEvent& e) {
-    settled_ = false;
+    Wake();
     if (Has(down_, e.pointerId)) AddOnce(released_, e.pointerId);
     std::erase(down_, e.pointerId);
 }
 
 void UiSelectable::OnPointerEnter(const PointerEvent& e) {
-    settled_ = false;
+    Wake();
     AddOnce(inside_, e.pointerId);
 }
 
 void UiSelectable::OnPointerExit(const PointerEvent& e) {
-    settled_ = false;
+    Wake();
     std::erase(inside_, e.pointerId);
 }
 

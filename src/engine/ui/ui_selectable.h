@@ -32,7 +32,7 @@ public:
     const SelectableColors& Colors() const { return colors_; }
     void SetColors(const SelectableColors& colors) {
         colors_ = colors;
-        settled_ = false;
+        Wake();
     }
 
     State CurrentState() const;
@@ -49,6 +49,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Rests out of the frame passes once the tint settled on the state's colour; each method
+    // that changes what decides the tint (state, colours, target) wakes it.
     void Update() override;
 
     // Whether this pointer's press was accepted (the selectable was interactable then).
@@ -61,10 +63,6 @@ private:
     void ApplyTintNow();
 
     bool interactable_ = true;
-    // Update found the tint settled on the state's colour, and nothing that decides the tint
-    // (state, colours, target) changed since: each method that changes one clears it. Beside
-    // the component's own flags, so a settled selectable's frame reads no other memory.
-    bool settled_ = false;
     Ref<UiGraphic> target_;
     bool targetChosen_ = false;
     SelectableColors colors_;

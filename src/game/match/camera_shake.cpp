@@ -12,10 +12,12 @@ void CameraShake::Shake(float amplitude) {
     if (amplitude < _amplitude * (_left / kSeconds)) return;
     _amplitude = amplitude;
     _left = kSeconds;
+    Wake();
 }
 
 void CameraShake::Update() {
-    if (_left <= 0 && !_offsetSet) return;
+    // Still: it rests out of the frame passes until the next Shake.
+    if (_left <= 0 && !_offsetSet) return Rest();
     auto* camera = gameObject().GetComponent<engine::Camera>();
     if (!camera) return;
     _offsetSet = _left > 0;

@@ -1,5 +1,6 @@
 #include "game/match/control_hint.h"
 
+#include "engine/input/device_watch.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -65,7 +66,12 @@ void ControlHint::Update() {
         if (const Device used = UsedThisFrame(engine().input()); used != Device::None) _lastUsed = used;
     }
     if (_lastUsed != _shown) Show(_lastUsed);
+    // Shown as it should be until a key or a pad button goes down: the devices' notice wakes
+    // every hint then, so the one that reads the press and the others that follow it all run.
+    Rest();
 }
+
+void ControlHint::Start() { engine().GetSubsystem<engine::DeviceWatch>().Add(*this); }
 
 void ControlHint::Show(Device device) {
     _shown = device;

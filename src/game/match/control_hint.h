@@ -45,6 +45,7 @@ public:
     Device Shown() const { return _shown; }
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

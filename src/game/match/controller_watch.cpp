@@ -1,5 +1,6 @@
 #include "game/match/controller_watch.h"
 
+#include "engine/input/device_watch.h"
 #include "engine/scene/engine.h"
 #include "game/core/game_manager.h"
 #include "game/core/manager.h"
@@ -27,6 +28,10 @@ bool ControllerWatch::InPlay(PlayerType side) const {
 
 void ControllerWatch::Start() {
     for (PlayerType side : kSides) _connected[IndexOf(side)] = engine().input().PadConnected(ControlsOf(side).pad);
+    // Only a controller coming or going changes what it sees (the sides' slots change on the
+    // controls screen alone, away from a match): it rests until the devices' notice.
+    engine().GetSubsystem<engine::DeviceWatch>().Add(*this);
+    Rest();
 }
 
 void ControllerWatch::Update() {
@@ -37,6 +42,7 @@ void ControllerWatch::Update() {
         if (!was && now && _lost == side) OnBack();
         was = now;
     }
+    Rest();
 }
 
 void ControllerWatch::OnLost(PlayerType side) {

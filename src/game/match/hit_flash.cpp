@@ -15,6 +15,7 @@ void HitFlash::Awake() {
     gameObject().ForEachInChildren<engine::SpriteRenderer>(true, [&](engine::SpriteRenderer*) { ++sprites; });
     _original.reserve(2 * sprites);
     _sprites.reserve(2 * sprites);
+    Rest();  // until the first hit
 }
 
 void HitFlash::Flash() {
@@ -36,10 +37,11 @@ void HitFlash::Flash() {
         }
     }
     _left = kSeconds;
+    Wake();
 }
 
 void HitFlash::Update() {
-    if (!Flashing()) return;
+    if (!Flashing()) return Rest();
     _left -= engine().time().DeltaTime();
     if (_left <= 0) Restore();
 }
@@ -49,6 +51,7 @@ void HitFlash::Restore() {
     for (auto& [sprite, colour] : _original)
         if (engine::SpriteRenderer* s = sprite.Get()) s->SetColor(colour);
     _original.clear();
+    Rest();  // until the next hit
 }
 
 }  // namespace game

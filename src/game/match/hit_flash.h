@@ -22,7 +22,8 @@ public:
     // The flash of `fighter`, added when it has none yet.
     static HitFlash& Of(engine::GameObject& fighter);
 
-    // Starts a flash, or lengthens the one running (whose colours are kept).
+    // Starts a flash, or lengthens the one running (whose colours are kept). Between flashes
+    // it rests out of the frame passes, woken by this.
     void Flash();
     bool Flashing() const { return _left > 0; }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -233,6 +235,128 @@ TEST(FrameHooks, AHookAddedAndRemovedWhileAnotherRunsNeverRuns) {
     f.engine.Frame(1.0f / 60.0f);
     f.engine.Frame(1.0f / 60.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"kept", "kept"}));
+}
+
+// Fires once per Arm, in each frame hook. Resting, it leaves the frame passes while unarmed;
+// polling, it looks at its flag every frame, as an idle component did before it could rest.
+class Flash : public Component {
+public:
+    Flash(std::vector<std::string>& journal, bool rests) : journal_(journal), rests_(rests) {}
+    void Arm() {
+        armed_ = true;
+        if (rests_) Wake();
+    }
+
+protected:
+    void Start() override {
+        if (rests_) Rest();
+    }
+    void FixedUpdate() override {
+        if (armed_) journal_.push_back("flash fixed");
+    }
+    void Update() override {
+        if (armed_) journal_.push_back("flash update");
+    }
+    void LateUpdate() override {
+        if (!armed_) return;
+        journal_.push_back("flash late");
+        armed_ = false;
+        if (rests_) Rest();
+    }
+
+private:
+    std::vector<std::string>& journal_;
+    bool rests_;
+    bool armed_ = false;
+};
+
+enum class Hook { Fixed, Update, Late };
+
+// Notes each of its hooks and arms the flash in one of them on one frame.
+class Waker : public Component {
+public:
+    Waker(std::vector<std::string>& journal, std::string label, const int& frame, std::optional<Hook> armsIn,
+          Flash*& flash)
+        : journal_(journal), label_(std::move(label)), frame_(frame), armsIn_(armsIn), flash_(flash) {}
+
+protected:
+    void FixedUpdate() override { Note(Hook::Fixed, " fixed"); }
+    void Update() override { Note(Hook::Update, " update"); }
+    void LateUpdate() override { Note(Hook::Late, " late"); }
+
+private:
+    void Note(Hook hook, const char* what) {
+        journal_.push_back(label_ + what);
+        if (armsIn_ == hook && frame_ == kArmFrame) flash_->Arm();
+    }
+    std::vector<std::string>& journal_;
+    std::string label_;
+    const int& frame_;
+    std::optional<Hook> armsIn_;
+    Flash*& flash_;
+
+public:
+    static constexpr int kArmFrame = 3;
+};
+
+// A resting flash woken anywhere in a frame (a stage, or a hook of a component before or after
+// it) must run exactly where its polling twin runs, also once the deaths of many others swept
+// its emptied place out of the lists and renumbered every component, and neither repeat nor
+// skip the components after the one that woke it.
+TEST(FrameHooks, ARestingComponentWokenAnywhereInAFrameRunsWhereAPollingOneDoes) {
+    struct Case {
+        const char* what;
+        std::optional<engine::FrameStage> stage;
+        bool before;
+        std::optional<Hook> hook;
+    };
+    const Case cases[] = {
+        {"input stage", engine::FrameStage::Input, false, {}},
+        {"pre-update stage", engine::FrameStage::PreUpdate, false, {}},
+        {"post-update stage", engine::FrameStage::PostUpdate, false, {}},
+        {"fixed update before it", {}, true, Hook::Fixed},
+        {"fixed update after it", {}, false, Hook::Fixed},
+        {"update before it", {}, true, Hook::Update},
+        {"update after it", {}, false, Hook::Update},
+        {"late update before it", {}, true, Hook::Late},
+        {"late update after it", {}, false, Hook::Late},
+    };
+    auto journalOf = [](const Case& c, bool rests, int deaths) {
+        EngineFixture fx;
+        std::vector<std::string> journal;
+        int frame = 0;
+        Flash* flash = nullptr;
+        std::vector<GameObject*> doomed;
+        for (int i = 0; i < deaths; ++i) {
+            doomed.push_back(&fx.engine.CreateObject("doomed"));
+            doomed.back()->AddComponent<Ticker>(journal, "x");
+        }
+        fx.engine.CreateObject("a").AddComponent<Ticker>(journal, "a");
+        fx.engine.CreateObject("before").AddComponent<Waker>(journal, "before", frame, c.before ? c.hook : std::nullopt,
+                                                             flash);
+        flash = &fx.engine.CreateObject("flash").AddComponent<Flash>(journal, rests);
+        fx.engine.CreateObject("after").AddComponent<Waker>(journal, "after", frame, c.before ? std::nullopt : c.hook,
+                                                            flash);
+        fx.engine.CreateObject("z").AddComponent<Ticker>(journal, "z");
+        if (c.stage)
+            fx.engine.AddStageHook(*c.stage, [&] {
+                if (frame == Waker::kArmFrame) flash->Arm();
+            });
+        for (frame = 1; frame <= 5; ++frame) {
+            fx.engine.Frame(1.0f / 60.0f);
+            if (frame == 1)
+                for (GameObject* o : doomed) fx.engine.Destroy(*o);
+        }
+        EXPECT_EQ(flash->Resting(), rests);
+        return journal;
+    };
+    for (const Case& c : cases)
+        for (const int deaths : {0, 100}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", deaths " << deaths);
+            const std::vector<std::string> polled = journalOf(c, false, deaths);
+            EXPECT_EQ(std::count(polled.begin(), polled.end(), "flash late"), 1);
+            EXPECT_EQ(journalOf(c, true, deaths), polled);
+        }
 }
 
 TEST(ActiveInHierarchy, FollowsEveryAncestorAndReparenting) {

@@ -41,19 +41,23 @@ TEST(HitFeedback, FlashBurstAndShakeByKindAndCalmSetting) {
         ASSERT_NE(red, nullptr);
         auto* body = red->gameObject().GetComponent<engine::SpriteRenderer>();
         const engine::Color before = body->GetColor();
-        game::FighterHits::onHit.Raise(red, red->transform().Position(), c.kind);
-        f.Frames(2);
-        const game::HitFlash* flash = red->gameObject().GetComponent<game::HitFlash>();
-        EXPECT_EQ(flash && flash->Flashing(), c.flash);
-        EXPECT_EQ(body->GetColor().g < before.g, c.flash);
-        // An axe has no impact effect of its own: the burst is the thrower's (blue) spark.
-        EXPECT_EQ(Alive(f.engine, "ShotImpactBlue"), c.burst);
-        const engine::Vec2 offset = f.Camera().ViewOffset();
-        EXPECT_EQ(offset.x != 0 || offset.y != 0, c.shake);
-        // Both end by themselves and give back what they changed.
-        f.Seconds(0.6f);
-        EXPECT_EQ(body->GetColor().g, before.g);
-        EXPECT_EQ(f.Camera().ViewOffset().x, 0);
+        // The second hit comes once both ended and rest out of the frame passes: it must wake them.
+        for (int hit = 1; hit <= 2; ++hit) {
+            SCOPED_TRACE(hit);
+            game::FighterHits::onHit.Raise(red, red->transform().Position(), c.kind);
+            f.Frames(2);
+            const game::HitFlash* flash = red->gameObject().GetComponent<game::HitFlash>();
+            EXPECT_EQ(flash && flash->Flashing(), c.flash);
+            EXPECT_EQ(body->GetColor().g < before.g, c.flash);
+            // An axe has no impact effect of its own: the burst is the thrower's (blue) spark.
+            EXPECT_EQ(Alive(f.engine, "ShotImpactBlue"), c.burst);
+            const engine::Vec2 offset = f.Camera().ViewOffset();
+            EXPECT_EQ(offset.x != 0 || offset.y != 0, c.shake);
+            // Both end by themselves and give back what they changed.
+            f.Seconds(0.6f);
+            EXPECT_EQ(body->GetColor().g, before.g);
+            EXPECT_EQ(f.Camera().ViewOffset().x, 0);
+        }
     }
 }
 
