@@ -15,12 +15,17 @@ engine::Vec2 DontGoThroughThings2D::CurrentPosition() const {
     return transform().Position().xy();
 }
 
+void DontGoThroughThings2D::SetCollider(engine::Collider2D* collider) {
+    if (engine::Collider2D* watched = watch.Collider(); watched && watched != collider) watched->Watch(nullptr);
+    if (collider) collider->Watch(&watch);
+}
+
 void DontGoThroughThings2D::Start() {
     physics = &engine().physics();
-    if (!myCollider) myCollider = gameObject().GetComponent<engine::BoxCollider2D>();
-    if (!myCollider) myCollider = gameObject().GetComponent<engine::Collider2D>();
+    if (!watch.Collider()) SetCollider(gameObject().GetComponent<engine::BoxCollider2D>());
+    if (!watch.Collider()) SetCollider(gameObject().GetComponent<engine::Collider2D>());
     previousPosition = CurrentPosition();
-    if (const engine::Collider2D* c = myCollider) {
+    if (const engine::Collider2D* c = watch.Collider()) {
         // A 2D box has no depth: the smaller of its two half-extents.
         const engine::Vec2 e = c->Bounds().Extents();
         minimumExtent = std::min(e.x, e.y);
@@ -29,6 +34,8 @@ void DontGoThroughThings2D::Start() {
     sqrMinimumExtent = minimumExtent * minimumExtent;
 }
 
+void DontGoThroughThings2D::OnDestroy() { SetCollider(nullptr); }
+
 void DontGoThroughThings2D::FixedUpdate() {
     const engine::Vec2 from = previousPosition;
     const engine::Vec2 position = CurrentPosition();
@@ -36,13 +43,11 @@ void DontGoThroughThings2D::FixedUpdate() {
     previousPosition = position;
     const float sqrLength = movement.Dot(movement);
     if (sqrLength <= sqrMinimumExtent || sqrLength == 0) return;
-    engine::Collider2D* mine = myCollider;
-    const std::optional<engine::RaycastHit2D> hit =
-        mine ? physics->RaycastAlong(*mine, from, movement, layerMask, true)
-             : physics->Raycast(from, movement, std::sqrt(sqrLength), layerMask, true);
+    // Without a collider, a plain ray.
+    const std::optional<engine::RaycastHit2D> hit = physics->RaycastAlong(watch, from, movement, layerMask, true);
     if (!hit) return;
     if (hit->collider->IsTrigger()) {
-        if (mine) physics->SendTriggerEnter(*hit->collider, *mine);
+        if (engine::Collider2D* mine = watch.Collider()) physics->SendTriggerEnter(*hit->collider, *mine);
         previousPosition = CurrentPosition();  // in case the trigger moved this body
         return;
     }
