@@ -15,15 +15,12 @@ engine::Vec2 DontGoThroughThings2D::CurrentPosition() const {
     return transform().Position().xy();
 }
 
-void DontGoThroughThings2D::SetCollider(engine::Collider2D* collider) {
-    if (engine::Collider2D* watched = watch.Collider(); watched && watched != collider) watched->Watch(nullptr);
-    if (collider) collider->Watch(&watch);
-}
-
 void DontGoThroughThings2D::Start() {
     physics = &engine().physics();
-    if (!watch.Collider()) SetCollider(gameObject().GetComponent<engine::BoxCollider2D>());
-    if (!watch.Collider()) SetCollider(gameObject().GetComponent<engine::Collider2D>());
+    if (!guarded) guarded = gameObject().GetComponent<engine::BoxCollider2D>();
+    if (!guarded) guarded = gameObject().GetComponent<engine::Collider2D>();
+    // Watched from here: a started component is always told OnDestroy, where it ends the watch.
+    if (guarded) guarded->Watch(&watch);
     previousPosition = CurrentPosition();
     if (const engine::Collider2D* c = watch.Collider()) {
         // A 2D box has no depth: the smaller of its two half-extents.
@@ -34,7 +31,9 @@ void DontGoThroughThings2D::Start() {
     sqrMinimumExtent = minimumExtent * minimumExtent;
 }
 
-void DontGoThroughThings2D::OnDestroy() { SetCollider(nullptr); }
+void DontGoThroughThings2D::OnDestroy() {
+    if (engine::Collider2D* watched = watch.Collider()) watched->Watch(nullptr);
+}
 
 void DontGoThroughThings2D::FixedUpdate() {
     const engine::Vec2 from = previousPosition;
