@@ -198,11 +198,11 @@ std::optional<RaycastHit2D> PhysicsWorld::RaycastFrom(const Collider2D& collider
 
 namespace {
 
-// Whether the ray from `origin` along `movement` surely lies inside the box `mine` swept in
-// the last step, so that it can hit nothing but the shapes of its contacts. The end is taken
-// as origin + movement: the ray RaycastFrom works out (normalised, then scaled back by its
-// length) ends within a few units in the last place of it, far inside the slack kept from the
-// box's sides here.
+// Whether the ray from `origin` along `movement` surely lies inside `box`, the one a fixture
+// swept in the last step, so that it can hit nothing but the shapes of its contacts. The end
+// is taken as origin + movement: the ray RaycastFrom works out (normalised, then scaled back by
+// its length) ends within a few units in the last place of it, far inside the slack kept from
+// the box's sides here.
 bool SweptBoxHolds(const b2AABB& box, Vec2 origin, Vec2 movement) {
     // A longer ray is cut to the longest one; not a NaN either.
     constexpr float kFar = 0.5f * kMaxRayLength;
