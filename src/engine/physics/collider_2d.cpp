@@ -12,7 +12,10 @@
 
 namespace engine {
 
-Collider2D::~Collider2D() = default;
+Collider2D::~Collider2D() {
+    // Here rather than in OnDestroy, which one that never woke is not told.
+    if (watch_) watch_->collider_ = nullptr;
+}
 
 PhysicsWorld& Collider2D::World() const { return engine().physics(); }
 
@@ -22,8 +25,6 @@ void Collider2D::OnDisable() { Detach(); }
 
 void Collider2D::OnDestroy() {
     Detach();
-    if (watch_) watch_->collider_ = nullptr;
-    watch_ = nullptr;
     World().DestroyBody(ownBody_);
     ownBody_ = nullptr;
     World().ForgetCollider(*this);

@@ -41,7 +41,7 @@ struct ShapeStorage;
 // memory fetches for every guarded shot at every step.
 class ColliderWatch {
 public:
-    // The watched collider; null before it is watched and once it is destroyed.
+    // The watched collider; null before it is watched and once it is gone.
     Collider2D* Collider() const { return collider_; }
 
 private:

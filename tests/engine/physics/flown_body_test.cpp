@@ -202,6 +202,14 @@ TEST_F(PhysicsTest, RaycastAlongFollowsWhatHappensToTheWatchedCollider) {
         if (engine::GameObject* cover = Eng().FindObject("cover")) Eng().Destroy(*cover);
         Frames(1);
     }
+    // One that never woke (built inactive) is not told OnDestroy, and still leaves its watch.
+    engine::GameObject& asleep = Object("asleep", {0, 0});
+    asleep.SetActive(false);
+    engine::ColliderWatch watch;
+    asleep.AddComponent<engine::BoxCollider2D>(Vec2{1, 1}).Watch(&watch);
+    Eng().Destroy(asleep);
+    Frames(1);
+    EXPECT_EQ(watch.Collider(), nullptr);
 }
 
 TEST_F(FlownBodyTest, ContactsAreToldWhereTheBodyStoodWhenTheyWereFound) {
