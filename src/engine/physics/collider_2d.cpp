@@ -12,7 +12,10 @@
 
 namespace engine {
 
-Collider2D::~Collider2D() = default;
+Collider2D::~Collider2D() {
+    // Here rather than in OnDestroy, which one that never woke is not told.
+    if (watch_) watch_->collider_ = nullptr;
+}
 
 PhysicsWorld& Collider2D::World() const { return engine().physics(); }
 
@@ -64,6 +67,9 @@ bool Collider2D::TryAttach() {
     def.filter.maskBits = maskBits_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = body->CreateFixture(&def);
+    filteredAtStep_ = World().StepCount();
+    if (watch_) watch_->mayHaveContacts_ = false;  // Box2D pairs a new fixture at the next step
+    TellWatch();
     if (rb) {
         rigidbody_ = rb;
         UsePool(rb->colliders_, engine().Memory());
@@ -78,12 +84,32 @@ void Collider2D::Detach() {
     if (fixture_) {
         fixture_->GetBody()->DestroyFixture(fixture_);
         fixture_ = nullptr;
+        TellWatch();
     }
     if (rigidbody_) {
         std::erase(rigidbody_->colliders_, this);
         rigidbody_->ApplyMassOverride();
         rigidbody_ = nullptr;
     }
+}
+
+void Collider2D::Watch(ColliderWatch* watch) {
+    if (watch_ && watch_ != watch) {
+        watch_->collider_ = nullptr;
+        watch_->sweptBox_ = nullptr;
+    }
+    watch_ = watch;
+    if (!watch) return;
+    watch->collider_ = this;
+    watch->mayHaveContacts_ = true;  // not known: the first ray asks the body
+    TellWatch();
+}
+
+void Collider2D::TellWatch() {
+    if (!watch_) return;
+    // A fixture keeps its proxies' storage while it lives; a disabled body's fixtures have no
+    // proxy in the broad phase.
+    watch_->sweptBox_ = fixture_ && fixture_->GetBody()->IsEnabled() ? &fixture_->GetAABB(0) : nullptr;
 }
 
 void Collider2D::Rebuild() {

@@ -26,12 +26,35 @@
 class b2Body;
 class b2Fixture;
 class b2Shape;
+struct b2AABB;
 
 namespace engine {
 
+class Collider2D;
 class PhysicsWorld;
 class Rigidbody2D;
 struct ShapeStorage;
+
+// What a ray along a collider's last step (PhysicsWorld::RaycastAlong) asks first, kept up to
+// date by the collider in the asker's own memory: a guard that reads it beside its own fields
+// answers for a shot in open air without a look at the shot's collider, fixture or body, three
+// memory fetches for every guarded shot at every step.
+class ColliderWatch {
+public:
+    // The watched collider; null before it is watched and once it is gone.
+    Collider2D* Collider() const { return collider_; }
+
+private:
+    friend class Collider2D;
+    friend class PhysicsWorld;
+    Collider2D* collider_ = nullptr;
+    // The box Box2D keeps around the shape over its last step; null while the collider has no
+    // fixture in the broad phase (none yet, or its body disabled).
+    const b2AABB* sweptBox_ = nullptr;
+    // Whether a contact of the collider may exist: set whenever Box2D pairs it (only a pair the
+    // filter lets through becomes a contact), cleared when its body is seen to have none.
+    bool mayHaveContacts_ = true;
+};
 
 // An axis-aligned box in world space.
 struct Bounds2D {
@@ -78,6 +101,10 @@ public:
     // Remakes the fixture from the current properties and the object's current scale.
     void Rebuild();
 
+    // Keeps `watch` up to date from now on (for RaycastAlong). One watch at a time: a new one
+    // ends the last, null ends it, and a watcher must end its watch before it goes.
+    void Watch(ColliderWatch* watch);
+
     b2Fixture* Fixture() const { return fixture_; }
 
 protected:
@@ -111,11 +138,17 @@ private:
     bool TryAttach();
     void Detach();
     void ApplyFilter();
+    // Tells the watch where the fixture's swept box is, after the fixture or its body's
+    // enabled state changed.
+    void TellWatch();
 
     b2Fixture* fixture_ = nullptr;
+    ColliderWatch* watch_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;  // body owner while attached to a rigidbody
     b2Body* ownBody_ = nullptr;         // static body of a collider without a rigidbody
     bool pending_ = false;              // waiting for its rigidbody to wake
+    // The world's StepCount when the fixture was made or last refiltered (see Refilter).
+    int filteredAtStep_ = -1;
     // A collider whose contacts with this one are ignored, and where this one stands in its
     // list: a fighter ignores each of its live shots, and a dying shot leaves the fighter's
     // list in constant time instead of by a search of it.

@@ -198,17 +198,15 @@ std::optional<RaycastHit2D> PhysicsWorld::RaycastFrom(const Collider2D& collider
 
 namespace {
 
-// Whether the ray from `origin` along `movement` surely lies inside `mine`'s box while the
-// fixture has no pairs, so that it can hit nothing. The end is taken as origin + movement:
-// the ray RaycastFrom works out (normalised, then scaled back by its length) ends within a
-// few units in the last place of it, far inside the slack kept from the box's sides here.
-bool PairlessBoxHolds(const b2Fixture& mine, Vec2 origin, Vec2 movement) {
-    const b2Body& body = *mine.GetBody();
-    if (!body.IsEnabled() || body.GetContactList()) return false;
+// Whether the ray from `origin` along `movement` surely lies inside `box`, the one a fixture
+// swept in the last step, so that it can hit nothing but the shapes of its contacts. The end
+// is taken as origin + movement: the ray RaycastFrom works out (normalised, then scaled back by
+// its length) ends within a few units in the last place of it, far inside the slack kept from
+// the box's sides here.
+bool SweptBoxHolds(const b2AABB& box, Vec2 origin, Vec2 movement) {
     // A longer ray is cut to the longest one; not a NaN either.
     constexpr float kFar = 0.5f * kMaxRayLength;
     if (!(std::fabs(movement.x) < kFar && std::fabs(movement.y) < kFar)) return false;
-    const b2AABB& box = mine.GetAABB(0);
     if (!Contains(box, {origin.x, origin.y})) return false;
     constexpr float kSlack = 1e-5f, kTiny = 1e-30f;
     const Vec2 end = origin + movement;
@@ -220,11 +218,23 @@ bool PairlessBoxHolds(const b2Fixture& mine, Vec2 origin, Vec2 movement) {
 
 }  // namespace
 
-std::optional<RaycastHit2D> PhysicsWorld::RaycastAlong(const Collider2D& collider, Vec2 origin, Vec2 movement,
-                                                       uint16_t mask, bool hitTriggers) {
-    if (const b2Fixture* mine = collider.Fixture(); mine && PairlessBoxHolds(*mine, origin, movement))
+bool PhysicsWorld::Pairless(ColliderWatch& watch) {
+    // While no pair has been made since its body was last seen without contacts, the watch
+    // knows; after one was, the body is asked.
+    if (!watch.mayHaveContacts_) return true;
+    if (watch.collider_->fixture_->GetBody()->GetContactList()) return false;
+    watch.mayHaveContacts_ = false;
+    return true;
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::RaycastAlong(ColliderWatch& watch, Vec2 origin, Vec2 movement, uint16_t mask,
+                                                       bool hitTriggers) {
+    // A ray inside the box with no contacts to look at hits nothing.
+    if (const b2AABB* box = watch.sweptBox_; box && Pairless(watch) && SweptBoxHolds(*box, origin, movement))
         return std::nullopt;
-    return RaycastFrom(collider, origin, movement, std::sqrt(movement.Dot(movement)), mask, hitTriggers);
+    const float length = std::sqrt(movement.Dot(movement));
+    if (!watch.collider_) return Raycast(origin, movement, length, mask, hitTriggers);
+    return RaycastFrom(*watch.collider_, origin, movement, length, mask, hitTriggers);
 }
 
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits,

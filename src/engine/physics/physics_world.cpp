@@ -45,7 +45,16 @@ public:
         world_.Record(EventKind::CollisionExit, contact->GetFixtureA(), contact->GetFixtureB(), contact);
     }
 
+    // Box2D asks this before it makes a contact of a new pair, and again for contacts flagged
+    // by a refilter: a pair let through may have a contact from now on.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!Passes(a, b)) return false;
+        for (b2Fixture* f : {a, b})
+            if (const Collider2D* c = ColliderOf(f); c && c->watch_) c->watch_->mayHaveContacts_ = true;
+        return true;
+    }
+    // The filter alone, for queries.
+    bool Passes(b2Fixture* a, b2Fixture* b) {
         if (!b2ContactFilter::ShouldCollide(a, b)) return false;
         const Collider2D* ca = ColliderOf(a);
         const Collider2D* cb = ColliderOf(b);
@@ -54,7 +63,10 @@ public:
 
     // Fixtures and joints removed along with a body: their components must forget them.
     void SayGoodbye(b2Fixture* fixture) override {
-        if (Collider2D* c = ColliderOf(fixture)) c->fixture_ = nullptr;
+        if (Collider2D* c = ColliderOf(fixture)) {
+            c->fixture_ = nullptr;
+            c->TellWatch();
+        }
     }
     void SayGoodbye(b2Joint* joint) override {
         if (auto* h = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) h->joint_ = nullptr;
@@ -369,10 +381,20 @@ void PhysicsWorld::AttachPending() {
 
 // ---------------------------------------------------------------- ignored pairs
 
-namespace {
-void Refilter(Collider2D& c) {
-    if (b2Fixture* f = c.Fixture()) f->Refilter();
+void PhysicsWorld::Refilter(Collider2D& c) const {
+    b2Fixture* f = c.Fixture();
+    // A refilter flags the fixture's contacts to be filtered again at the next step and queues
+    // its proxies to be paired then. Once done since the last step, or for a fixture made since
+    // then (no contacts, its proxies queued when made), the contacts to end are flagged and the
+    // proxies wait already: a second one only queues the same pairing query again, further on,
+    // which finds the very pairs the first one does, and no contact changes or moves in the
+    // order Box2D makes them. A fighter's shots each ignore it, several a step.
+    if (!f || c.filteredAtStep_ == stepCount_) return;
+    c.filteredAtStep_ = stepCount_;
+    f->Refilter();
 }
+
+namespace {
 
 // Where `other` stands in `list`, or the list's size.
 template <class List>
@@ -414,7 +436,7 @@ bool PhysicsWorld::CanTouch(b2Fixture* mine, b2Fixture* other) const {
     if (a->GetType() != b2_dynamicBody && b->GetType() != b2_dynamicBody) return false;
     for (const b2JointEdge* j = a->GetJointList(); j; j = j->next)
         if (j->other == b && !j->joint->GetCollideConnected()) return false;
-    return listener_->ShouldCollide(mine, other);
+    return listener_->Passes(mine, other);
 }
 
 void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {

@@ -54,6 +54,7 @@ class GameObject;
 class Transform;
 struct Affine2;
 class Collider2D;
+class ColliderWatch;
 class Rigidbody2D;
 class HingeJoint2D;
 class Component;
@@ -104,12 +105,13 @@ public:
     // un-ignored since the last step joins those pairs only in the next one.
     std::optional<RaycastHit2D> RaycastFrom(const Collider2D& collider, Vec2 origin, Vec2 direction, float distance,
                                             uint16_t mask = 0xFFFF, bool hitTriggers = false);
-    // RaycastFrom(collider, origin, movement, |movement|, mask, hitTriggers), the ray along a
-    // body's step. While the collider has no pairs at all and its box holds the ray beyond
-    // doubt (a shot in open air), nothing can be hit, and the answer comes without the ray
-    // being worked out: every guarded shot asks this every step.
-    std::optional<RaycastHit2D> RaycastAlong(const Collider2D& collider, Vec2 origin, Vec2 movement,
-                                             uint16_t mask = 0xFFFF, bool hitTriggers = false);
+    // RaycastFrom(collider, origin, movement, |movement|, mask, hitTriggers) for the collider
+    // `watch` watches (see Collider2D::Watch), the ray along a body's step; a plain Raycast when
+    // it watches none. While the collider has no pairs at all and its box holds the ray beyond
+    // doubt (a shot in open air), nothing can be hit, and the answer comes from the watch alone,
+    // without the ray being worked out: every guarded shot asks this every step.
+    std::optional<RaycastHit2D> RaycastAlong(ColliderWatch& watch, Vec2 origin, Vec2 movement, uint16_t mask = 0xFFFF,
+                                             bool hitTriggers = false);
     // Every hit along the ray, nearest first, into `hits` (cleared first). Returns the count.
     int RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vector<RaycastHit2D>& hits, uint16_t mask = 0xFFFF,
                    bool hitTriggers = false);
@@ -201,6 +203,8 @@ private:
     bool DrawOffsetOf(b2Body& body, Affine2& offset) const;
     // Whether the two fixtures' colliders may touch at all (what Box2D asks before pairing them).
     bool CanTouch(b2Fixture* mine, b2Fixture* other) const;
+    // No contact of the watched collider, which has a fixture in the broad phase, exists now.
+    static bool Pairless(ColliderWatch& watch);
 
     void QueueCollider(Collider2D& collider);
     void QueueJoint(HingeJoint2D& joint);
@@ -209,6 +213,8 @@ private:
     void ForgetCollider(Collider2D& collider);
     // Drops the ignored pair whose entry in a.ignoring_ is at `index`, from both sides.
     static void ForgetIgnoredPair(Collider2D& a, size_t index);
+    // Makes Box2D filter the collider's contacts again and look for its pairs at the next step.
+    void Refilter(Collider2D& collider) const;
     void ForgetJoint(HingeJoint2D& joint);
     void AttachPending();
 

@@ -56,11 +56,15 @@ void Rigidbody2D::Awake() {
 }
 
 void Rigidbody2D::OnEnable() {
-    if (body_) body_->SetEnabled(true);
+    if (!body_) return;
+    body_->SetEnabled(true);
+    for (Collider2D* c : colliders_) c->TellWatch();
 }
 
 void Rigidbody2D::OnDisable() {
-    if (body_) body_->SetEnabled(false);
+    if (!body_) return;
+    body_->SetEnabled(false);
+    for (Collider2D* c : colliders_) c->TellWatch();
 }
 
 void Rigidbody2D::OnDestroy() {

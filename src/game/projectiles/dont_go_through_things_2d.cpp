@@ -17,16 +17,22 @@ engine::Vec2 DontGoThroughThings2D::CurrentPosition() const {
 
 void DontGoThroughThings2D::Start() {
     physics = &engine().physics();
-    if (!myCollider) myCollider = gameObject().GetComponent<engine::BoxCollider2D>();
-    if (!myCollider) myCollider = gameObject().GetComponent<engine::Collider2D>();
+    if (!guarded) guarded = gameObject().GetComponent<engine::BoxCollider2D>();
+    if (!guarded) guarded = gameObject().GetComponent<engine::Collider2D>();
+    // Watched from here: a started component is always told OnDestroy, where it ends the watch.
+    if (guarded) guarded->Watch(&watch);
     previousPosition = CurrentPosition();
-    if (const engine::Collider2D* c = myCollider) {
+    if (const engine::Collider2D* c = watch.Collider()) {
         // A 2D box has no depth: the smaller of its two half-extents.
         const engine::Vec2 e = c->Bounds().Extents();
         minimumExtent = std::min(e.x, e.y);
     }
     partialExtent = minimumExtent * (1.0f - skinWidth);
     sqrMinimumExtent = minimumExtent * minimumExtent;
+}
+
+void DontGoThroughThings2D::OnDestroy() {
+    if (engine::Collider2D* watched = watch.Collider()) watched->Watch(nullptr);
 }
 
 void DontGoThroughThings2D::FixedUpdate() {
@@ -36,13 +42,11 @@ void DontGoThroughThings2D::FixedUpdate() {
     previousPosition = position;
     const float sqrLength = movement.Dot(movement);
     if (sqrLength <= sqrMinimumExtent || sqrLength == 0) return;
-    engine::Collider2D* mine = myCollider;
-    const std::optional<engine::RaycastHit2D> hit =
-        mine ? physics->RaycastAlong(*mine, from, movement, layerMask, true)
-             : physics->Raycast(from, movement, std::sqrt(sqrLength), layerMask, true);
+    // Without a collider, a plain ray.
+    const std::optional<engine::RaycastHit2D> hit = physics->RaycastAlong(watch, from, movement, layerMask, true);
     if (!hit) return;
     if (hit->collider->IsTrigger()) {
-        if (mine) physics->SendTriggerEnter(*hit->collider, *mine);
+        if (engine::Collider2D* mine = watch.Collider()) physics->SendTriggerEnter(*hit->collider, *mine);
         previousPosition = CurrentPosition();  // in case the trigger moved this body
         return;
     }

@@ -24,10 +24,11 @@ public:
     float MinimumExtent() const { return minimumExtent; }
     // The collider to guard, when the template has it at hand: spares the search in Start,
     // made for every shot.
-    void SetCollider(engine::Collider2D* collider) { myCollider = collider; }
+    void SetCollider(engine::Collider2D* collider) { guarded = collider; }
 
 protected:
     void Start() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
 
 private:
@@ -37,13 +38,15 @@ private:
     // every flying shot has a guard.
     engine::Vec2 previousPosition;
     float sqrMinimumExtent = 0;
-    // On this object: it lives as long as this component does.
-    engine::Collider2D* myCollider = nullptr;
+    // The guarded collider, from Start on, and what the ray along a step asks of it first,
+    // kept here by the collider itself.
+    engine::ColliderWatch watch;
     // The engine's, kept from Start: asking for it every step reads the object's record, one
     // memory fetch more for every flying shot.
     engine::PhysicsWorld* physics = nullptr;
     float minimumExtent = 0;
     float partialExtent = 0;
+    engine::Collider2D* guarded = nullptr;  // as set, watched once the guard starts
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_fixture.h"
 
 using engine::BoxCollider2D;
@@ -297,6 +299,74 @@ TEST_F(PhysicsTest, IgnoredPairMakesNoContactAndUnignoringRestoresIt) {
     EXPECT_FALSE(Physics().IsIgnoring(a, b));
     Steps(2);  // Box2D finds the pair at the end of one step and touches it in the next
     EXPECT_EQ(Count("ground CollisionEnter box"), 2);
+}
+
+// A collider is refiltered in Box2D at most once between two steps (once is enough: its
+// contacts are flagged, its pairs looked for at the next step): what a later ignoring or
+// un-ignoring of the same colliders asks for must still happen.
+TEST_F(PhysicsTest, IgnoringKeepsItsEffectWhenBothSidesWereRefilteredSinceTheLastStep) {
+    struct Case {
+        const char* name;
+        // Given a trigger box "a" inside a static "zone", and a collider far from both.
+        std::function<void(engine::Collider2D& a, engine::Collider2D& zone, engine::Collider2D& far)> run;
+        int enters, exits;  // of the pair, as the zone is told
+    };
+    auto both = [this](engine::Collider2D& a, engine::Collider2D& zone, engine::Collider2D& far) {
+        Physics().IgnoreCollision(a, far);
+        Physics().IgnoreCollision(zone, far);
+    };
+    const Case cases[] = {
+        {"ignored after both sides were, before a step",
+         [&](auto& a, auto& zone, auto& far) {
+             Steps(2);
+             both(a, zone, far);
+             Physics().IgnoreCollision(a, zone);
+             Steps(2);
+         },
+         1, 1},
+        {"ignored a step after both sides were",
+         [&](auto& a, auto& zone, auto& far) {
+             Steps(2);
+             both(a, zone, far);
+             Steps(1);
+             Physics().IgnoreCollision(a, zone);
+             Steps(2);
+         },
+         1, 1},
+        {"un-ignored after both sides were, before a step",
+         [&](auto& a, auto& zone, auto& far) {
+             Physics().IgnoreCollision(a, zone);
+             Steps(2);
+             both(a, zone, far);
+             Physics().IgnoreCollision(a, zone, false);
+             Steps(2);
+         },
+         1, 0},
+        {"ignored as made, then un-ignored",
+         [&](auto& a, auto& zone, auto&) {
+             Physics().IgnoreCollision(a, zone);
+             Steps(3);
+             Physics().IgnoreCollision(a, zone, false);
+             Steps(2);
+         },
+         1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notes.clear();
+        GameObject& zone = StaticBox("zone", {0, 0}, {2, 2});
+        zone.AddComponent<ContactRecorder>(notes);
+        GameObject& a = DynamicBox("a", {0, 0}, {0.5f, 0.5f});
+        a.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+        a.GetComponent<BoxCollider2D>()->SetTrigger(true);
+        GameObject& far = StaticBox("far", {50, 50}, {1, 1});
+        c.run(*a.GetComponent<BoxCollider2D>(), *zone.GetComponent<BoxCollider2D>(),
+              *far.GetComponent<BoxCollider2D>());
+        EXPECT_EQ(Count("zone TriggerEnter a"), c.enters);
+        EXPECT_EQ(Count("zone TriggerExit a"), c.exits);
+        for (GameObject* o : {&zone, &a, &far}) Eng().Destroy(*o);
+        Frames(1);
+    }
 }
 
 TEST_F(PhysicsTest, IgnoredPairsOfOneColliderSurviveItsPartnersLeavingInAnyOrder) {

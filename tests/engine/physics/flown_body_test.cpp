@@ -1,6 +1,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ protected:
         box.SetTrigger(true);
         box.SetCategoryBits(0x0002);
         collider = &box;
+        box.Watch(&watch);
         Physics().IgnoreCollision(box, Wall("ignored", 0.15f));
         Wall("masked", 0.2f).SetMaskBits(0x0001);
         Wall("solid", 0.25f);
@@ -53,6 +55,7 @@ protected:
 
     engine::GameObject* flyer = nullptr;
     engine::Collider2D* collider = nullptr;
+    engine::ColliderWatch watch;
 };
 
 TEST_F(FlownBodyTest, RaycastFromSeesOnlyWhatTheColliderCanTouchAlongItsStepOrNot) {
@@ -82,7 +85,7 @@ TEST_F(FlownBodyTest, RaycastFromSeesOnlyWhatTheColliderCanTouchAlongItsStepOrNo
             EXPECT_NEAR(hit->point.x, c.pointX, 1e-4f);
         }
         // The same ray given as a movement.
-        const auto along = Physics().RaycastAlong(*collider, c.origin, {c.distance, 0}, 0xFFFF, c.triggers);
+        const auto along = Physics().RaycastAlong(watch, c.origin, {c.distance, 0}, 0xFFFF, c.triggers);
         EXPECT_EQ(NameOf(along), c.hit);
         if (hit && along) {
             EXPECT_EQ(along->point.x, hit->point.x);
@@ -100,6 +103,8 @@ TEST_F(PhysicsTest, RaycastAlongAFlyerWithoutPairsStillSeesPastItsBox) {
     rb.SetGravityScale(0);
     auto& box = flyer.AddComponent<engine::BoxCollider2D>(Vec2{0.2f, 0.2f});
     box.SetTrigger(true);
+    engine::ColliderWatch watch;
+    box.Watch(&watch);
     StaticBox("ahead", {3, 0}, {0.02f, 2});
     StaticBox("behind", {-2, 0}, {0.02f, 2});
     rb.SetVelocity({20, 0});
@@ -119,9 +124,92 @@ TEST_F(PhysicsTest, RaycastAlongAFlyerWithoutPairsStillSeesPastItsBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto along = Physics().RaycastAlong(box, c.origin, c.movement, 0xFFFF, true);
+        const auto along = Physics().RaycastAlong(watch, c.origin, c.movement, 0xFFFF, true);
         EXPECT_EQ(along ? along->collider->gameObject().Name() : "nothing", c.hit);
     }
+    box.Watch(nullptr);
+}
+
+// What the watch keeps of a flyer in open air (no pairs, its swept box) must follow what
+// happens to the collider, or a ray along its step would answer from an old picture.
+TEST_F(PhysicsTest, RaycastAlongFollowsWhatHappensToTheWatchedCollider) {
+    struct Case {
+        const char* name;
+        float wallX;  // a thin wall made after the first step
+        std::function<void(engine::GameObject& flyer)> then;
+        Vec2 origin, movement;
+    };
+    const Case cases[] = {
+        // Box2D pairs them in the next step: the ray along it must look at the wall.
+        {"a wall comes into its way", 0.6f, [this](engine::GameObject&) { Steps(1); }, {0.4f, 0}, {0.4f, 0}},
+        // With no step since, the wall is no pair yet; but a disabled body has no box to
+        // answer from, nor a disabled or rebuilt collider its old one, so the world is asked.
+        {"its body is disabled",
+         0.3f,
+         [](engine::GameObject& flyer) { flyer.GetComponent<engine::Rigidbody2D>()->SetEnabled(false); },
+         {0, 0},
+         {0.4f, 0}},
+        // Its fixture's memory is taken by the next one made: a box over the whole ray here.
+        {"its collider is disabled",
+         0.3f,
+         [this](engine::GameObject& flyer) {
+             flyer.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+             StaticBox("cover", {0.2f, 0}, {2, 2}, true);
+         },
+         {0, 0},
+         {0.4f, 0}},
+        {"its collider is rebuilt",
+         0.3f,
+         [](engine::GameObject& flyer) {
+             flyer.GetComponent<engine::BoxCollider2D>()->SetOffset({0, 0.01f});
+         },
+         {0, 0},
+         {0.4f, 0}},
+        // The watch is left with no collider, and casts a plain ray.
+        {"it is destroyed",
+         0.3f,
+         [this](engine::GameObject& flyer) {
+             Eng().Destroy(flyer);
+             Frames(1);
+         },
+         {0, 0},
+         {0.4f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& flyer = Object("flyer", {0, 0});
+        auto& rb = flyer.AddComponent<engine::Rigidbody2D>();
+        rb.SetGravityScale(0);
+        auto& box = flyer.AddComponent<engine::BoxCollider2D>(Vec2{0.2f, 0.2f});
+        box.SetTrigger(true);
+        engine::ColliderWatch watch;
+        box.Watch(&watch);
+        rb.SetVelocity({20, 0});
+        Steps(1);
+        // As a guard asks at every step: in open air nothing can be hit, and the watch learns it.
+        ASSERT_FALSE(Physics().RaycastAlong(watch, {0, 0}, {0.4f, 0}, 0xFFFF, true));
+        engine::GameObject& wall = StaticBox("wall", {c.wallX, 0}, {0.02f, 2});
+        c.then(flyer);
+        const bool destroyed = !Eng().IsAlive(flyer.Handle());
+        EXPECT_EQ(watch.Collider() == nullptr, destroyed);
+        const auto along = Physics().RaycastAlong(watch, c.origin, c.movement, 0xFFFF, true);
+        EXPECT_EQ(along ? along->collider->gameObject().Name() : "nothing", "wall");
+        if (!destroyed) {
+            box.Watch(nullptr);
+            Eng().Destroy(flyer);
+        }
+        Eng().Destroy(wall);
+        if (engine::GameObject* cover = Eng().FindObject("cover")) Eng().Destroy(*cover);
+        Frames(1);
+    }
+    // One that never woke (built inactive) is not told OnDestroy, and still leaves its watch.
+    engine::GameObject& asleep = Object("asleep", {0, 0});
+    asleep.SetActive(false);
+    engine::ColliderWatch watch;
+    asleep.AddComponent<engine::BoxCollider2D>(Vec2{1, 1}).Watch(&watch);
+    Eng().Destroy(asleep);
+    Frames(1);
+    EXPECT_EQ(watch.Collider(), nullptr);
 }
 
 TEST_F(FlownBodyTest, ContactsAreToldWhereTheBodyStoodWhenTheyWereFound) {
