@@ -25,6 +25,17 @@ protected:
     }
 };
 
+// A trigger box 0.2 wide on `flyer`, watched by `watch` and flown at 20 units/s along x.
+engine::BoxCollider2D& WatchedFlyer(engine::GameObject& flyer, engine::ColliderWatch& watch) {
+    auto& rb = flyer.AddComponent<engine::Rigidbody2D>();
+    rb.SetGravityScale(0);
+    auto& box = flyer.AddComponent<engine::BoxCollider2D>(Vec2{0.2f, 0.2f});
+    box.SetTrigger(true);
+    box.Watch(&watch);
+    rb.SetVelocity({20, 0});
+    return box;
+}
+
 // A trigger box 0.2 wide flown at 20 units/s along x (0.4 a step) from x = 0, past thin walls
 // it cannot stop at: an ignored one at 0.15, one whose mask leaves the flyer out at 0.2, a
 // solid one at 0.25, a trigger at 0.35. All lie between where the box was and where it is.
@@ -98,16 +109,11 @@ TEST_F(FlownBodyTest, RaycastFromSeesOnlyWhatTheColliderCanTouchAlongItsStepOrNo
 // A flyer in open air has no pairs: along its step nothing can be hit, but a ray that leaves
 // its box (a body put somewhere by code, a longer ray) must still find what lies beyond.
 TEST_F(PhysicsTest, RaycastAlongAFlyerWithoutPairsStillSeesPastItsBox) {
-    auto& flyer = Object("flyer", {0, 0});
-    auto& rb = flyer.AddComponent<engine::Rigidbody2D>();
-    rb.SetGravityScale(0);
-    auto& box = flyer.AddComponent<engine::BoxCollider2D>(Vec2{0.2f, 0.2f});
-    box.SetTrigger(true);
     engine::ColliderWatch watch;
-    box.Watch(&watch);
+    engine::BoxCollider2D& box = WatchedFlyer(Object("flyer", {0, 0}), watch);
+    auto& rb = *box.gameObject().GetComponent<engine::Rigidbody2D>();
     StaticBox("ahead", {3, 0}, {0.02f, 2});
     StaticBox("behind", {-2, 0}, {0.02f, 2});
-    rb.SetVelocity({20, 0});
     Steps(1);
     ASSERT_EQ(rb.Body()->GetContactList(), nullptr);
     struct Case {
@@ -178,13 +184,8 @@ TEST_F(PhysicsTest, RaycastAlongFollowsWhatHappensToTheWatchedCollider) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::GameObject& flyer = Object("flyer", {0, 0});
-        auto& rb = flyer.AddComponent<engine::Rigidbody2D>();
-        rb.SetGravityScale(0);
-        auto& box = flyer.AddComponent<engine::BoxCollider2D>(Vec2{0.2f, 0.2f});
-        box.SetTrigger(true);
         engine::ColliderWatch watch;
-        box.Watch(&watch);
-        rb.SetVelocity({20, 0});
+        engine::BoxCollider2D& box = WatchedFlyer(flyer, watch);
         Steps(1);
         // As a guard asks at every step: in open air nothing can be hit, and the watch learns it.
         ASSERT_FALSE(Physics().RaycastAlong(watch, {0, 0}, {0.4f, 0}, 0xFFFF, true));
