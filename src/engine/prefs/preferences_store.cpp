@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -47,6 +48,7 @@ bool FileExists(const std::string& path) {
 PreferencesStore::PreferencesStore(std::string dataDir)
     : dataDir_(dataDir.empty() ? std::string(".") : std::move(dataDir)),
       path_((std::filesystem::path(dataDir_) / "preferences.json").string()) {
+    Revise();
     Load();
 }
 
@@ -71,6 +73,12 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
     if (it == values_.end()) return defaultValue;
     const std::string* value = std::get_if<std::string>(&it->second);
     return value ? *value : defaultValue;
+}
+
+void PreferencesStore::Revise() {
+    // One count for all stores, so no two stores ever share a revision.
+    static std::atomic<uint64_t> lastRevision{0};
+    revision_ = lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void PreferencesStore::SetInt(const std::string& key, int32_t value) { Set(key, value); }
@@ -208,6 +216,7 @@ bool PreferencesStore::ParseInto(const std::string& text, const std::string& sou
     if (root.is_discarded() || !root.is_object()) return false;
 
     values_.clear();
+    Revise();
     for (const auto& [key, value] : root.items()) {
         if (value.is_number_integer()) {
             // Non-negative numbers parse as unsigned; both must fit an int32.

@@ -59,6 +59,10 @@ public:
     void SetString(const std::string& key, std::string value);
 
     bool HasKey(const std::string& key) const;
+    // Moves on every change of the values (a set, a delete, a load, ReadText) and is never the
+    // same for two stores, even one made where another was: a value read and kept together with
+    // the revision is current while the store in use still has that revision.
+    uint64_t Revision() const { return revision_; }
     enum class ValueType { None, Int, Float, String };
     ValueType TypeOf(const std::string& key) const;
     // Gives `to` the value and type of `from`; false when `from` is absent.
@@ -117,7 +121,11 @@ private:
     std::string Serialize() const;
     // The durable write sequence for `text`, on the writer thread.
     durable::Result WriteText(const std::string& text);
-    void MarkChanged() { ++generation_; }
+    void MarkChanged() {
+        ++generation_;
+        Revise();
+    }
+    void Revise();
     void Set(const std::string& key, Value value);
 
     std::string dataDir_;
@@ -126,6 +134,7 @@ private:
     // Rises with every change of values_; the writer reports the last generation it wrote.
     uint64_t generation_ = 0;
     uint64_t submittedGeneration_ = 0;
+    uint64_t revision_ = 0;  // see Revision(); given by Revise() before loading
     // A damaged file could not be moved aside: saving would destroy it. Set while loading only.
     bool savesBlocked_ = false;
     // Writer thread only, once loading is done:

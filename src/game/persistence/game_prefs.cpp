@@ -48,7 +48,16 @@ void GamePrefs::SetUserData(const std::string& text) {
 
 bool GamePrefs::SoundEnabled() { return GetBool(Keys::SoundEnabled(), true); }
 void GamePrefs::SetSoundEnabled(bool value) { SetBool(Keys::SoundEnabled(), value); }
-bool GamePrefs::ReducedMotion() { return GetBool(Keys::ReducedMotion(), false); }
+bool GamePrefs::ReducedMotion() {
+    const engine::PreferencesStore* store = Store();
+    if (!store) return false;
+    // Revisions are never shared between stores, so this also notices a store swapped in.
+    if (store->Revision() != _reducedMotionRevision) {
+        _reducedMotion = GetBool(Keys::ReducedMotion(), false);
+        _reducedMotionRevision = store->Revision();
+    }
+    return _reducedMotion;
+}
 void GamePrefs::SetReducedMotion(bool value) { SetBool(Keys::ReducedMotion(), value); }
 bool GamePrefs::MusicEnabled() { return GetBool(Keys::MusicEnabled(), true); }
 void GamePrefs::SetMusicEnabled(bool value) { SetBool(Keys::MusicEnabled(), value); }

@@ -5,12 +5,15 @@
 // Booleans are stored as the integers 1 and 0 and read back as true when greater than 0.
 // The computer mode and the is-rated flag are cached: they hold Normal and false from program
 // start until Init() loads them, and their setters write nothing when the value is unchanged.
-// Everything else reads the store on every get. Only SetUserData forces a flush; the other
+// The reduced-motion flag, read on every hit of a fight, is kept with the store's revision and
+// read again once that moves (any change, load or reset) or another store is in use. Everything
+// else reads the store on every get. Only SetUserData forces a flush; the other
 // values reach the disk with the store's next flush.
 //
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/core/enums.h"
@@ -80,6 +83,9 @@ private:
     static inline engine::PreferencesStore* _storeOverride = nullptr;
     static inline int _computerMode = 1;
     static inline bool _isRated = false;
+    // ReducedMotion() as read at _reducedMotionRevision; 0 is no store's revision.
+    static inline bool _reducedMotion = false;
+    static inline uint64_t _reducedMotionRevision = 0;
 };
 
 }  // namespace game

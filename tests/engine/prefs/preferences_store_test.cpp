@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -142,6 +143,39 @@ TEST_F(PreferencesStoreTest, DeleteAllIsDurable) {
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_FALSE(store.HasKey("b"));
     EXPECT_EQ(store.GetInt("a", 5), 5);
+}
+
+// A value kept beside the revision is trusted while the revision stands: every way the values
+// can change must move it, and a store made in another's place must not take up its revision.
+TEST_F(PreferencesStoreTest, RevisionMovesWithEveryChangeOfValuesAndDiffersBetweenStores) {
+    PreferencesStore store(dir_.Str());
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"set an int", [&] { store.SetInt("a", 1); }},
+        {"set a float", [&] { store.SetFloat("f", 1.5f); }},
+        {"set a string", [&] { store.SetString("s", "x"); }},
+        {"replace a value", [&] { store.SetInt("a", 2); }},
+        {"copy a key", [&] { store.CopyKey("a", "b"); }},
+        {"delete a key", [&] { store.DeleteKey("a"); }},
+        {"delete all", [&] { store.DeleteAll(); }},
+        {"read a text", [&] { EXPECT_TRUE(store.ReadText("{\"a\": 3}")); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const uint64_t before = store.Revision();
+        c.apply();
+        EXPECT_NE(store.Revision(), before);
+    }
+
+    ASSERT_TRUE(store.Flush());
+    std::optional<PreferencesStore> first(std::in_place, dir_.Str());
+    const uint64_t firstRevision = first->Revision();
+    first.reset();
+    PreferencesStore second(dir_.Str());  // the same file, very likely the same address
+    EXPECT_NE(second.Revision(), firstRevision);
+    EXPECT_NE(second.Revision(), store.Revision());
 }
 
 TEST_F(PreferencesStoreTest, FlushWritesOnlyAfterARealChange) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "game/persistence/keys.h"
 #include "game/persistence/persistence_fixture.h"
 
@@ -87,6 +90,48 @@ TEST_F(GamePrefsTest, ResetDeletesEveryKeyAndRestoresTheCaches) {
     EXPECT_TRUE(GamePrefs::FirstOpen());
     EXPECT_EQ(GamePrefs::ComputerMode(), ComputerMode::Normal);
     EXPECT_FALSE(GamePrefs::IsRated());
+}
+
+// Read on every hit and kept between reads: each way the setting can change must be seen at
+// the next read, never the value kept from before.
+TEST_F(GamePrefsTest, ReducedMotionFollowsEveryChangeOfTheSetting) {
+    const std::string& key = Keys::ReducedMotion();
+    testing_support::TempDir otherDir;
+    engine::PreferencesStore other(otherDir.Str());
+    other.SetInt(key, 1);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool expected;
+    } changes[] = {
+        {"the settings switch", [] { GamePrefs::SetReducedMotion(true); }, true},
+        {"the store itself", [&] { Store().SetInt(key, 0); }, false},
+        {"a plain bool set", [&] { GamePrefs::SetBool(key, true); }, true},
+        {"a reset of every preference", [] { GamePrefs::Reset(); }, false},
+        {"a store text read in", [&] { Store().ReadText("{\"" + key + "\": 1}"); }, true},
+        {"the key deleted", [&] { Store().DeleteKey(key); }, false},
+        {"another store in use", [&] { GamePrefs::UseStore(&other); }, true},
+        {"no store at all", [] { GamePrefs::UseStore(nullptr); }, false},
+        {"back to the first store", [&] { GamePrefs::UseStore(store_.get()); }, false},
+    };
+    EXPECT_FALSE(GamePrefs::ReducedMotion());
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_EQ(GamePrefs::ReducedMotion(), c.expected);
+        EXPECT_EQ(GamePrefs::ReducedMotion(), c.expected) << "read again";
+    }
+}
+
+// The stores of two runs may share an address: the second must not be taken for the first.
+TEST_F(GamePrefsTest, ReducedMotionOfAStoreMadeInPlaceOfAnotherIsReadAfresh) {
+    GamePrefs::SetReducedMotion(true);
+    EXPECT_TRUE(GamePrefs::ReducedMotion());
+    testing_support::TempDir freshDir;
+    store_.reset();
+    store_ = std::make_unique<engine::PreferencesStore>(freshDir.Str());
+    GamePrefs::UseStore(store_.get());
+    EXPECT_FALSE(GamePrefs::ReducedMotion());
 }
 
 TEST_F(GamePrefsTest, UserDataIsOnItsWayToDiskWhenTheSetterReturns) {
