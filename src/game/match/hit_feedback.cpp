@@ -5,8 +5,6 @@
 #include "game/core/game_manager.h"
 #include "game/fighters/entity.h"
 #include "game/fighters/player.h"
-#include "game/match/camera_shake.h"
-#include "game/match/hit_flash.h"
 #include "game/persistence/game_prefs.h"
 #include "game/projectiles/effect_templates.h"
 
@@ -18,19 +16,37 @@ void HitFeedback::OnDisable() { FighterHits::onHit.Unsubscribe(this, &HitFeedbac
 
 void HitFeedback::OnHit(Entity* victim, engine::Vec3 at, HitKind kind) {
     if (!victim) return;
+    const bool victimIsBlue = victim == GameManager::MainPlayer.Get();
     if (kind == HitKind::Axe) {
         // The burst takes the thrower's colour: whoever was hit, the other side threw.
-        const bool thrownByBlue = victim != GameManager::MainPlayer.Get();
-        engine().Instantiate(effects::ShotImpact(thrownByBlue), at);
+        engine().Instantiate(effects::ShotImpact(!victimIsBlue), at);
     }
     if (GamePrefs::ReducedMotion()) return;
-    HitFlash::Of(victim->gameObject()).Flash();
+    FlashOf(*victim, victimIsBlue).Flash();
     if (kind == HitKind::Shot) return;
     engine::Camera* camera = engine::Camera::Main(engine());
     if (!camera) return;
-    CameraShake* shake = camera->gameObject().GetComponent<CameraShake>();
-    if (!shake) shake = &camera->gameObject().AddComponent<CameraShake>();
-    shake->Shake(kind == HitKind::CannonBall ? kCannonShake : kAxeShake);
+    ShakeOf(*camera).Shake(kind == HitKind::CannonBall ? kCannonShake : kAxeShake);
+}
+
+HitFlash& HitFeedback::FlashOf(Entity& victim, bool victimIsBlue) {
+    engine::Ref<HitFlash>& kept = _flashes[victimIsBlue];
+    HitFlash* flash = kept.Get();
+    if (!flash || &flash->gameObject() != &victim.gameObject()) {
+        flash = &HitFlash::Of(victim.gameObject());
+        kept = flash;
+    }
+    return *flash;
+}
+
+CameraShake& HitFeedback::ShakeOf(engine::Camera& camera) {
+    CameraShake* shake = _shake.Get();
+    if (!shake || &shake->gameObject() != &camera.gameObject()) {
+        shake = camera.gameObject().GetComponent<CameraShake>();
+        if (!shake) shake = &camera.gameObject().AddComponent<CameraShake>();
+        _shake = shake;
+    }
+    return *shake;
 }
 
 }  // namespace game

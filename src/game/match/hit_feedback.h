@@ -4,8 +4,13 @@
 // gameplay scene.
 #pragma once
 
+#include <array>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine.h"
+#include "game/match/camera_shake.h"
+#include "game/match/hit_flash.h"
 #include "game/projectiles/fighter_hits.h"
 
 namespace game {
@@ -23,6 +28,16 @@ protected:
     // Listens only while enabled, so a switched-off one costs nothing.
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    HitFlash& FlashOf(Entity& victim, bool victimIsBlue);
+    CameraShake& ShakeOf(engine::Camera& camera);
+
+    // What the last hits found, so the next one need not look through the components of the
+    // fighter or the camera. Each is used only while alive and on the object it was found on:
+    // a fighter or camera that is gone or replaced is looked up again.
+    std::array<engine::Ref<HitFlash>, 2> _flashes;  // [victim is blue]
+    engine::Ref<CameraShake> _shake;
 };
 
 }  // namespace game

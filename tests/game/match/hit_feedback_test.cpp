@@ -2,9 +2,12 @@
 // the calm setting, and the banner of the side that scored.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_text.h"
+#include "game/catalogue/prefabs_factory.h"
 #include "game/core/event_handler.h"
+#include "game/fighters/entity.h"
 #include "game/match/camera_shake.h"
 #include "game/match/hit_flash.h"
 #include "game/match/score_banner.h"
@@ -93,6 +96,39 @@ TEST(HitFeedback, FlashFollowsSpritesGainedLostOrHiddenSinceTheLastHit) {
     EXPECT_TRUE(tinted(kept));
     EXPECT_TRUE(tinted(gained));
     EXPECT_FALSE(tinted(hidden));
+}
+
+// The feedback keeps the flash and the shake it found: a fighter spawned in place of the one
+// hit, or another camera become the main one, must get them at the next hit.
+TEST(HitFeedback, KeptFlashAndShakeFollowANewFighterAndANewMainCamera) {
+    MatchFixture f;
+    game::GamePrefs::SetReducedMotion(false);
+    f.StartPlaying(game::GameMode::P1);
+    game::Entity& first = *f.Red();
+    engine::Camera& firstCamera = f.Camera();
+    auto axeHit = [&](game::Entity& victim) {
+        game::FighterHits::onHit.Raise(&victim, victim.transform().Position(), game::HitKind::Axe);
+        f.Frames(2);
+    };
+    auto flashing = [](game::Entity& fighter) { return fighter.gameObject().GetComponent<game::HitFlash>()->Flashing(); };
+    auto shaking = [](const engine::Camera& camera) { return camera.ViewOffset().x != 0 || camera.ViewOffset().y != 0; };
+    axeHit(first);
+    ASSERT_TRUE(flashing(first) && shaking(firstCamera));
+    f.Seconds(0.6f);
+
+    engine::GameObject& spawned = game::PrefabsFactory::Instance()->GetEnemy(game::EntityType::P2, {4, -10, 0});
+    game::Entity& second = *spawned.GetComponent<game::Entity>();
+    engine::GameObject& cameraObject = f.engine.CreateObject("Other Camera");
+    cameraObject.SetTag("MainCamera");
+    engine::Camera& secondCamera = cameraObject.AddComponent<engine::Camera>();
+    firstCamera.SetEnabled(false);
+    f.Frames(1);
+    ASSERT_EQ(&f.Camera(), &secondCamera);
+    axeHit(second);
+    EXPECT_TRUE(flashing(second));
+    EXPECT_FALSE(flashing(first));
+    EXPECT_TRUE(shaking(secondCamera));
+    EXPECT_FALSE(shaking(firstCamera));
 }
 
 TEST(HitFeedback, BannerNamesTheSideThatScoredAndGoes) {
