@@ -2,7 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "game/core/event_handler.h"
 #include "game/core/game_manager.h"
+#include "game/fighters/enemy.h"
 #include "game/fighters/entity.h"
 #include "game/fighters/player.h"
 #include "game/persistence/game_prefs.h"
@@ -10,9 +12,25 @@
 
 namespace game {
 
-void HitFeedback::OnEnable() { FighterHits::onHit.Subscribe(this, &HitFeedback::OnHit); }
+void HitFeedback::OnEnable() {
+    FighterHits::onHit.Subscribe(this, &HitFeedback::OnHit);
+    EventHandler::onStartGame.Subscribe(this, &HitFeedback::LearnRound);
+}
 
-void HitFeedback::OnDisable() { FighterHits::onHit.Unsubscribe(this, &HitFeedback::OnHit); }
+void HitFeedback::OnDisable() {
+    FighterHits::onHit.Unsubscribe(this, &HitFeedback::OnHit);
+    EventHandler::onStartGame.Unsubscribe(this, &HitFeedback::LearnRound);
+}
+
+void HitFeedback::LearnRound() {
+    const std::array<Entity*, 2> sides = {
+        GameManager::Enemy ? static_cast<Entity*>(GameManager::Enemy.Get()) : GameManager::MainPlayer2.Get(),
+        GameManager::MainPlayer.Get()};
+    for (size_t blue = 0; blue < sides.size(); ++blue)
+        if (sides[blue]) _flashes[blue] = sides[blue]->gameObject().GetComponent<HitFlash>();
+    if (engine::Camera* camera = engine::Camera::Main(engine()))
+        _shake = camera->gameObject().GetComponent<CameraShake>();
+}
 
 void HitFeedback::OnHit(Entity* victim, engine::Vec3 at, HitKind kind) {
     if (!victim) return;

@@ -30,6 +30,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // When a round starts: finds (never adds) the fighters' flashes and the camera's shake, so
+    // the round's first hits need not look for them.
+    void LearnRound();
     HitFlash& FlashOf(Entity& victim, bool victimIsBlue);
     CameraShake& ShakeOf(engine::Camera& camera);
 
