@@ -110,8 +110,12 @@ TEST(HitFeedback, KeptFlashAndShakeFollowANewFighterAndANewMainCamera) {
         game::FighterHits::onHit.Raise(&victim, victim.transform().Position(), game::HitKind::Axe);
         f.Frames(2);
     };
-    auto flashing = [](game::Entity& fighter) { return fighter.gameObject().GetComponent<game::HitFlash>()->Flashing(); };
-    auto shaking = [](const engine::Camera& camera) { return camera.ViewOffset().x != 0 || camera.ViewOffset().y != 0; };
+    auto flashing = [](game::Entity& fighter) {
+        return fighter.gameObject().GetComponent<game::HitFlash>()->Flashing();
+    };
+    auto shaking = [](const engine::Camera& camera) {
+        return camera.ViewOffset().x != 0 || camera.ViewOffset().y != 0;
+    };
     axeHit(first);
     ASSERT_TRUE(flashing(first) && shaking(firstCamera));
     f.Seconds(0.6f);
