@@ -2,7 +2,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
-#include "game/core/event_handler.h"
 #include "game/core/game_manager.h"
 #include "game/fighters/enemy.h"
 #include "game/fighters/entity.h"
@@ -12,17 +11,11 @@
 
 namespace game {
 
-void HitFeedback::OnEnable() {
-    FighterHits::onHit.Subscribe(this, &HitFeedback::OnHit);
-    EventHandler::onStartGame.Subscribe(this, &HitFeedback::LearnRound);
-}
+void HitFeedback::OnEnable() { FighterHits::onHit.Subscribe(this, &HitFeedback::OnHit); }
 
-void HitFeedback::OnDisable() {
-    FighterHits::onHit.Unsubscribe(this, &HitFeedback::OnHit);
-    EventHandler::onStartGame.Unsubscribe(this, &HitFeedback::LearnRound);
-}
+void HitFeedback::OnDisable() { FighterHits::onHit.Unsubscribe(this, &HitFeedback::OnHit); }
 
-void HitFeedback::LearnRound() {
+void HitFeedback::Update() {
     const std::array<Entity*, 2> sides = {
         GameManager::Enemy ? static_cast<Entity*>(GameManager::Enemy.Get()) : GameManager::MainPlayer2.Get(),
         GameManager::MainPlayer.Get()};
@@ -30,6 +23,7 @@ void HitFeedback::LearnRound() {
         if (sides[blue]) _flashes[blue] = sides[blue]->gameObject().GetComponent<HitFlash>();
     if (engine::Camera* camera = engine::Camera::Main(engine()))
         _shake = camera->gameObject().GetComponent<CameraShake>();
+    Rest();
 }
 
 void HitFeedback::OnHit(Entity* victim, engine::Vec3 at, HitKind kind) {

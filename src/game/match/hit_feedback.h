@@ -28,11 +28,12 @@ protected:
     // Listens only while enabled, so a switched-off one costs nothing.
     void OnEnable() override;
     void OnDisable() override;
+    // Once, in the round's first frame (the fighters are spawned by then): finds, never adds,
+    // the fighters' flashes and the camera's shake, so the round's first hits need not look
+    // for them. Then it rests out of the frame passes.
+    void Update() override;
 
 private:
-    // When a round starts: finds (never adds) the fighters' flashes and the camera's shake, so
-    // the round's first hits need not look for them.
-    void LearnRound();
     HitFlash& FlashOf(Entity& victim, bool victimIsBlue);
     CameraShake& ShakeOf(engine::Camera& camera);
 
