@@ -190,8 +190,9 @@ TEST_F(PhysicsTest, RaycastAlongFollowsWhatHappensToTheWatchedCollider) {
         // As a guard asks at every step: in open air nothing can be hit, and the watch learns it.
         ASSERT_FALSE(Physics().RaycastAlong(watch, {0, 0}, {0.4f, 0}, 0xFFFF, true));
         engine::GameObject& wall = StaticBox("wall", {c.wallX, 0}, {0.02f, 2});
+        const engine::ObjectHandle flyerHandle = flyer.Handle();  // `then` may end the flyer
         c.then(flyer);
-        const bool destroyed = !Eng().IsAlive(flyer.Handle());
+        const bool destroyed = !Eng().IsAlive(flyerHandle);
         EXPECT_EQ(watch.Collider() == nullptr, destroyed);
         const auto along = Physics().RaycastAlong(watch, c.origin, c.movement, 0xFFFF, true);
         EXPECT_EQ(along ? along->collider->gameObject().Name() : "nothing", "wall");
